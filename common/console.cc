@@ -1,0 +1,69 @@
+// Print positions, prompts and the printer line buffer.
+#include "common/console.h"
+
+#include <cmath>
+
+#include "common/format.h"
+
+namespace kovex {
+
+void LineWriter::Print(std::string_view text) {
+  Emit(text);
+  column_ += static_cast<int>(text.size());
+}
+
+void LineWriter::PrintLine(std::string_view text) {
+  if (!text.empty()) Print(text);
+  EndLine();
+  column_ = 1;
+}
+
+void LineWriter::Tab(int column) {
+  if (column < 1) column = 1;
+  if (column_ > column) PrintLine();
+  if (column_ < column) Print(std::string(column - column_, ' '));
+}
+
+void LineWriter::Picture(float v, std::string_view picture) { Print(FormatPicture(v, picture)); }
+
+void LineWriter::PictureLine(float v, std::string_view picture) {
+  Picture(v, picture);
+  PrintLine();
+}
+
+void LineWriter::Number(float v) { Print(FormatPlain(v)); }
+
+void LineWriter::Rule() { PrintLine(std::string(78, '-')); }
+
+void Printer::EndLine() {
+  device_.PrinterLine(pending_);
+  pending_.clear();
+}
+
+void Console::Clear() {
+  device_.Clear();
+  ResetColumn();
+}
+
+std::string Console::ReadOrEnd() {
+  std::optional<std::string> line = device_.ReadLine();
+  ResetColumn();  // the typed line ends with Return
+  if (!line) throw EndOfInput();
+  return *line;
+}
+
+float Console::ReadReal(std::string_view prompt) {
+  for (;;) {
+    Print(prompt);
+    std::string line = ReadOrEnd();
+    if (std::optional<float> v = ParseReal(line)) return *v;
+    PrintLine("?Redo from start");
+  }
+}
+
+std::string Console::ReadText(std::string_view prompt) {
+  Print(prompt);
+  return ReadOrEnd();
+}
+
+}  // namespace kovex

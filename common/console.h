@@ -1,0 +1,94 @@
+// The console and printer layer: the only place where screen, keyboard and
+// printer are reached. Screens are scripts of the operations below; the
+// device behind them is real (standard input and output, a printer file) in
+// the programs and scripted in tests.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace kovex {
+
+// What the console drives. Screen text may hold '\n'; Clear blanks the
+// screen; ReadLine gives one typed line without its line end, or nullopt at
+// end of input; PrinterLine receives one finished printer line.
+class Device {
+ public:
+  virtual ~Device() = default;
+  virtual void Write(std::string_view text) = 0;
+  virtual void Clear() = 0;
+  virtual std::optional<std::string> ReadLine() = 0;
+  virtual void PrinterLine(std::string_view line) = 0;
+};
+
+// Thrown when the keyboard has nothing more to give; the program ends at once
+// without writing anything.
+struct EndOfInput : std::runtime_error {
+  EndOfInput() : std::runtime_error("end of input") {}
+};
+
+// One print position (screen or printer): text, line ends, tab to column,
+// pictures and plain numbers. Columns are 1-based.
+class LineWriter {
+ public:
+  virtual ~LineWriter() = default;
+  void Print(std::string_view text);                        // stays on the line
+  void PrintLine(std::string_view text = {});               // then ends the line
+  void Tab(int column);
+  void Picture(float v, std::string_view picture);          // stays on the line
+  void PictureLine(float v, std::string_view picture);      // then ends the line
+  void Number(float v);                                     // plain number, stays
+  void Rule();                                              // 78 hyphens, line end
+  int column() const { return column_; }
+
+ protected:
+  virtual void Emit(std::string_view text) = 0;  // text without line ends
+  virtual void EndLine() = 0;
+  void ResetColumn() { column_ = 1; }
+
+ private:
+  int column_ = 1;
+};
+
+class Console;
+
+class Printer : public LineWriter {
+ public:
+  explicit Printer(Device& d) : device_(d) {}
+
+ protected:
+  void Emit(std::string_view text) override { pending_ += text; }
+  void EndLine() override;
+
+ private:
+  Device& device_;
+  std::string pending_;
+};
+
+class Console : public LineWriter {
+ public:
+  explicit Console(Device& d) : device_(d), printer_(d) {}
+
+  void Clear();
+  // Prints the prompt, reads a line and converts it; text that is not a
+  // number prints "?Redo from start" and asks again. Empty line: 0.
+  float ReadReal(std::string_view prompt);
+  // Prints the prompt and reads the typed line as it stands.
+  std::string ReadText(std::string_view prompt);
+
+  Printer& printer() { return printer_; }
+  Device& device() { return device_; }
+
+ protected:
+  void Emit(std::string_view text) override { device_.Write(text); }
+  void EndLine() override { device_.Write("\n"); }
+
+ private:
+  std::string ReadOrEnd();
+  Device& device_;
+  Printer printer_;
+};
+
+}  // namespace kovex

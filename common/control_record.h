@@ -1,0 +1,50 @@
+// The control record: ten reals that travel with control from program to
+// program in OPNS.CTR (27 bytes; fields of 2,2,2,2,5,2,2,4,4,2 bytes, each a
+// 16-bit signed whole number, low byte first, blank-filled).
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "common/fields.h"
+
+namespace kovex {
+
+class DataStore;
+
+inline constexpr const char* kControlFile = "OPNS.CTR";
+inline constexpr size_t kControlLength = 27;
+
+struct ControlRecord {
+  std::array<float, 10> value{};  // values 1 to 10 at indexes 0 to 9
+
+  float& run_mode() { return value[0]; }
+  float& presentation_flag() { return value[1]; }
+  float& selected_module() { return value[2]; }
+  float& disk_setup() { return value[3]; }
+  float& mode_flag() { return value[6]; }
+  float& return_code() { return value[7]; }
+  float& printer_type() { return value[9]; }
+  float run_mode() const { return value[0]; }
+  float presentation_flag() const { return value[1]; }
+  float selected_module() const { return value[2]; }
+  float disk_setup() const { return value[3]; }
+  float mode_flag() const { return value[6]; }
+  float return_code() const { return value[7]; }
+  float printer_type() const { return value[9]; }
+};
+
+// Rounds to the nearest whole number (halves away from zero) and clamps to
+// -32768..32767; NaN stores 0.
+int16_t ToStoredWhole(float v);
+
+Record EncodeControl(const ControlRecord& c);
+// A short record reads as 0 for every missing field.
+ControlRecord DecodeControl(const Record& rec);
+
+ControlRecord ReadControl(const DataStore& store);
+// Error text naming the file and the reason, or nullopt.
+std::optional<std::string> WriteControl(const DataStore& store, const ControlRecord& c);
+
+}  // namespace kovex

@@ -1,0 +1,54 @@
+// Numeric and text field codecs of the fixed-record files.
+#include "common/fields.h"
+
+#include <bit>
+#include <cstring>
+
+namespace kovex {
+
+void PutReal(Record& rec, size_t offset, size_t width, float v) {
+  if (rec.size() < offset + width) rec.resize(offset + width, ' ');
+  uint32_t bits = std::bit_cast<uint32_t>(v);
+  for (size_t i = 0; i < width; ++i)
+    rec[offset + i] = i < 4 ? static_cast<uint8_t>(bits >> (8 * i)) : ' ';
+}
+
+float GetReal(const Record& rec, size_t offset) {
+  uint32_t bits = 0;
+  for (size_t i = 0; i < 4; ++i)
+    if (offset + i < rec.size()) bits |= static_cast<uint32_t>(rec[offset + i]) << (8 * i);
+  return std::bit_cast<float>(bits);
+}
+
+void PutText(Record& rec, size_t offset, size_t width, std::string_view text) {
+  if (rec.size() < offset + width) rec.resize(offset + width, ' ');
+  for (size_t i = 0; i < width; ++i)
+    rec[offset + i] = i < text.size() ? static_cast<uint8_t>(text[i]) : ' ';
+}
+
+std::string GetText(const Record& rec, size_t offset, size_t width) {
+  std::string s;
+  for (size_t i = 0; i < width; ++i)
+    s += offset + i < rec.size() ? static_cast<char>(rec[offset + i]) : '\0';
+  return s;
+}
+
+std::vector<float> GetReals(const Record& rec, const std::vector<size_t>& widths) {
+  std::vector<float> out;
+  size_t off = 0;
+  for (size_t w : widths) {
+    out.push_back(GetReal(rec, off));
+    off += w;
+  }
+  return out;
+}
+
+void PutReals(Record& rec, const std::vector<size_t>& widths, const std::vector<float>& values) {
+  size_t off = 0;
+  for (size_t i = 0; i < widths.size(); ++i) {
+    PutReal(rec, off, widths[i], values[i]);
+    off += widths[i];
+  }
+}
+
+}  // namespace kovex

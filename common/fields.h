@@ -1,0 +1,29 @@
+// Byte-level encoding of the fields of the fixed-record data files: a 32-bit
+// real stored least significant byte first at the start of a field whose
+// remaining bytes are blanks, and blank-filled text fields.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kovex {
+
+using Record = std::vector<uint8_t>;
+
+// Writes v into rec[offset, offset+width): 4 bytes little-endian, then blanks.
+void PutReal(Record& rec, size_t offset, size_t width, float v);
+// Reads the first 4 bytes of the field at offset (zeros past the record end).
+float GetReal(const Record& rec, size_t offset);
+
+// Text left-justified, blank-filled, cut at the width.
+void PutText(Record& rec, size_t offset, size_t width, std::string_view text);
+std::string GetText(const Record& rec, size_t offset, size_t width);
+
+// Lays out consecutive numeric fields of the given widths, from offset 0.
+std::vector<float> GetReals(const Record& rec, const std::vector<size_t>& widths);
+void PutReals(Record& rec, const std::vector<size_t>& widths, const std::vector<float>& values);
+
+}  // namespace kovex

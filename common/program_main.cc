@@ -1,0 +1,59 @@
+// Running a program's flow and starting the next program by name.
+#include "common/program_main.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+
+#include "common/std_device.h"
+
+namespace kovex {
+
+bool IsProgramName(const std::string& name) {
+  for (const char* n : {"KOVEX", "KOVEXM", "DESKA", "DESKB", "DESKC", "DESKD"})
+    if (name == n) return true;
+  return false;
+}
+
+std::string ProgramDirectory() {
+  if (const char* d = std::getenv("KOVEX_PROGRAMS"); d && *d) return d;
+  char buf[PATH_MAX];
+  ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+  if (n <= 0) return {};
+  std::string self(buf, static_cast<size_t>(n));
+  size_t slash = self.rfind('/');
+  return slash == std::string::npos ? std::string() : self.substr(0, slash);
+}
+
+std::string ExecProgram(const std::string& name) {
+  if (!IsProgramName(name)) return "not a program of the planner";
+  std::string dir = ProgramDirectory();
+  if (dir.empty()) return "cannot find the program directory";
+  std::string path = dir + "/" + name;
+  char* argv[] = {const_cast<char*>(name.c_str()), nullptr};
+  ::execv(path.c_str(), argv);
+  return path + ": " + std::strerror(errno);
+}
+
+int ProgramMain(const char* self_name, const ProgramFlow& flow) {
+  StdDevice device(PrinterPathFromEnvironment());
+  Console console(device);
+  DataStore store(".");
+  Outcome out;
+  try {
+    out = flow(console, store);
+  } catch (const EndOfInput&) {
+    std::cerr << self_name << ": end of input, stopping\n";
+    return 1;
+  }
+  if (out.kind == Outcome::Kind::kEnd) return out.exit_status;
+  std::string why = ExecProgram(out.program);
+  std::cerr << self_name << ": cannot start " << out.program << ": " << why << "\n";
+  return 127;
+}
+
+}  // namespace kovex

@@ -1,0 +1,30 @@
+// What every program's main does: read nothing itself, run the program's
+// flow on the real console and the current directory, then carry out how the
+// flow ended (start the next program by name, or stop).
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "common/console.h"
+#include "common/data_store.h"
+#include "common/flow.h"
+
+namespace kovex {
+
+using ProgramFlow = std::function<Outcome(Console&, DataStore&)>;
+
+// The six programs of the family, by the names used to start them.
+bool IsProgramName(const std::string& name);
+
+// Directory the programs are started from: KOVEX_PROGRAMS when set, else the
+// directory holding the running executable. Never the data folder or PATH.
+std::string ProgramDirectory();
+
+// Replaces the running program by `name`. Returns only on failure, with the
+// reason.
+std::string ExecProgram(const std::string& name);
+
+int ProgramMain(const char* self_name, const ProgramFlow& flow);
+
+}  // namespace kovex

@@ -1,0 +1,40 @@
+// A scripted device for tests: answers come from a list, the screen is kept
+// as one transcript (a clear is a form feed, each answer is echoed with its
+// line end, as the programs show it when input is not a terminal), and the
+// printer lines are kept as a list.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "common/console.h"
+
+namespace kovex {
+
+class TestDevice : public Device {
+ public:
+  TestDevice() = default;
+  explicit TestDevice(std::vector<std::string> answers) : answers_(answers.begin(), answers.end()) {}
+
+  void Answer(std::string line) { answers_.push_back(std::move(line)); }
+  void Write(std::string_view text) override { screen_ += text; }
+  void Clear() override { screen_ += '\f'; }
+  std::optional<std::string> ReadLine() override;
+  void PrinterLine(std::string_view line) override { printed_.emplace_back(line); }
+
+  const std::string& screen() const { return screen_; }
+  // The screens of the transcript, split at each clear (empty ones dropped).
+  std::vector<std::string> Screens() const;
+  // The text after the last clear.
+  std::string LastScreen() const;
+  const std::vector<std::string>& printed() const { return printed_; }
+  size_t answers_left() const { return answers_.size(); }
+
+ private:
+  std::deque<std::string> answers_;
+  std::string screen_;
+  std::vector<std::string> printed_;
+};
+
+}  // namespace kovex
