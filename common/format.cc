@@ -89,7 +89,7 @@ std::string FormatPicture(float v, std::string_view picture) {
     if (pic.grouping) int_part = Group(int_part);
     std::string text = int_part;
     if (pic.decimals > 0) text += "." + frac_part;
-    if (v < 0 && rounded != 0) text.insert(0, "-");
+    if (v < 0 && rounded != 0) text = std::string("-") + text;
     if (static_cast<int>(text.size()) <= pic.width)
       field = std::string(pic.width - text.size(), ' ') + text;
     else
