@@ -1,0 +1,114 @@
+// Field layouts of the shared planning summary files.
+#include "common/shared_files.h"
+
+#include <cstring>
+
+#include "common/data_store.h"
+
+namespace kovex {
+
+namespace {
+
+// GEN2.DAT and GEN3.DAT: numeric fields of 7 bytes, field n (1-based) at
+// byte 7(n-1).
+constexpr size_t kWide = 7;
+constexpr size_t At(int field) { return kWide * static_cast<size_t>(field - 1); }
+
+float Get7(const Record& r, int field) { return GetReal(r, At(field)); }
+void Put7(Record& r, int field, float v) { PutReal(r, At(field), kWide, v); }
+
+// Text up to its first zero byte (a field never written holds zeros).
+std::string TextField(const Record& r, size_t offset, size_t width) {
+  std::string s = GetText(r, offset, width);
+  size_t nul = s.find('\0');
+  if (nul != std::string::npos) s.resize(nul);
+  return s;
+}
+
+}  // namespace
+
+SharedFiles::SharedFiles() : gen1(kGen1Length, 0), gen2(kGen2Length, 0), gen3(kGen3Length, 0) {}
+
+float SharedFiles::inflation_rate() const { return GetReal(gen1, 0); }
+void SharedFiles::set_inflation_rate(float v) { PutReal(gen1, 0, 4, v); }
+float SharedFiles::marginal_tax_bracket() const { return GetReal(gen1, 4); }
+void SharedFiles::set_marginal_tax_bracket(float v) { PutReal(gen1, 4, 4, v); }
+float SharedFiles::retirement_bypass_answer() const { return GetReal(gen1, 12); }
+void SharedFiles::set_retirement_bypass_answer(float v) { PutReal(gen1, 12, 4, v); }
+float SharedFiles::before_tax_yield_rate() const { return GetReal(gen1, 16); }
+void SharedFiles::set_before_tax_yield_rate(float v) { PutReal(gen1, 16, 4, v); }
+float SharedFiles::actual_before_tax_rate_of_return() const { return GetReal(gen1, 20); }
+void SharedFiles::set_actual_before_tax_rate_of_return(float v) { PutReal(gen1, 20, 4, v); }
+std::string SharedFiles::balance_sheet_date() const { return TextField(gen1, 24, 10); }
+void SharedFiles::set_balance_sheet_date(const std::string& t) { PutText(gen1, 24, 10, t); }
+std::string SharedFiles::date_answer() const { return TextField(gen1, 34, 10); }
+void SharedFiles::set_date_answer(const std::string& t) { PutText(gen1, 34, 10, t); }
+
+float SharedFiles::emergency_fund_amount() const { return Get7(gen2, 1); }
+void SharedFiles::set_emergency_fund_amount(float v) { Put7(gen2, 1, v); }
+float SharedFiles::total_personal_assets() const { return Get7(gen2, 2); }
+void SharedFiles::set_total_personal_assets(float v) { Put7(gen2, 2, v); }
+float SharedFiles::total_liabilities() const { return Get7(gen2, 3); }
+void SharedFiles::set_total_liabilities(float v) { Put7(gen2, 3, v); }
+float SharedFiles::total_yearly_income() const { return Get7(gen2, 4); }
+void SharedFiles::set_total_yearly_income(float v) { Put7(gen2, 4, v); }
+float SharedFiles::total_yearly_expenses() const { return Get7(gen2, 5); }
+void SharedFiles::set_total_yearly_expenses(float v) { Put7(gen2, 5, v); }
+float SharedFiles::total_cash_assets() const { return Get7(gen2, 13); }
+void SharedFiles::set_total_cash_assets(float v) {
+  Put7(gen2, 6, v);
+  Put7(gen2, 13, v);
+}
+float SharedFiles::vested_pension_interest() const { return Get7(gen2, 7); }
+void SharedFiles::set_vested_pension_interest(float v) { Put7(gen2, 7, v); }
+float SharedFiles::mortgage_balances() const { return Get7(gen2, 8); }
+void SharedFiles::set_mortgage_balances(float v) { Put7(gen2, 8, v); }
+float SharedFiles::insurance_policy_loans() const { return Get7(gen2, 9); }
+void SharedFiles::set_insurance_policy_loans(float v) { Put7(gen2, 9, v); }
+float SharedFiles::other_liabilities() const { return Get7(gen2, 10); }
+void SharedFiles::set_other_liabilities(float v) { Put7(gen2, 10, v); }
+float SharedFiles::emergency_fund_guideline() const { return Get7(gen2, 11); }
+void SharedFiles::set_emergency_fund_guideline(float v) { Put7(gen2, 11, v); }
+float SharedFiles::retirement_account_assets() const { return Get7(gen2, 12); }
+void SharedFiles::set_retirement_account_assets(float v) { Put7(gen2, 12, v); }
+float SharedFiles::total_investment_assets() const { return Get7(gen2, 15); }
+void SharedFiles::set_total_investment_assets(float v) { Put7(gen2, 15, v); }
+
+float SharedFiles::income(int i) const { return Get7(gen3, 7 + i); }
+void SharedFiles::set_income(int i, float v) { Put7(gen3, 7 + i, v); }
+float SharedFiles::retirement_total_to_have() const { return Get7(gen3, 12); }
+void SharedFiles::set_retirement_total_to_have(float v) { Put7(gen3, 12, v); }
+float SharedFiles::lump_sum_to_invest_now() const { return Get7(gen3, 13); }
+void SharedFiles::set_lump_sum_to_invest_now(float v) { Put7(gen3, 13, v); }
+float SharedFiles::yearly_additions_required() const { return Get7(gen3, 14); }
+void SharedFiles::set_yearly_additions_required(float v) { Put7(gen3, 14, v); }
+float SharedFiles::cash_and_investment_assets() const { return Get7(gen3, 17); }
+void SharedFiles::set_cash_and_investment_assets(float v) { Put7(gen3, 17, v); }
+float SharedFiles::sale_of_assets_at_retirement() const { return Get7(gen3, 18); }
+void SharedFiles::set_sale_of_assets_at_retirement(float v) { Put7(gen3, 18, v); }
+float SharedFiles::sale_of_assets_answer() const { return Get7(gen3, 19); }
+void SharedFiles::set_sale_of_assets_answer(float v) { Put7(gen3, 19, v); }
+
+SharedFiles ReadSharedFiles(const DataStore& store) {
+  SharedFiles f;
+  f.gen1 = store.Read(kGen1File, kGen1Length);
+  f.gen2 = store.Read(kGen2File, kGen2Length);
+  f.gen3 = store.Read(kGen3File, kGen3Length);
+  return f;
+}
+
+std::optional<std::string> WriteSharedFiles(const DataStore& store, const SharedFiles& f) {
+  if (auto err = store.Write(kGen1File, f.gen1)) return err;
+  if (auto err = store.Write(kGen2File, f.gen2)) return err;
+  return store.Write(kGen3File, f.gen3);
+}
+
+bool WriteSharedFilesOrWarn(Console& con, const DataStore& store, const SharedFiles& f) {
+  if (std::optional<std::string> err = WriteSharedFiles(store, f)) {
+    ShowFileError(con, *err);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace kovex
