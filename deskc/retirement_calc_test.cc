@@ -1,0 +1,339 @@
+// Tests of the retirement funding arithmetic.
+#include "deskc/retirement_calc.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "common/format.h"
+
+namespace kovex {
+namespace {
+
+std::string Fixed(float v, int decimals) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, static_cast<double>(v));
+  return buf;
+}
+
+// A 45-year-old retiring at 65 who wants 3000 a month in today's dollars.
+RetirementFigures WorkedExample() {
+  RetirementFigures f;
+  f.AGE1 = 45;
+  f.PAGER1 = 65;
+  f.retirement_age_entered = 65;
+  f.desired_income = 3000;
+  f.yield_rate = 10;
+  f.inflation = 5;
+  f.tax_bracket = 25;
+  f.social_security = 1000;
+  f.social_security_rate = 3;
+  f.other_benefit = 500;
+  f.reserved_cash = 50000;
+  f.yearly_contribution = 2000;
+  f.retirement_account_assets = 20000;
+  f.ira_additions = 2000;
+  f.ira_rate = 8;
+  f.vested_pension_interest = 30000;
+  f.pension_rate = 7;
+  return f;
+}
+
+bool AllFinite(const RetirementFigures& f) {
+  for (float v : {f.after_tax_rate, f.PAGER2, f.income_required, f.cash_at_retirement, f.ira_at_retirement,
+                  f.pension_at_retirement, f.cash_earnings, f.ira_earnings, f.pension_earnings,
+                  f.social_security_adjusted, f.other_benefit_adjusted, f.total_future_income, f.amount_to_fund,
+                  f.total_to_have, f.lump_sum_now, f.yearly_additions, f.FutureNetAmount()})
+    if (!std::isfinite(v)) return false;
+  return true;
+}
+
+TEST(RetirementCalc, WorkedExampleToTheDollar) {
+  RetirementFigures f = WorkedExample();
+  ComputeRetirement(f);
+  EXPECT_EQ(f.after_tax_rate, 7.5f);
+  EXPECT_EQ(f.PAGER2, 20.0f);
+  EXPECT_EQ(Fixed(f.income_required, 2), "7959.89");
+  EXPECT_EQ(Fixed(Accumulate(2000, 7.5f, 20), 1), "95105.1");
+  EXPECT_EQ(Fixed(f.cash_at_retirement, 1), "307497.7");
+  EXPECT_EQ(Fixed(f.ira_at_retirement, 1), "194065.0");
+  EXPECT_EQ(Fixed(f.pension_at_retirement, 1), "116090.5");
+  EXPECT_EQ(Fixed(f.cash_earnings, 2), "1921.86");
+  EXPECT_EQ(f.ira_after_tax_rate, 6.0f);
+  EXPECT_EQ(Fixed(f.ira_earnings, 2), "970.33");
+  EXPECT_EQ(f.pension_after_tax_rate, 5.25f);
+  EXPECT_EQ(Fixed(f.pension_earnings, 2), "507.90");
+  EXPECT_EQ(Fixed(f.social_security_adjusted, 2), "1806.11");
+  EXPECT_EQ(f.other_benefit_adjusted, 500.0f);
+  EXPECT_EQ(Fixed(f.total_future_income, 2), "5706.19");
+  EXPECT_EQ(Fixed(f.amount_to_fund, 2), "2253.70");
+  EXPECT_EQ(FormatPicture(f.total_to_have, "$##,###,###"), "$   360,592");
+  EXPECT_EQ(FormatPicture(f.lump_sum_now, "$##,###,###"), "$    84,888");
+  EXPECT_EQ(Fixed(f.yearly_additions, 1), "8326.9");
+  EXPECT_EQ(Fixed(f.FutureNetAmount(), 2), "-2253.70");
+}
+
+TEST(RetirementCalc, RunningTwiceGivesTheSameResults) {
+  RetirementFigures f = WorkedExample();
+  ComputeRetirement(f);
+  RetirementFigures g = f;
+  ComputeRetirement(g);
+  EXPECT_EQ(g.total_to_have, f.total_to_have);
+  EXPECT_EQ(g.yearly_additions, f.yearly_additions);
+  EXPECT_EQ(g.after_tax_rate, f.after_tax_rate);
+}
+
+TEST(RetirementCalc, AccumulateCountsWholeYearsOnly) {
+  EXPECT_EQ(Accumulate(0, 7.5f, 20), 0.0f);
+  EXPECT_EQ(Accumulate(2000, 7.5f, 20.5f), Accumulate(2000, 7.5f, 20));
+  EXPECT_EQ(Accumulate(2000, 7.5f, 0.5f), 2000.0f);
+  EXPECT_EQ(Accumulate(2000, 7.5f, -3), 2000.0f);
+  EXPECT_EQ(Accumulate(1000, 0, 4), 5000.0f);  // t + 1 amounts
+  EXPECT_EQ(Accumulate(1000, 10, 1), 2100.0f);
+  // A loss of 100% a year or more leaves only the latest amount.
+  EXPECT_EQ(Accumulate(1000, -150, 5), 1000.0f);
+  // Any typed number of years ends, and stays finite.
+  EXPECT_EQ(Accumulate(1, 0, 1e30f), 16777216.0f);
+  EXPECT_TRUE(std::isfinite(Accumulate(1000, 50, 1e30f)));
+}
+
+TEST(RetirementCalc, ProjectionsShownDuringEntry) {
+  RetirementFigures f;
+  f.AGE1 = 45;
+  f.PAGER1 = 65;
+  f.inflation = 5;
+  f.desired_income = 3000;
+  f.yield_rate = 10;
+  f.tax_bracket = 25;
+  f.total_cash_assets = 100;
+  f.total_investment_assets = 50;
+  f.vested_pension_interest = 7;
+  f.retirement_account_assets = 9;
+  IncomeProjection(f);
+  EXPECT_EQ(f.PAGER2, 20.0f);
+  EXPECT_EQ(f.after_tax_rate, 7.5f);
+  EXPECT_EQ(FormatPicture(f.income_required, "$###,###"), "$  7,960");
+  EXPECT_EQ(f.current_cash, 150.0f);
+  EXPECT_EQ(f.pension_balance, 7.0f);
+  EXPECT_EQ(f.ira_balance, 9.0f);
+
+  f.AGEF6 = 85;
+  AverageProjection(f);
+  EXPECT_EQ(f.retirement_age_entered, 65.0f);
+  EXPECT_EQ(FormatPicture(f.income_required, "$###,###"), "$ 12,966");
+  EXPECT_EQ(f.PAGER2, 20.0f);  // the benefits still grow to the retirement age
+
+  f.AGEF6 = 65;  // equal to the retirement age: the first projection again
+  AverageProjection(f);
+  EXPECT_EQ(FormatPicture(f.income_required, "$###,###"), "$  7,960");
+
+  f.PAGER1 = 45;  // no years to go: the income grows for 0.0001 years
+  IncomeProjection(f);
+  EXPECT_EQ(f.PAGER2, 0.0001f);
+}
+
+struct CalcCase {
+  const char* name;
+  void (*setup)(RetirementFigures&);
+  void (*check)(const RetirementFigures&);
+};
+
+const CalcCase kCases[] = {
+    {"Surplus",
+     [](RetirementFigures& f) { f.social_security = 5000; },
+     [](const RetirementFigures& f) {
+       EXPECT_EQ(f.amount_to_fund, 0.0f);
+       EXPECT_EQ(f.total_to_have, 0.0f);
+       EXPECT_EQ(f.lump_sum_now, 0.0f);
+       EXPECT_EQ(f.yearly_additions, 0.0f);
+       EXPECT_GT(f.FutureNetAmount(), 0.0f);
+     }},
+    {"SaleOfAssetsLargerThanTheCapital",
+     [](RetirementFigures& f) { f.sale_of_assets = 500000; },
+     [](const RetirementFigures& f) {
+       EXPECT_LT(f.total_to_have, 0.0f);
+       EXPECT_LT(f.lump_sum_now, 0.0f);
+       EXPECT_EQ(f.yearly_additions, 0.0f);
+       RetirementFigures shown = f;
+       ClearTinyResults(shown);
+       EXPECT_EQ(shown.total_to_have, 0.0f);
+       EXPECT_EQ(shown.lump_sum_now, 0.0f);
+     }},
+    {"HalfAYearToGo",
+     [](RetirementFigures& f) {
+       f.AGE1 = 64.5f;
+       f.PAGER1 = 65;
+     },
+     [](const RetirementFigures& f) {
+       EXPECT_EQ(Fixed(f.income_required, 2), Fixed(static_cast<float>(Growth(5, 0.5f) * 3000), 2));
+       // The yearly contribution counts once: no whole year.
+       EXPECT_EQ(f.cash_at_retirement,
+                 static_cast<float>(Growth(7.5f, 0.5f) * 50000 + 2000));
+       EXPECT_EQ(f.PAGER2, 1.0f);  // the funding uses one year
+       EXPECT_EQ(f.lump_sum_now, static_cast<float>(f.total_to_have / Growth(7.5f, 1)));
+     }},
+    {"Age99RetiringAt100",
+     [](RetirementFigures& f) {
+       f.AGE1 = 99;
+       f.PAGER1 = 100;
+       f.retirement_age_entered = 100;
+     },
+     [](const RetirementFigures& f) {
+       EXPECT_EQ(f.PAGER2, 1.0f);
+       EXPECT_EQ(Fixed(f.income_required, 2), "3150.00");
+       RetirementFigures shown = f;
+       ClearAgeAbove98(shown);
+       EXPECT_EQ(shown.AGE1, 0.0f);
+     }},
+    {"ZeroYearlyAmounts",
+     [](RetirementFigures& f) {
+       f.yearly_contribution = 0;
+       f.ira_additions = 0;
+       f.pension_additions = 0;
+     },
+     [](const RetirementFigures& f) {
+       EXPECT_EQ(f.cash_at_retirement, static_cast<float>(Growth(7.5f, 20) * 50000));
+       EXPECT_EQ(f.ira_at_retirement, static_cast<float>(Growth(8, 20) * 20000));
+       EXPECT_EQ(f.pension_at_retirement, static_cast<float>(Growth(7, 20) * 30000));
+     }},
+    {"ZeroGrowthRates",
+     [](RetirementFigures& f) {
+       f.ira_rate = 0;
+       f.pension_rate = 0;
+       f.pension_additions = 100;
+       f.social_security_rate = 0;
+     },
+     [](const RetirementFigures& f) {
+       EXPECT_EQ(f.ira_at_retirement, 20000.0f + 2000 * 21);
+       EXPECT_EQ(f.pension_at_retirement, 30000.0f + 100 * 21);
+       EXPECT_EQ(f.ira_earnings, 0.0f);
+       EXPECT_EQ(f.social_security_adjusted, 1000.0f);
+     }},
+    {"ShortfallWithATaxBracketOf100IsNotFundable",
+     [](RetirementFigures& f) { f.tax_bracket = 100; },
+     [](const RetirementFigures& f) {
+       EXPECT_EQ(f.after_tax_rate, 0.0f);
+       EXPECT_GT(f.amount_to_fund, 1.0f);
+       EXPECT_EQ(f.total_to_have, 0.0f);
+       EXPECT_EQ(f.lump_sum_now, 0.0f);
+       EXPECT_EQ(f.yearly_additions, 0.0f);
+     }},
+    {"ShortfallWithANegativeAfterTaxRateIsNotFundable",
+     [](RetirementFigures& f) { f.tax_bracket = 300; },  // r = -20
+     [](const RetirementFigures& f) {
+       EXPECT_EQ(f.after_tax_rate, -20.0f);
+       EXPECT_EQ(f.total_to_have, 0.0f);
+       EXPECT_EQ(f.lump_sum_now, 0.0f);
+       EXPECT_EQ(f.yearly_additions, 0.0f);
+     }},
+    {"SurplusWithAZeroRateRaisesTheRate",
+     [](RetirementFigures& f) {
+       f.tax_bracket = 100;
+       f.social_security = 9000;
+     },
+     [](const RetirementFigures& f) {
+       EXPECT_EQ(f.after_tax_rate, 0.0001f);
+       EXPECT_EQ(f.total_to_have, 0.0f);
+       EXPECT_EQ(f.yearly_additions, 0.0f);
+     }},
+    {"LossOf100PercentOrMoreUnderAFractionalPower",
+     [](RetirementFigures& f) {
+       f.AGE1 = 44.5f;  // 20.5 years to go
+       f.ira_rate = -150;
+       f.pension_rate = -100;
+       f.yield_rate = 60;
+       f.tax_bracket = 300;  // r = -120
+     },
+     [](const RetirementFigures& f) {
+       EXPECT_EQ(f.ira_at_retirement, 2000.0f);  // only the latest addition is left
+       EXPECT_EQ(f.pension_at_retirement, 0.0f);
+       EXPECT_EQ(f.cash_at_retirement, 2000.0f);
+       EXPECT_EQ(f.total_to_have, 0.0f);
+     }},
+    {"AverageToAge85",
+     [](RetirementFigures& f) { f.AGEF6 = 85; },
+     [](const RetirementFigures& f) {
+       EXPECT_EQ(FormatPicture(f.income_required, "$###,###"), "$ 12,966");  // the need at 75
+       EXPECT_EQ(Fixed(f.cash_at_retirement, 1), "307497.7");               // growth to 65
+       EXPECT_EQ(f.PAGER2, 20.0f);
+     }},
+    {"FirstStartWithNoFigures",
+     [](RetirementFigures& f) { f = RetirementFigures{}; f.yield_rate = 8; f.inflation = 5; f.tax_bracket = 25; },
+     [](const RetirementFigures& f) {
+       EXPECT_EQ(f.PAGER2, 1.0f);
+       EXPECT_EQ(f.income_required, 0.0f);
+       EXPECT_EQ(f.total_to_have, 0.0f);
+       EXPECT_EQ(f.yearly_additions, 0.0f);
+     }},
+    {"OverflowingFiguresStayFinite",
+     [](RetirementFigures& f) {
+       f.inflation = 1e30f;
+       f.desired_income = 3e38f;
+       f.ira_rate = 1e30f;
+       f.retirement_account_assets = 0;
+     },
+     [](const RetirementFigures&) {}},
+};
+
+class RetirementCases : public testing::TestWithParam<CalcCase> {};
+
+TEST_P(RetirementCases, Compute) {
+  RetirementFigures f = WorkedExample();
+  GetParam().setup(f);
+  ComputeRetirement(f);
+  EXPECT_TRUE(AllFinite(f));
+  GetParam().check(f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RetirementCases, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<CalcCase>& i) { return i.param.name; });
+
+TEST(RetirementCalc, SampleCase) {
+  RetirementFigures f = WorkedExample();
+  f.AGEF6 = 3;
+  f.pension_additions = 77;
+  f.inflation = 4;
+  ApplySampleFigures(f);
+  EXPECT_EQ(f.AGE1, 55.0f);
+  EXPECT_EQ(f.PAGER1, 62.0f);
+  EXPECT_EQ(f.PAGER2, 7.0f);
+  EXPECT_EQ(f.income_required, 7739.0f);
+  EXPECT_EQ(f.after_tax_rate, 6.5f);
+  EXPECT_EQ(f.total_future_income, 7381.0f);
+  EXPECT_EQ(f.FutureNetAmount(), -358.0f);
+  EXPECT_EQ(f.total_to_have, 66120.0f);
+  EXPECT_EQ(f.lump_sum_now, 42549.0f);
+  EXPECT_EQ(f.yearly_additions, 7758.0f);
+  EXPECT_EQ(f.tax_bracket, 35.0f);
+  // Left as they were.
+  EXPECT_EQ(f.AGEF6, 3.0f);
+  EXPECT_EQ(f.pension_additions, 77.0f);
+  EXPECT_EQ(f.inflation, 4.0f);
+  EXPECT_EQ(f.retirement_age_entered, 65.0f);
+}
+
+TEST(RetirementCalc, TinyResultsBecomeZero) {
+  RetirementFigures f;
+  f.amount_to_fund = 0.00005f;
+  f.total_to_have = -3;
+  f.lump_sum_now = 0.0001f;
+  f.yearly_additions = 0.00005f;
+  ClearTinyResults(f);
+  EXPECT_EQ(f.amount_to_fund, 0.0f);
+  EXPECT_EQ(f.total_to_have, 0.0f);
+  EXPECT_EQ(f.lump_sum_now, 0.0001f);
+  EXPECT_EQ(f.yearly_additions, 0.00005f);  // not among the three
+}
+
+TEST(RetirementCalc, StoreRealKeepsFiguresFinite) {
+  EXPECT_EQ(StoreReal(1e300), 3.40282347e38f);
+  EXPECT_EQ(StoreReal(-1e300), -3.40282347e38f);
+  EXPECT_EQ(StoreReal(std::nan("")), 0.0f);
+  EXPECT_EQ(Growth(-100, 0.5f), 0.0);
+  EXPECT_EQ(Growth(-250, 3), 0.0);
+}
+
+}  // namespace
+}  // namespace kovex
