@@ -1,0 +1,35 @@
+// The retirement data file KVX6.DAT: one record of 108 bytes, nineteen
+// numeric fields (ten of 6 bytes, two of 10, seven of 4), each a 32-bit real
+// least significant byte first with the rest of the field blank.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "common/fields.h"
+#include "deskc/retirement_calc.h"
+
+namespace kovex {
+
+class DataStore;
+
+inline constexpr const char* kRetirementFile = "KVX6.DAT";
+inline constexpr size_t kRetirementLength = 108;
+
+// The two fields of the record that no computation uses.
+struct RetirementFileExtras {
+  float reserved = 0;            // field 9, carried unchanged
+  float current_age_answer = 0;  // field 13, the real last typed at H(1)
+};
+
+Record EncodeRetirement(const RetirementFigures& f, const RetirementFileExtras& x);
+// Takes the nineteen fields into the figures; nothing else is touched.
+void DecodeRetirement(const Record& rec, RetirementFigures& f, RetirementFileExtras& x);
+
+// A missing file reads as every field 0.
+void ReadRetirement(const DataStore& store, RetirementFigures& f, RetirementFileExtras& x);
+// Error text naming the file and the reason, or nullopt.
+std::optional<std::string> WriteRetirement(const DataStore& store, const RetirementFigures& f,
+                                           const RetirementFileExtras& x);
+
+}  // namespace kovex
