@@ -1,0 +1,52 @@
+// KOVEXM, the menu program between the main program and the planning
+// programs: start-up routing on the control record, the subjects menu (the
+// common copy), the delete-all-data utility with its disk prompts, the
+// change-program-disk options and the way out of the system.
+#pragma once
+
+#include "common/fields.h"
+#include "common/program.h"
+
+namespace kovex {
+
+inline constexpr const char* kDeleteMarkerFile = "DEL.DAT";
+
+// The 10-byte marker written just before the erasure: a real 0 in the first
+// four bytes, blanks after.
+Record DeleteMarker();
+
+class Kovexm : public Program {
+ public:
+  Kovexm(Console& con, DataStore& store) : Program(con, store, Family::kKovexm) {}
+
+  // Reads the control record and routes on it.
+  Next Start();
+
+  // With one disk straight back to KOVEX; else the options screen.
+  Next ChangeProgramDiskPath();
+  Next DeleteFilesInstructions();
+  Next DataDeletion();
+  // Delete variant when disk_pass is 2, return variant otherwise.
+  Next DiskChangeScreen();
+  // Option 1 of the change-program-disk options: record, banner, end.
+  Next LeaveSystem();
+
+  // 0 at start and whenever the subjects menu is shown; 2 after the first
+  // erasure of a two-disk set-up; 1 while disk #1 is due.
+  float disk_pass = 0;
+
+ protected:
+  Next OwnModule() override { return DeleteFilesInstructions(); }
+  Next ChoiceZero() override { return ChangeProgramDiskPath(); }
+  void MenuShown() override { disk_pass = 0; }
+
+ private:
+  Next Menu() {
+    return [this] { return SubjectsMenu(); };
+  }
+};
+
+// The whole of KOVEXM's flow on a console and a data folder.
+Outcome RunKovexm(Console& con, DataStore& store);
+
+}  // namespace kovex
