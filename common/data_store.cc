@@ -24,7 +24,10 @@ Record DataStore::Read(std::string_view name, size_t length) const {
 
 std::optional<std::string> DataStore::Write(std::string_view name, const Record& rec) const {
   fs::path target = PathOf(name);
-  fs::path temp = dir_ / ("." + std::string(name) + ".tmp");
+  std::string temp_name = ".";  // built in steps: GCC 12 warns falsely on "." + string
+  temp_name += name;
+  temp_name += ".tmp";
+  fs::path temp = dir_ / temp_name;
   auto fail = [&](const char* what, int err) {
     ::unlink(temp.c_str());
     return std::string("Could not ") + what + " " + std::string(name) + ": " + std::strerror(err);
