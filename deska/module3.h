@@ -1,0 +1,57 @@
+// Module 3, the balance sheet: its start (files or samples), the summary
+// screen with its totals, and its part in the module option loop.
+#pragma once
+
+#include <string>
+
+#include "common/module_loop.h"
+#include "deska/module3_entry.h"
+#include "deska/module3_totals.h"
+#include "deska/module4_figures.h"
+
+namespace kovex {
+
+// The figures of DESKA's memory that module 3 reads or sets.
+struct BalanceSheetView {
+  BalanceSheet& sheet;
+  BalanceSheetTotals& totals;
+  std::string& date;
+  std::string& date_answer;
+  float& vested_pension_interest;
+  float& retirement_account_assets;
+  float& total_yearly_expenses;  // of module 2, for the guideline
+  EconomicAssumptions econ;      // the rates and guideline the totals step refreshes
+};
+
+class BalanceSheetModule : public ModulePages {
+ public:
+  BalanceSheetModule(Program& program, ModuleLoop& loop, BalanceSheetView figures)
+      : program_(program), loop_(loop), f_(figures) {}
+
+  // `module 3 start`: the three files in regular mode (mode flag above 0),
+  // the samples otherwise, then the summary with its totals step.
+  Next Start();
+
+  int module() const override { return 3; }
+  // The totals step, the summary screen and the option block.
+  Next SummaryStart() override;
+  // An option answer sent back to the summary: totals step included.
+  Next SummaryAgain() override { return SummaryStart(); }
+  Next EntryPages() override;
+  void PrintPage(Printer& printer) override;
+  // After printing or a cancelled print: the screen without the totals step.
+  Next AfterPrinting() override { return SummaryScreen(); }
+  Next AfterPrintCancelled() override { return SummaryScreen(); }
+  bool Save() override;
+
+  // The summary screen from the figures as they stand, ending in the option
+  // block.
+  Next SummaryScreen();
+
+ private:
+  Program& program_;
+  ModuleLoop& loop_;
+  BalanceSheetView f_;
+};
+
+}  // namespace kovex
