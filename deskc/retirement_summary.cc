@@ -1,0 +1,245 @@
+// The retirement summary screen and the printed analysis.
+#include "deskc/retirement_summary.h"
+
+#include <string>
+
+namespace kovex {
+
+namespace {
+
+const std::string kLongRule(79, '-');
+constexpr const char* kPrintedRule = "    -----------------------------------------------------------------------";
+
+bool Demonstration(const ControlRecord& ctl) { return ctl.mode_flag() <= 0; }
+
+// A figure on its own screen line after its label.
+void Line(Console& con, const char* label, float v, const char* picture) {
+  con.Print(label);
+  con.PictureLine(v, picture);
+}
+
+// In the average case the years to go run to the retirement age as entered.
+void AverageYears(RetirementFigures& f) {
+  if (f.AverageInUse()) f.PAGER2 = StoreReal(static_cast<double>(f.retirement_age_entered) - f.AGE1);
+}
+
+// One source of retirement income on the printed page: its balance at
+// retirement, the growth it had, its yearly additions and its monthly
+// earnings at the after-tax rate.
+struct Source {
+  const char* balance_label;
+  float balance;
+  float growth_rate;
+  const char* growth_label;
+  float base;
+  float additions;
+  const char* earnings_label;
+  float earnings;
+  float earnings_rate;
+};
+
+void PrintSource(Printer& p, const Source& s) {
+  p.Tab(10);
+  p.Print(s.balance_label);
+  p.PictureLine(s.balance, "$#,###,###");
+  p.Tab(10);
+  p.Print("  (");
+  p.Picture(s.growth_rate, "##.##%");
+  p.Print(s.growth_label);
+  p.Picture(s.base, "$#,###,###");
+  p.PrintLine(")");
+  p.Tab(10);
+  p.Print(" Includes Yearly Additions of:............. ");
+  p.PictureLine(s.additions, "$###,###");
+  p.Tab(10);
+  p.Print(s.earnings_label);
+  p.PictureLine(s.earnings, "$###,###");
+  p.Tab(10);
+  p.Print("  (At ");
+  p.Picture(s.earnings_rate, "##.##%");
+  p.PrintLine(" After-Tax Rate of Earnings)             --------");
+  p.PrintLine();
+}
+
+void PrintBenefit(Printer& p, const char* label, float adjusted, float rate, float benefit) {
+  p.Tab(10);
+  p.Print(label);
+  p.PictureLine(adjusted, "$###,###");
+  p.Tab(10);
+  p.Print("  (");
+  p.Picture(rate, "##.##%");
+  p.Print(" Yearly Increase in ");
+  p.Picture(benefit, "$##,###");
+  p.PrintLine(" Monthly Benefit)--------");
+}
+
+// A tabbed line: its text, then the figure.
+void PrintTabbed(Printer& p, const char* text, float v, const char* picture) {
+  p.Tab(10);
+  p.Print(text);
+  p.PictureLine(v, picture);
+}
+
+void EmptyLines(Printer& p, int n) {
+  for (int i = 0; i < n; ++i) p.PrintLine();
+}
+
+}  // namespace
+
+void ShowRetirementSummary(Program& program, RetirementState& s) {
+  Console& con = program.con;
+  const ControlRecord& ctl = program.ctl;
+  RetirementFigures& f = s.fig;
+
+  con.Clear();
+  if (Demonstration(ctl)) ApplySampleFigures(f);
+  program.TitleLine();
+  con.Rule();
+  con.PrintLine("RETIREMENT PLANNING");
+  con.PrintLine("-------------------");
+
+  ClearAgeAbove98(f);
+  const bool average = f.AverageInUse();
+  if (average) f.PAGER1 = f.retirement_age_entered;
+  con.Print("Current Age:.. ");
+  con.Number(f.AGE1);
+  con.Print("   Retirement Age:.... ");
+  con.Number(f.PAGER1);
+  AverageYears(f);
+  con.Print("   Years to Go:....... ");
+  con.Number(f.PAGER2);
+  con.PrintLine();
+
+  Line(con, "Monthly Income in Current Dollars:........ ", f.desired_income, "$#,###,###");
+  Line(con, "Monthly Income in Future Dollars:......... ", f.income_required, "$#,###,###");
+  if (!average) {
+    con.Print("                           (Amount Adjusted for ");
+    con.Picture(f.inflation, "##.##%");
+    con.PrintLine(" Rate of Inflation)");
+  } else {
+    con.Print("  (Amount Adjusted for ");
+    con.Picture(f.inflation, "##.##%");
+    con.Print(" Rate of Inflation & Average Increase to Age ");
+    con.Picture(f.AGEF6, "###");
+    con.PrintLine(")");
+  }
+  Line(con, "         Total Future Income Amounts:..... ", f.total_future_income, "$#,###,###");
+  con.PrintLine("                                           ------------");
+  Line(con, "         Future Net Amount (Over/-Short):. ", f.FutureNetAmount(), "$#,###,###");
+  con.PrintLine(kLongRule);
+
+  ClearTinyResults(f);
+  if (ctl.mode_flag() == 0) RestoreSampleResults(f);
+  Line(con, "At Retirement Requirements to Fund/Mo.:.. ", f.amount_to_fund, "$##,###,###");
+  Line(con, "AT RETIREMENT TOTAL TO HAVE:............. ", f.total_to_have, "$##,###,###");
+  Line(con, "Lump-Sum Now to Invest:.................. ", f.lump_sum_now, "$##,###,###");
+  con.Print("                            (Based on After-Tax ");
+  con.Picture(f.after_tax_rate, "##.##%");
+  con.PrintLine(" Rate of Return)");
+  Line(con, "Yearly Additions Required to Meet Goal:.. ", f.yearly_additions, "$##,###,###");
+  // The rule under this line is the first line of the option block.
+
+  s.shared.set_retirement_total_to_have(f.total_to_have);
+  s.shared.set_lump_sum_to_invest_now(f.lump_sum_now);
+  s.shared.set_yearly_additions_required(f.yearly_additions);
+}
+
+void PrintRetirementAnalysis(Printer& p, const ControlRecord& ctl, RetirementState& s) {
+  RetirementFigures& f = s.fig;
+  const bool laser = ctl.printer_type() == 1;
+  const bool average = f.AverageInUse();
+  const float inflation = f.inflation;
+  if (laser) EmptyLines(p, 4);
+
+  p.PrintLine(kPrintedRule);
+  if (ctl.mode_flag() == 4) {
+    p.PrintLine("                         PERSONAL RETIREMENT ANALYSIS");
+    p.PrintLine("                         ----------------------------");
+  } else {
+    p.PrintLine("                     SAMPLE PERSONAL RETIREMENT ANALYSIS");
+    p.PrintLine("                     -----------------------------------");
+  }
+  p.PrintLine();
+  AverageYears(f);
+  p.Print("         Illustration for Retirement in");
+  p.Number(f.PAGER2);
+  p.Print("years at age: ");
+  p.Number(f.PAGER1);
+  p.PrintLine();
+  p.PrintLine();
+  PrintTabbed(p, "Monthly Income Desired in Current Dollars:.." "........ ", f.desired_income, "$###,###");
+  p.PrintLine();
+  PrintTabbed(p, "Monthly Income Required in Future Dollars:.." "........ ", f.income_required, "$###,###");
+  p.Tab(10);
+  p.Print(" (Amount  adjusted for ");
+  p.Picture(inflation, "##.##%");
+  if (!average) {
+    p.PrintLine(" Annual Inflation)      --------");
+  } else {
+    p.PrintLine(" Inflation and for the Average");
+    p.Print("           Increase from Retirement Age and Age ");
+    p.Picture(f.AGEF6, "###");
+    p.PrintLine(")");
+  }
+  p.PrintLine(kPrintedRule);
+
+  p.PrintLine("    RETIREMENT INCOME SOURCES                                  Amount");
+  p.PrintLine("    -------------------------                                 --------");
+  if (!average) p.PrintLine();
+  const Source sources[] = {
+      {" Balance of Cash & Investments:.......... ", f.cash_at_retirement, f.after_tax_rate,
+       " After-Tax Growth Rate on ", f.reserved_cash, f.yearly_contribution,
+       " Monthly Earnings on Cash & Investments:............ ", f.cash_earnings, f.after_tax_rate},
+      {" Balance of IRA/Keogh & Annuities:....... ", f.ira_at_retirement, f.ira_rate,
+       " Before-Tax Growth Rate on ", f.ira_balance, f.ira_additions,
+       " Monthly Earnings on IRA/Keogh & Annuities:......... ", f.ira_earnings, f.ira_after_tax_rate},
+      {" Balance of Pension Investments:......... ", f.pension_at_retirement, f.pension_rate,
+       " Before-Tax Growth Rate on ", f.pension_balance, f.pension_additions,
+       " Monthly Earnings on Pension Accounts:.............. ", f.pension_earnings, f.pension_after_tax_rate},
+  };
+  for (const Source& src : sources) PrintSource(p, src);
+  PrintBenefit(p, " Estimated Monthly Social Security Benefits:........ ", f.social_security_adjusted,
+               f.social_security_rate, f.social_security);
+  p.PrintLine();
+  PrintBenefit(p, " Estimated Other Monthly Retirement Benefits:....... ", f.other_benefit_adjusted,
+               f.other_benefit_rate, f.other_benefit);
+  p.PrintLine("                                                            ------------");
+  PrintTabbed(p, "        TOTAL Estimated Future Monthly Income:..... " " ", f.total_future_income, "$###,###");
+  p.PrintLine("                                                              ========");
+  PrintTabbed(p, "        Future Net Amount to Fund:.................  ", f.FutureNetAmount(), "$###,###");
+  p.PrintLine(kPrintedRule);
+
+  p.PrintLine("    RETIREMENT FUNDING REQUIREMENTS                           Amount");
+  p.PrintLine("    -------------------------------                        ------------");
+  PrintTabbed(p, "At Retirement Monthly Income to Fund:......." "....... " " ", f.amount_to_fund, "$###,###");
+  p.Tab(10);
+  p.Print(" (Net Amount adjusted for ");
+  p.Picture(inflation, "##.##%");
+  p.PrintLine(" Annual Inflation)   --------");
+  p.PrintLine();
+  PrintTabbed(p, "To provide for desired income needed is:." "....... " " ", f.total_to_have, "$##,###,###");
+  p.Tab(10);
+  p.PrintLine(" (Which will not be depleted during retirement)");
+  if (f.sale_of_assets > 1) {
+    p.Tab(10);
+    p.Print(" (Includes Sale of Assets at Retirement:." "....... " " ");
+    p.Picture(f.sale_of_assets, "$##,###,###");
+    p.PrintLine(")");
+  } else {
+    p.PrintLine();
+  }
+  p.PrintLine();
+  PrintTabbed(p, "Can be Funded with a Lump-Sum Now of:...." "....... " " ", f.lump_sum_now, "$##,###,###");
+  p.Tab(10);
+  p.Print(" (Based on a ");
+  p.Picture(f.after_tax_rate, "##.##%");
+  p.PrintLine(" After-Tax Rate of Growth)");
+  p.PrintLine();
+  PrintTabbed(p, "or Yearly Additions to Retirement Fund of:...... " " ", f.yearly_additions, "$##,###,###");
+  p.PrintLine(kPrintedRule);
+
+  EmptyLines(p, laser ? 2 : 9);
+  p.PrintLine();
+}
+
+}  // namespace kovex
