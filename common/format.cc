@@ -147,15 +147,22 @@ std::optional<float> ParseReal(std::string_view text) {
   if (i < t.size() && (t[i] == '+' || t[i] == '-')) s += t[i++];
   if (i < t.size() && t[i] == '$') ++i;
   if (s.empty() && i < t.size() && (t[i] == '+' || t[i] == '-')) s += t[i++];
-  // Integer part: digits, with commas allowed between digits.
+  // Integer part: digits, with thousands commas: a first group of one to
+  // three digits, then groups of exactly three ("60,000"; never "1,5").
   bool digits = false;
+  auto is_digit = [&](size_t k) { return k < t.size() && t[k] >= '0' && t[k] <= '9'; };
+  size_t group = 0;  // digits since the start or the last comma
+  bool grouped = false;
   for (; i < t.size(); ++i) {
     char c = t[i];
     if (c >= '0' && c <= '9') {
       s += c;
       digits = true;
-    } else if (c == ',' && digits && i + 1 < t.size() && t[i + 1] >= '0' && t[i + 1] <= '9') {
-      continue;
+      ++group;
+    } else if (c == ',' && digits && group <= 3 && (!grouped || group == 3) && is_digit(i + 1) &&
+               is_digit(i + 2) && is_digit(i + 3) && !is_digit(i + 4)) {
+      grouped = true;
+      group = 0;
     } else {
       break;
     }

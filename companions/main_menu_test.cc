@@ -78,7 +78,7 @@ TEST(Kovex, OtherAnswersShowTheMenuAgainAndFourLeaves) {
   EXPECT_EQ(k.outcome->kind, Outcome::Kind::kEnd);
   EXPECT_EQ(k.outcome->exit_status, 0);
   size_t menus = 0;
-  for (const std::string& s : k.dev.Screens()) menus += s.find("PLANNING MAIN MENU:") != std::string::npos;
+  for (const std::string& s : k.dev.Screens()) menus += s.find("PLANNING MAIN MENU:\n---") != std::string::npos;
   EXPECT_EQ(menus, 4u);
   EXPECT_EQ(k.dir.Bytes("OPNS.CTR"), before) << "leaving writes nothing";
 }

@@ -1,0 +1,100 @@
+// The companion programs KOVEX, DESKB and DESKD run as programs; the
+// programs they chain to are recorders.
+#include <gtest/gtest.h>
+
+#include "tests/e2e.h"
+
+namespace kovex {
+namespace {
+
+using Values = std::array<float, 10>;
+
+TEST(KovexProgram, StartsPlanningInEitherModeThroughKovexm) {
+  struct Case {
+    const char* answer;
+    float mode_flag;
+    const char* title;
+  };
+  for (const Case& c : {Case{"1", 4, "REGULAR MODE"}, Case{"2", 0, "DEMONSTRATION MODE"}}) {
+    e2e::Session s;
+    s.UseReal("KOVEX");
+    s.PutControl({7, 1, 6, 5, 55, 66, 0, 3, 99, 1});
+    e2e::Result r = s.Run("KOVEX", std::vector<std::string>{c.answer});
+    EXPECT_EQ(r.status, 0) << r.errors;
+    ASSERT_TRUE(s.LastStart());
+    EXPECT_EQ(s.LastStart()->program, "KOVEXM");
+    EXPECT_EQ(s.LastStart()->ctl.value, (Values{2, 0, 0, 5, 55, 66, c.mode_flag, 0, 99, 1})) << c.answer;
+    EXPECT_NE(r.Screens().front().find("PLANNING MAIN MENU:"), std::string::npos);
+  }
+}
+
+TEST(KovexProgram, UtilitiesSettingsSurviveTheDeleteUtility) {
+  e2e::Session s;
+  s.UseReal({"KOVEX", "KOVEXM"});
+  s.Put("KVXA2.DAT", {1});
+  // First start: laser printer and one disk; planning; delete all data;
+  // back at the main menu the utilities show the settings kept.
+  e2e::Result r = s.Run("KOVEX", {"3", "2", "", "1", "11", "1", "3", "", "4"});
+  EXPECT_EQ(r.status, 0) << r.errors;
+  EXPECT_FALSE(s.Exists("KVXA2.DAT"));
+  EXPECT_EQ(s.Control().printer_type(), 1);
+  EXPECT_EQ(s.Control().disk_setup(), 5);
+  EXPECT_EQ(r.Count("      PRINTER SET-UP FOR: LASER PRINTER\n      DISK SET-UP FOR:    ONE DISK\n"), 2u);
+  EXPECT_EQ(r.Count("PLANNING MAIN MENU:\n---"), 4u) << "first start, after each utilities visit, after KOVEXM's return";
+}
+
+TEST(KovexProgram, LeavingEndsTheProgram) {
+  e2e::Session s;
+  s.UseReal("KOVEX");
+  e2e::Result r = s.Run("KOVEX", std::vector<std::string>{"9", "4"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.Count("PLANNING MAIN MENU:\n---"), 2u);
+  EXPECT_TRUE(s.Starts().empty());
+  EXPECT_FALSE(s.Exists("OPNS.CTR")) << "nothing to keep";
+}
+
+TEST(NotInVersionPrograms, ScreenThenTheChainsOfATotalAnalysisOrASingleModule) {
+  struct Case {
+    const char* program;
+    Values start;
+    const char* heading;
+    const char* next;
+    Values record;
+  };
+  const Case cases[] = {
+      {"DESKB", {1, 0, 5, 0, 55, 66, 4, 0, 99, 1}, "EDUCATION EXPENSE PLANNING", "DESKC", {1, 0, 6, 0, 55, 66, 4, 0, 99, 1}},
+      {"DESKB", {2, 0, 5, 5, 55, 66, 0, 0, 99, 1}, "EDUCATION EXPENSE PLANNING", "KOVEXM", {2, 0, 0, 5, 55, 66, 0, 0, 99, 1}},
+      {"DESKD", {1, 0, 7, 0, 55, 66, 4, 0, 99, 1}, "CAPITAL NEEDS (Life Insurance) PLANNING", "KOVEXM",
+       {7, 0, 7, 0, 55, 66, 4, 0, 99, 1}},
+      {"DESKD", {2, 0, 10, 0, 55, 66, 4, 0, 99, 1}, "RECAP OF INFORMATION", "KOVEXM", {2, 0, 0, 0, 55, 66, 4, 0, 99, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.program);
+    e2e::Session s;
+    s.UseReal(c.program);
+    s.PutControl(c.start);
+    e2e::Result r = s.Run(c.program, std::vector<std::string>{""});
+    EXPECT_EQ(r.status, 0) << r.errors;
+    std::vector<std::string> screens = r.Screens();
+    ASSERT_FALSE(screens.empty());
+    EXPECT_NE(screens[0].find(std::string(c.heading) + "\n"), std::string::npos);
+    EXPECT_NE(screens[0].find("Not Part of this Version"), std::string::npos);
+    ASSERT_TRUE(s.LastStart());
+    EXPECT_EQ(s.LastStart()->program, c.next);
+    EXPECT_EQ(s.LastStart()->ctl.value, c.record);
+  }
+}
+
+TEST(NotInVersionPrograms, EndOfInputWritesNothing) {
+  e2e::Session s;
+  s.UseReal("DESKD");
+  s.PutControl({1, 0, 8, 0, 0, 0, 4, 0, 0, 0});
+  const Record before = s.Bytes("OPNS.CTR");
+  e2e::Result r = s.RunInput("DESKD", "");
+  EXPECT_NE(r.status, 0);
+  EXPECT_EQ(s.Bytes("OPNS.CTR"), before);
+  EXPECT_TRUE(s.Starts().empty());
+}
+
+}  // namespace
+}  // namespace kovex
