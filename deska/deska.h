@@ -1,0 +1,42 @@
+// Planning program DESKA: modules 2 (income and expense statement), 3
+// (balance sheet) and 4 (economic assumptions). It starts from the control
+// record and its module routing; every module inside DESKA chosen later comes
+// back into the same routing through the module dispatch.
+#pragma once
+
+#include "common/module_loop.h"
+#include "common/program.h"
+#include "deska/deska_figures.h"
+#include "deska/module2.h"
+
+namespace kovex {
+
+class Deska : public Program {
+ public:
+  Deska(Console& con, DataStore& store);
+
+  // `DESKA start`: the control record, then the module routing.
+  Next Start();
+  // `DESKA module routing`, tested in its order: 11 leaves for the delete
+  // utility; the shared files are read whenever the mode flag is not 0; 3
+  // and 4 start their modules; 1 starts a total analysis at module 2; any
+  // other module but 2 shows the subjects menu; 2 starts module 2.
+  Next ModuleRouting();
+
+  DeskaFigures figures;
+  ModuleLoop loop;
+  IncomeExpenseModule module2;
+
+ protected:
+  Next OwnModule() override { return ModuleRouting(); }
+  // In regular mode the shared planning summary files are written at every
+  // module dispatch.
+  void BeforeLeavingModule() override;
+
+ private:
+  // `module 3 start` and `module 4 start`.
+  Next Module3Start();
+  Next Module4Start();
+};
+
+}  // namespace kovex
