@@ -29,6 +29,15 @@ TEST(Console, ReadRealEmptyIsZeroAndBadTextAsksAgain) {
   EXPECT_THROW(con.ReadReal("Z: "), EndOfInput);
 }
 
+TEST(Console, ReadTextTakesTheLineAsItStands) {
+  TestDevice dev({"  10/15/90 ", ""});
+  Console con(dev);
+  EXPECT_EQ(con.ReadText("Date: "), "  10/15/90 ");
+  EXPECT_EQ(con.ReadText("Date: "), "");
+  EXPECT_EQ(dev.screen(), "Date:   10/15/90 \nDate: \n");
+  EXPECT_THROW(con.ReadText("Date: "), EndOfInput);
+}
+
 TEST(Console, PromptLeavesColumnAtLineStart) {
   TestDevice dev({"7"});
   Console con(dev);

@@ -48,6 +48,16 @@ TEST(DataStore, FailedWriteIsReportedAndShown) {
   EXPECT_EQ(dir.Bytes("A.DAT"), Record{1});
 }
 
+TEST(DataStore, FailedRenameIsReportedEvenForRoot) {
+  TempDir dir;
+  DataStore store(dir.path());
+  std::filesystem::create_directory(dir / "A.DAT");  // nothing can be renamed onto it
+  std::optional<std::string> err = store.Write("A.DAT", {2});
+  ASSERT_TRUE(err.has_value());
+  EXPECT_NE(err->find("A.DAT"), std::string::npos);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "no temporary left";
+}
+
 TEST(DataStore, FailedWriteThroughWarnWaitsForReturn) {
   TempDir dir;
   DataStore store(dir.path() / "missing-folder");

@@ -300,6 +300,17 @@ TEST(KovexmInput, ChainedProgramGetsExactlyTheRemainingAnswers) {
   EXPECT_EQ(k.LastStart()->input_left, "first for DESKC\n\nsecond\n");
 }
 
+TEST(KovexmInput, LastLineWithoutItsLineEndAndCarriageReturns) {
+  for (const char* input : {"6", "6\r\n", "x\r\n6"}) {
+    Kovexm k;
+    k.PutControl(kTwoDisks);
+    e2e::Result r = k.RunInput("KOVEXM", input);
+    EXPECT_EQ(r.status, 0) << input;
+    ASSERT_TRUE(k.LastStart()) << input;
+    EXPECT_EQ(k.LastStart()->program, "DESKC");
+  }
+}
+
 TEST(KovexmChain, MissingTargetIsOneLineOnStandardError) {
   Kovexm k;
   k.Remove("DESKD");
@@ -308,6 +319,15 @@ TEST(KovexmChain, MissingTargetIsOneLineOnStandardError) {
   EXPECT_EQ(std::count(r.errors.begin(), r.errors.end(), '\n'), 1) << r.errors;
   EXPECT_NE(r.errors.find("DESKD"), std::string::npos);
   EXPECT_EQ(k.Control().selected_module(), 8) << "the record is written before the chain";
+}
+
+TEST(KovexmChain, ControlRecordThatCannotBeWrittenStopsTheChain) {
+  Kovexm k;
+  std::filesystem::create_directory(k.data() / "OPNS.CTR");  // reads as zeros, cannot be replaced
+  e2e::Result r = k.Run("KOVEXM", std::vector<std::string>{"6", ""});
+  EXPECT_TRUE(k.Starts().empty()) << "DESKC would have started on a stale record";
+  EXPECT_NE(r.screen.find("OPNS.CTR"), std::string::npos);
+  EXPECT_EQ(r.Count(kMenu), 2u) << "after the message, the subjects menu again";
 }
 
 TEST(KovexmChain, TargetIsNeverTakenFromTheDataFolder) {
