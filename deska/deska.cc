@@ -7,12 +7,30 @@ namespace {
 
 bool Is(float v, int n) { return v == static_cast<float>(n); }
 
+// The economic assumptions as modules 3 and 4 see them in DESKA's figures.
+EconomicAssumptions AssumptionsOf(DeskaFigures& f) {
+  return {f.before_tax_yield_rate,
+          f.inflation_rate,
+          f.marginal_tax_bracket,
+          f.emergency_fund_amount,
+          f.actual_before_tax_rate_of_return,
+          f.after_tax_rate,
+          f.income_totals.emergency_fund_guideline,
+          f.income.B(3),
+          f.balance_totals.cash_and_investment_assets};
+}
+
 }  // namespace
 
 Deska::Deska(Console& c, DataStore& s)
     : Program(c, s, Family::kDeska),
       loop(*this),
-      module2(*this, loop, figures.income, figures.income_totals) {}
+      module2(*this, loop, figures.income, figures.income_totals),
+      module3(*this, loop,
+              {figures.balance_sheet, figures.balance_totals, figures.balance_sheet_date, figures.date_answer,
+               figures.vested_pension_interest, figures.retirement_account_assets,
+               figures.income_totals.total_yearly_expenses, AssumptionsOf(figures)}),
+      module4(*this, loop, AssumptionsOf(figures), [this] { return WriteSharedFigures(con, store, figures); }) {}
 
 Next Deska::Start() {
   ReadControlRecord();
@@ -36,14 +54,12 @@ void Deska::BeforeLeavingModule() {
   if (ctl.mode_flag() > 0) WriteSharedFigures(con, store, figures);
 }
 
-// Modules 3 and 4 come with their own change; until then their choice shows
-// the subjects menu.
 Next Deska::Module3Start() {
-  return [this] { return SubjectsMenu(); };
+  return [this] { return module3.Start(); };
 }
 
 Next Deska::Module4Start() {
-  return [this] { return SubjectsMenu(); };
+  return [this] { return module4.Start(); };
 }
 
 }  // namespace kovex

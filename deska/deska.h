@@ -8,6 +8,8 @@
 #include "common/program.h"
 #include "deska/deska_figures.h"
 #include "deska/module2.h"
+#include "deska/module3.h"
+#include "deska/module4.h"
 
 namespace kovex {
 
@@ -26,6 +28,8 @@ class Deska : public Program {
   DeskaFigures figures;
   ModuleLoop loop;
   IncomeExpenseModule module2;
+  BalanceSheetModule module3;
+  EconomicAssumptionsModule module4;
 
  protected:
   Next OwnModule() override { return ModuleRouting(); }

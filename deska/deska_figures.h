@@ -25,7 +25,8 @@ struct DeskaFigures {
   float actual_before_tax_rate_of_return = 0;
   float after_tax_rate = 0;                    // kept in no file
 
-  // Module 3 figures that other modules need.
+  // Module 3: its items, and the figures that other modules need.
+  BalanceSheet balance_sheet;
   BalanceSheetTotals balance_totals;
   std::string balance_sheet_date;
   std::string date_answer;

@@ -266,7 +266,7 @@ TEST(Deska, RoutingBySelectedModule) {
     EXPECT_EQ(s.Written().selected_module(), 11);
     EXPECT_FALSE(s.dir.Exists(kGen1File));
   }
-  for (float m : {0.0f, 5.0f, 7.0f, 10.0f, 12.0f, 2.5f}) {
+  for (float m : {0.0f, 5.0f, 7.0f, 10.0f, 12.0f, -3.0f}) {
     SCOPED_TRACE(m);
     Session s;
     s.Run(2, m, kRegular, {""});
