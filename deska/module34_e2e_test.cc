@@ -116,6 +116,32 @@ TEST(DeskaTotalAnalysis, ModulesTwoThreeAndFourThenDeskb) {
   EXPECT_EQ(s.Real("KVXA3.DAT", 60), 50000);
 }
 
+TEST(DeskaEconomicAssumptions, ModuleChosenAtTheMenuSeesWhatTheDispatchWrote) {
+  if (!e2e::Built("DESKA")) GTEST_SKIP() << "DESKA not built";
+  Deska s;
+  IncomeExpense income;
+  income.C(2) = 24000;  // expenses 24000: guideline 6000
+  s.Put("KVXA2.DAT", EncodeIncomes(income));
+  s.Put("KVXB2.DAT", EncodeExpenses(income));
+  // Balance sheet files that module 4 must not read: its assets come from
+  // the shared files.
+  BalanceSheet sheet;
+  sheet.d1 = 99999;
+  s.PutBalanceSheet(sheet);
+  Record gen3(140, ' ');
+  PutReal(gen3, 112, 7, 80000);
+  s.Put("GEN3.DAT", gen3);
+  // Module 2: Return (saved, subjects menu); 4 at the menu; then option 3.
+  e2e::Result r = s.Start(Control(2, 2), {"", "4", "3"});
+  ASSERT_EQ(r.status, 0) << r.errors;
+  EXPECT_EQ(s.LastStart()->program, "KOVEXM");
+  EXPECT_EQ(s.Real("GEN2.DAT", 70), 6000);
+  const std::vector<std::string> screens = r.Screens();
+  const std::string summary = screens.at(screens.size() - 2);
+  EXPECT_TRUE(Contains(summary, "         All Cash and Investment Assets:........ $    80,000\n")) << summary;
+  EXPECT_TRUE(Contains(summary, "         Emergency Fund Guideline (3 Mo-Exp):... $     6,000\n")) << summary;
+}
+
 TEST(DeskaBalanceSheet, DemonstrationPrintsTheSamplesAndTouchesNoFile) {
   if (!e2e::Built("DESKA")) GTEST_SKIP() << "DESKA not built";
   Deska s;
