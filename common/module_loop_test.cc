@@ -305,7 +305,10 @@ TEST(ModuleLoop, PrintDialogTextsByProgramAndPrinterType) {
     f.prog.ctl.printer_type() = c.printer_type;
     FakePages pages(c.module);
     EXPECT_EQ(RunFlow(f.loop.PrintDialog(pages)).exit_status, kSummaryAgain);
-    EXPECT_EQ(f.dev.screen(), "\f" + DialogText(c.title, c.printer, c.rule) + "1\n\f");
+    std::string want = "\f";
+    want += DialogText(c.title, c.printer, c.rule);
+    want += "1\n\f";
+    EXPECT_EQ(f.dev.screen(), want);
     EXPECT_TRUE(f.dev.printed().empty());
   }
 }

@@ -50,6 +50,10 @@ int ProgramMain(const char* self_name, const ProgramFlow& flow) {
     std::cerr << self_name << ": end of input, stopping\n";
     return 1;
   }
+  catch (const std::exception& e) {
+    std::cerr << self_name << ": stopping: " << e.what() << "\n";
+    return 70;
+  }
   if (out.kind == Outcome::Kind::kEnd) return out.exit_status;
   std::string why = ExecProgram(out.program);
   std::cerr << self_name << ": cannot start " << out.program << ": " << why << "\n";
