@@ -128,7 +128,7 @@ Next Program::ModuleDispatch() {
     } else {
       con.PrintLine(settings_.loading_message);
       if (family == Family::kDeska) {
-        BeforeLeavingModule();
+        if (!BeforeLeavingModule()) return [this] { return SubjectsMenu(); };
         if (m < 5) return OwnModule();
       } else if (Is(m, 6)) {
         return OwnModule();

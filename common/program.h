@@ -76,8 +76,10 @@ class Program {
   // Called as the subjects menu is shown (KOVEXM resets its disk pass).
   virtual void MenuShown() {}
   // Called in the dispatch after the loading message (DESKA saves the
-  // shared planning summary files in regular mode).
-  virtual void BeforeLeavingModule() {}
+  // shared planning summary files in regular mode). False when that failed:
+  // the failure has been shown, and the subjects menu follows instead of the
+  // hand-over, so the figures stay in memory and nothing unsaved is read over.
+  virtual bool BeforeLeavingModule() { return true; }
 
  private:
   MenuSettings settings_;

@@ -22,7 +22,13 @@ class TestProgram : public Program {
  protected:
   Next OwnModule() override { return Next::End(kOwnModule); }
   void MenuShown() override { ++menus_shown; }
-  void BeforeLeavingModule() override { ++before_leaving; }
+  bool BeforeLeavingModule() override {
+    ++before_leaving;
+    return !fail_before_leaving;
+  }
+
+ public:
+  bool fail_before_leaving = false;
 };
 
 // How a step ended, as one word: the program chained to, "own" for the
@@ -290,6 +296,17 @@ TEST(ChainTo, FailedRecordWriteIsShownAndLeadsToTheMenu) {
   EXPECT_TRUE(Has(dev.screen(), "OPNS.CTR"));
   EXPECT_THROW(RunFlow(next), EndOfInput);
   EXPECT_TRUE(Has(dev.LastScreen(), "PLANNING SUBJECTS MENU:"));
+}
+
+TEST(ModuleDispatch, FailedSaveBeforeLeavingShowsTheMenuInsteadOfHandingOver) {
+  for (float module : {3.0f, 6.0f}) {
+    Fixture f(Family::kDeska, {});
+    f.program.fail_before_leaving = true;
+    f.program.ctl.selected_module() = module;
+    Result r = f.Run(f.program.ModuleDispatch());
+    EXPECT_EQ(r.where, "menu") << module;
+    EXPECT_FALSE(r.written.has_value()) << "no hand-over, so no control record";
+  }
 }
 
 }  // namespace

@@ -50,8 +50,8 @@ Next Deska::ModuleRouting() {
   return [this] { return module2.Start(); };
 }
 
-void Deska::BeforeLeavingModule() {
-  if (ctl.mode_flag() > 0) WriteSharedFigures(con, store, figures);
+bool Deska::BeforeLeavingModule() {
+  return ctl.mode_flag() <= 0 || WriteSharedFigures(con, store, figures);
 }
 
 Next Deska::Module3Start() {

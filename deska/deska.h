@@ -35,7 +35,7 @@ class Deska : public Program {
   Next OwnModule() override { return ModuleRouting(); }
   // In regular mode the shared planning summary files are written at every
   // module dispatch.
-  void BeforeLeavingModule() override;
+  bool BeforeLeavingModule() override;
 
  private:
   // `module 3 start` and `module 4 start`.
