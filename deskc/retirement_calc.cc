@@ -1,6 +1,7 @@
 // Retirement funding arithmetic.
 #include "deskc/retirement_calc.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -39,7 +40,9 @@ float StoreReal(double v) {
 double Growth(float q, float t) {
   double base = 1 + D(q) / 100;
   if (base <= 0) return 0;
-  return std::pow(base, D(t));
+  // Held at the largest double rather than infinity, so that a balance of 0
+  // grown over any number of years stays 0 instead of becoming a NaN.
+  return std::min(std::pow(base, D(t)), DBL_MAX);
 }
 
 float Accumulate(float a, float q, float t) {

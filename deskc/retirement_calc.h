@@ -79,7 +79,8 @@ float StoreReal(double v);
 
 // (1 + q/100) raised to the real power t, in double. A base of 0 or below (a
 // loss of 100% a year or more) leaves nothing: the factor is 0, never a NaN
-// from a fractional power of a negative base.
+// from a fractional power of a negative base. A factor past the double range
+// is held at the largest double, so that it times a balance of 0 is 0.
 double Growth(float q, float t);
 
 // A yearly amount a accumulated at q percent over the whole years of t: one

@@ -274,7 +274,29 @@ const CalcCase kCases[] = {
        f.ira_rate = 1e30f;
        f.retirement_account_assets = 0;
      },
-     [](const RetirementFigures&) {}},
+     [](const RetirementFigures& f) {
+       // A growth factor past every range times a balance of 0 adds nothing:
+       // the yearly additions alone give the largest figure, never 0.
+       EXPECT_EQ(f.ira_at_retirement, 3.40282347e38f);
+     }},
+    {"TenThousandYearsToGoWithNoBalances",
+     [](RetirementFigures& f) {
+       f.AGE1 = 2;
+       f.PAGER1 = 10000;
+       f.retirement_age_entered = 10000;
+       f.reserved_cash = 0;
+       f.retirement_account_assets = 0;
+       f.other_benefit = 0;
+       f.other_benefit_rate = 5;
+     },
+     [](const RetirementFigures& f) {
+       EXPECT_EQ(f.cash_at_retirement, Accumulate(2000, 7.5f, 9998));
+       EXPECT_EQ(f.ira_at_retirement, Accumulate(2000, 8, 9998));
+       EXPECT_GT(f.cash_earnings, 0.0f);
+       EXPECT_EQ(f.other_benefit_adjusted, 0.0f);
+       EXPECT_EQ(f.income_required, 3.40282347e38f);
+       EXPECT_EQ(f.lump_sum_now, 0.0f);  // the capital discounted over 9998 years
+     }},
 };
 
 class RetirementCases : public testing::TestWithParam<CalcCase> {};
