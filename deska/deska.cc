@@ -29,7 +29,8 @@ Deska::Deska(Console& c, DataStore& s)
       module3(*this, loop,
               {figures.balance_sheet, figures.balance_totals, figures.balance_sheet_date, figures.date_answer,
                figures.vested_pension_interest, figures.retirement_account_assets,
-               figures.income_totals.total_yearly_expenses, AssumptionsOf(figures)}),
+               figures.income_totals.total_yearly_expenses, AssumptionsOf(figures)},
+              [this] { return WriteSharedFigures(con, store, figures); }),
       module4(*this, loop, AssumptionsOf(figures), [this] { return WriteSharedFigures(con, store, figures); }) {}
 
 Next Deska::Start() {

@@ -74,6 +74,8 @@ void BalanceSheetModule::PrintPage(Printer& printer) {
   PrintPersonalBalanceSheet(printer, f_.sheet, f_.totals, f_.date);
 }
 
-bool BalanceSheetModule::Save() { return WriteBalanceSheetFiles(program_.con, program_.store, f_.sheet); }
+bool BalanceSheetModule::Save() {
+  return WriteBalanceSheetFiles(program_.con, program_.store, f_.sheet) && write_shared_files_();
+}
 
 }  // namespace kovex

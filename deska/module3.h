@@ -2,6 +2,7 @@
 // screen with its totals, and its part in the module option loop.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "common/module_loop.h"
@@ -25,8 +26,11 @@ struct BalanceSheetView {
 
 class BalanceSheetModule : public ModulePages {
  public:
-  BalanceSheetModule(Program& program, ModuleLoop& loop, BalanceSheetView figures)
-      : program_(program), loop_(loop), f_(figures) {}
+  // `write_shared_files` is DESKA's `write shared files`: false when a write
+  // failed (the failure has been shown by then).
+  BalanceSheetModule(Program& program, ModuleLoop& loop, BalanceSheetView figures,
+                     std::function<bool()> write_shared_files)
+      : program_(program), loop_(loop), f_(figures), write_shared_files_(std::move(write_shared_files)) {}
 
   // `module 3 start`: the three files in regular mode (mode flag above 0),
   // the samples otherwise, then the summary with its totals step.
@@ -42,6 +46,9 @@ class BalanceSheetModule : public ModulePages {
   // After printing or a cancelled print: the screen without the totals step.
   Next AfterPrinting() override { return SummaryScreen(); }
   Next AfterPrintCancelled() override { return SummaryScreen(); }
+  // The three files, then the shared planning summary files: the date and
+  // the pension figures of page 3 are kept nowhere else, so a save followed
+  // by the way back to the main menu must not lose them.
   bool Save() override;
 
   // The summary screen from the figures as they stand, ending in the option
@@ -52,6 +59,7 @@ class BalanceSheetModule : public ModulePages {
   Program& program_;
   ModuleLoop& loop_;
   BalanceSheetView f_;
+  std::function<bool()> write_shared_files_;
 };
 
 }  // namespace kovex

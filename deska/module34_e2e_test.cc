@@ -164,7 +164,7 @@ TEST(DeskaBalanceSheet, DemonstrationPrintsTheSamplesAndTouchesNoFile) {
   for (const char* f : {"GEN1.DAT", "GEN2.DAT", "GEN3.DAT", "KVXA2.DAT"}) EXPECT_FALSE(s.Exists(f)) << f;
 }
 
-TEST(DeskaBalanceSheet, RegularSaveThenMainMenuWritesOnlyTheModuleFiles) {
+TEST(DeskaBalanceSheet, RegularSaveThenMainMenuCreatesTheFiles) {
   if (!e2e::Built("DESKA")) GTEST_SKIP() << "DESKA not built";
   Deska s;
   e2e::Result r = s.Start(Control(2, 3), {"", ""});
@@ -175,8 +175,34 @@ TEST(DeskaBalanceSheet, RegularSaveThenMainMenuWritesOnlyTheModuleFiles) {
   EXPECT_EQ(s.Bytes("KVXA3.DAT").size(), 120u);
   EXPECT_EQ(s.Bytes("KVXB3.DAT").size(), 120u);
   EXPECT_EQ(s.Bytes("KVXC3.DAT").size(), 110u);
-  // The shared files are written at a module dispatch, not on the way back.
-  EXPECT_FALSE(s.Exists("GEN1.DAT"));
+}
+
+// The date and the page 3 figures live only in the shared files; a save
+// followed by the way back to the main menu keeps them for the next run.
+TEST(DeskaBalanceSheet, SavedDateAndPensionFiguresSurviveTheWayBackToTheMainMenu) {
+  if (!e2e::Built("DESKA")) GTEST_SKIP() << "DESKA not built";
+  Deska s;
+  std::vector<std::string> answers = {"1"};
+  std::vector<std::string> pages = BalanceSheetPages("12/31/91");
+  // Date, D(1) to D(5), confirmation; D(6) to D(10), confirmation; D(11),
+  // D(12a), D(12b), D(12c) ...
+  pages[1] = "4000";   // D(1)
+  pages[15] = "5000";  // D(12b)
+  pages[16] = "700";   // D(12c)
+  answers.insert(answers.end(), pages.begin(), pages.end());
+  answers.insert(answers.end(), {"", ""});  // Return saves; Return at the subjects menu
+  e2e::Result first = s.Start(Control(2, 3), answers);
+  ASSERT_EQ(first.status, 0) << first.errors;
+  EXPECT_EQ(s.LastStart()->program, "KOVEXM");
+  ASSERT_TRUE(s.Exists("GEN1.DAT") && s.Exists("GEN2.DAT") && s.Exists("GEN3.DAT"));
+  EXPECT_EQ(s.TextAt("GEN1.DAT", 24, 10), "12/31/91  ");
+  EXPECT_EQ(s.Real("GEN2.DAT", 42), 5000);  // vested pension interest
+  EXPECT_EQ(s.Real("GEN2.DAT", 77), 700);   // retirement account assets
+  EXPECT_EQ(s.Real("GEN3.DAT", 112), 4000);  // cash and investment assets
+
+  e2e::Result again = s.Start(Control(2, 3), {"3"});
+  ASSERT_EQ(again.status, 0) << again.errors;
+  EXPECT_TRUE(Contains(again.screen, "BALANCE SHEET     12/31/91")) << again.screen;
 }
 
 TEST(DeskaEconomicAssumptions, DemonstrationPageGoesToThePrinterFile) {

@@ -41,7 +41,11 @@ struct Figures {
 struct ModuleFixture {
   explicit ModuleFixture(float mode_flag, float run_mode = 2)
       : con(dev), store(dir.path()), program(con, store), loop(program),
-        balance(program, loop, fig.view),
+        balance(program, loop, fig.view,
+                [this] {
+                  ++shared_saves;
+                  return true;
+                }),
         assumptions(program, loop, fig.econ, [this] {
           ++shared_saves;
           return true;

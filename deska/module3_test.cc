@@ -66,6 +66,7 @@ TEST(BalanceSheetModule, RegularStartWithoutFilesThenSaveCreatesTheThreeFiles) {
   EXPECT_EQ(m.dir.Bytes("KVXA3.DAT").size(), 120u);
   EXPECT_EQ(m.dir.Bytes("KVXB3.DAT").size(), 120u);
   EXPECT_EQ(m.dir.Bytes("KVXC3.DAT").size(), 110u);
+  EXPECT_EQ(m.shared_saves, 1);  // the date travels in the shared files only
 }
 
 TEST(BalanceSheetModule, RegularStartReadsTheFiles) {
@@ -104,6 +105,7 @@ TEST(BalanceSheetModule, DemonstrationLeavesExistingFilesAlone) {
   EXPECT_EQ(m.dir.Bytes("KVXA3.DAT"), a);
   EXPECT_EQ(m.dir.Bytes("KVXB3.DAT"), b);
   EXPECT_EQ(m.dir.Bytes("KVXC3.DAT"), c);
+  EXPECT_EQ(m.shared_saves, 0);
   EXPECT_EQ(m.fig.sheet.d1, 9999);  // typed figures stand until the next module start
   m.dev.Answer("3");
   m.Run(m.balance.Start());
