@@ -2,6 +2,7 @@
 #include "common/console.h"
 
 #include <cmath>
+#include <string>
 
 #include "common/format.h"
 
@@ -63,7 +64,12 @@ float Console::ReadReal(std::string_view prompt) {
 
 std::string Console::ReadText(std::string_view prompt) {
   Print(prompt);
-  return ReadOrEnd();
+  std::string text = ReadOrEnd();
+  // Stored texts hold printable characters only (an arrow key typed at the
+  // prompt would otherwise reach the screen and the printer as an escape
+  // sequence).
+  std::erase_if(text, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+  return text;
 }
 
 }  // namespace kovex

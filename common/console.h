@@ -75,7 +75,8 @@ class Console : public LineWriter {
   // Prints the prompt, reads a line and converts it; text that is not a
   // number prints "?Redo from start" and asks again. Empty line: 0.
   float ReadReal(std::string_view prompt);
-  // Prints the prompt and reads the typed line as it stands.
+  // Prints the prompt and reads the typed line as it stands, less any
+  // control characters.
   std::string ReadText(std::string_view prompt);
 
   Printer& printer() { return printer_; }

@@ -38,6 +38,16 @@ TEST(Console, ReadTextTakesTheLineAsItStands) {
   EXPECT_THROW(con.ReadText("Date: "), EndOfInput);
 }
 
+// Keys such as the arrows or Tab put control characters into the typed
+// line; stored texts hold printable characters only, so that neither the
+// screen nor the printer ever receives an escape sequence from them.
+TEST(Console, ReadTextDropsControlCharacters) {
+  TestDevice dev({"12/3\x1b[D1", "\tA\x7f\fB"});
+  Console con(dev);
+  EXPECT_EQ(con.ReadText("Date: "), "12/3[D1");
+  EXPECT_EQ(con.ReadText("Date: "), "AB");
+}
+
 TEST(Console, PromptLeavesColumnAtLineStart) {
   TestDevice dev({"7"});
   Console con(dev);
