@@ -583,6 +583,31 @@ TEST(DeskcFiles, ModeFlagOneIsRegularWithTheDemonstrationTitleAndSampleHeading) 
   EXPECT_EQ(FormatPicture(s.Shared().retirement_total_to_have(), "#######"), " 360592");
 }
 
+// A mode flag below 0 is told apart by each test's own comparison: the
+// demonstration notes are shown (at most 0), yet the bypass is honoured (not
+// 0) and the missing-assumptions screen keeps its regular empty line (not 0).
+TEST(DeskcStart, NegativeModeFlagOnTheSetUpAndAssumptionsScreens) {
+  {
+    DeskcSession s;
+    s.Control(-1, 6);
+    EXPECT_EQ(s.Run({"", "", "", "", "", "3"}), kToKovexm);
+    std::vector<std::string> screens = s.dev.Screens();
+    EXPECT_TRUE(Contains(screens.at(0), "                previously bypassed this module. Not Available in Demo Mode//"));
+    EXPECT_TRUE(Contains(screens.at(1), "      //If you did not do this, the following items would appear//"));
+    EXPECT_TRUE(Contains(screens.at(1), "--------------------\n\nF(1)"));
+    EXPECT_TRUE(Contains(screens.at(1), "      //For Demo we will use 10%, 5% and 35% respectively//"));
+  }
+  {
+    DeskcSession s;
+    s.Control(-1, 6);
+    EXPECT_EQ(s.Run({"1", ""}), kToKovexm);
+    EXPECT_FALSE(Contains(s.dev.screen(), "F(1)  Current Before-Tax"));
+    EXPECT_TRUE(Contains(s.dev.screen(), "PLANNING SUBJECTS MENU:"));
+    EXPECT_TRUE(s.dir.Exists("KVX6.DAT"));
+    EXPECT_FALSE(s.dir.Exists("GEN1.DAT"));
+  }
+}
+
 TEST(DeskcFiles, NegativeModeFlagSavesOnlyTheRetirementFile) {
   // Shared files are written for a mode flag above 0, KVX6.DAT for any
   // non-zero one; the sample figures are put in place for 0 or below.
