@@ -286,6 +286,24 @@ TEST(Deska, RoutingBySelectedModule) {
   }
 }
 
+TEST(Deska, ModuleFourStartSeesTheSharedFilesAndNoModuleTwoFile) {
+  Session s;
+  IncomeExpense own;
+  own.B(3) = 5000;
+  own.C(1) = 4000;
+  PutIncomeFiles(s, own);
+  SharedFiles sh;
+  sh.set_income(3, 777);
+  sh.set_emergency_fund_guideline(1234);
+  ASSERT_EQ(WriteSharedFiles(s.store, sh), std::nullopt);
+  s.Run(2, 4, kRegular, {"3"});
+  EXPECT_TRUE(s.Shows("ECONOMIC ASSUMPTIONS\n"));
+  EXPECT_TRUE(s.Shows("Investment Income before Taxes:........ $       777\n"));
+  EXPECT_TRUE(s.Shows("$     1,234\n"));
+  EXPECT_EQ(s.deska->figures.income.C(1), 0);  // KVXB2.DAT not read
+  EXPECT_EQ(s.out, kToKovexm);
+}
+
 TEST(Deska, SharedFilesAreReadOnEveryPassInRegularModeOnly) {
   // Module 2 shows its totals from its own files; the shared files' module 2
   // figures are replaced there. A subject chosen at the menu comes back

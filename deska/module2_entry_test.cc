@@ -42,6 +42,57 @@ TEST(IncomeEntry, FirstPageReadsAsItsScript) {
   EXPECT_EQ(e.items.B(4), 5000);
 }
 
+TEST(IncomeEntry, ExpensePagesReadAsTheirScripts) {
+  // Pages 2 to 5 on the sample figures: heading, underline, the page's items
+  // in order with their current amounts, the dashed rule and the prompt.
+  struct Item {
+    const char* label;
+    const char* shown;
+  };
+  struct Page {
+    int page;
+    const char* heading;
+    size_t underline;
+    std::vector<Item> items;
+  };
+  const char* household = "HOUSEHOLD EXPENSES (PER YEAR)     NOTE: To Change Amount to Zero (0) - Type 1";
+  const char* other = "OTHER EXPENSES (PER YEAR)         NOTE: To Change Amount to Zero (0) - Type 1";
+  const Page pages[] = {
+      {2, household, 29,
+       {{"C(1) Current Food Expense:.................. ", "$   7840"},
+        {"C(2) Current Housing Payment:............... ", "$  19000"},
+        {"C(3) Current Real Estate Taxes:............. ", "$   3960"},
+        {"C(4) Current Electric/Gas/Oil Expenses:..... ", "$   1000"}}},
+      {3, household, 29,
+       {{"C(5) Current Telephone Expenses:............ ", "$    600"},
+        {"C(6) Current Housing Repairs:............... ", "$   1000"},
+        {"C(7) Current Other Housing Expenses:........ ", "$   1000"}}},
+      {4, "TRANSPORTATION EXPENSES (YEARLY)  NOTE: To Change Amount to Zero (0) - Type 1", 32,
+       {{"C(8) Current Auto Loan Payments:............ ", "$   6000"},
+        {"C(9) Current Gasoline/Oil Expenses:......... ", "$   3000"},
+        {"C(10) Current Repair Expenses:.............. ", "$    500"},
+        {"C(11) Current Other Transportation Expenses: ", "$   2000"}}},
+      {5, other, 25,
+       {{"C(12) Current Clothing/Personal Care:....... ", "$   6000"},
+        {"C(13) Current Medical Care Expenses:........ ", "$   3000"},
+        {"C(14) Current Entertainment Expenses:....... ", "$   5000"},
+        {"C(15) Current Savings/Investment:........... ", "$   8000"}}},
+  };
+  for (const Page& p : pages) {
+    SCOPED_TRACE(p.page);
+    Entry e(std::vector<std::string>(p.items.size() + 1, ""));
+    IncomeTotals totals;
+    LoadSampleIncomeFigures(0, e.items, totals);
+    EXPECT_FALSE(IncomeEntryPage(e.con, e.ctl, e.items, p.page));
+    std::string want = "\f" + kRule + "\nKOVEX - INCOME/EXPENSE STATEMENT - REGULAR MODE\n" + kRule + "\n" + p.heading +
+                       "\n" + std::string(p.underline, '-') + "\n\n";
+    for (const Item& i : p.items)
+      want += std::string(i.label) + i.shown + "\n     New Amount or Press Return for Same:... $  \n\n";
+    want += kRule + "\nCORRECT=PRESS RETURN - REEDIT=TYPE 1 AND PRESS RETURN   \n";
+    EXPECT_EQ(e.dev.screen(), want);
+  }
+}
+
 TEST(IncomeEntry, ReeditShowsThePageAgainWithTheNewValues) {
   Entry e({"1", "0.5", "-200", "", "1", "", "", "", "", "2"});
   e.items.C(1) = 7840;

@@ -59,6 +59,74 @@ TEST(IncomeStatement, SampleFiguresLineByLine) {
   EXPECT_EQ(LineOf(p.lines, "Real Estate Taxes:"), "             Real Estate Taxes:..........     3,960" + sp6 + "  3.5%");
 }
 
+TEST(IncomeStatement, SampleFiguresWholePage) {
+  // Every printed line of the sample statement, the nine empty lines that
+  // end the page included.
+  IncomeTotals totals;
+  IncomeExpense items = Samples(totals);
+  const std::vector<std::string> want = {
+      "           -------------------------------------------------------",
+      "                    PERSONAL INCOME AND EXPENSE STATEMENT",
+      "                    -------------------------------------",
+      "           INCOME ITEMS                     Amount     % of Income",
+      "           ------------                   ----------   -----------",
+      "             Your Yearly Salary Income:.. $   60,000      53.1%",
+      "",
+      "             Spouse's Yearly Salary:..... $   32,000      28.3%",
+      "",
+      "             Yearly Investment Income:... $   12,000      10.6%",
+      "",
+      "             Total Yearly Other Income:.. $    9,000       8.0%",
+      "           ------------------------------ ----------     ------",
+      "           TOTAL YEARLY INCOME:.......... $  113,000     100.0%",
+      "                                          ==========     ======",
+      "           -------------------------------------------------------",
+      "           EXPENSE ITEMS                    Amount     % of Income",
+      "           -------------                  ---------    -----------",
+      "             Food Expense:............... $   7,840        6.9%",
+      "           .......................................................",
+      "           Housing Expenses",
+      "           ----------------",
+      "             Housing Payment:............ $  19,000       16.8%",
+      "             Real Estate Taxes:..........     3,960        3.5%",
+      "             Electric/Gas/Oil:...........     1,000        0.9%",
+      "             Telephone:..................       600        0.5%",
+      "             Repairs & Maintenance:......     1,000        0.9%",
+      "             Other Housing:..............     1,000        0.9%",
+      "                                          ---------      ------",
+      "                  Total Housing:......... $  26,560       23.5%",
+      "           .......................................................",
+      "           Transportation Expenses",
+      "           -----------------------",
+      "             Motor Vehicle Payment:...... $   6,000        5.3%",
+      "             Gasoline/Oil:...............     3,000        2.7%",
+      "             Repair/Maintenance:.........       500        0.4%",
+      "             Other Transportation:.......     2,000        1.8%",
+      "                                          ---------      ------",
+      "                  Total Transportation:.. $  11,500       10.2%",
+      "           .......................................................",
+      "           Other Expenses",
+      "           --------------",
+      "             Clothing/Personal:.......... $   6,000        5.3%",
+      "             Medical Care:............... $   3,000        2.7%",
+      "             Entertainment/Gifts:........ $   5,000        4.4%",
+      "             Savings/Investments:........ $   8,000        7.1%",
+      "             Social Security Tax:........ $   3,600        3.2%",
+      "             Income Taxes:............... $  26,000       23.0%",
+      "             Miscellaneous Expenses:..... $   3,500        3.1%",
+      "           -------------------------------------------------------",
+      "           TOTAL EXPENSES:............... $ 101,000       89.4%",
+      "                                          =========      ======",
+      "           UNDISTRIBUTED/-SHORTAGE:...... $  12,000       10.6%",
+      "                                          ---------      ------",
+      "                                          $ 113,000      100.0%",
+      "                                          =========      ======",
+      "           -------------------------------------------------------",
+      "", "", "", "", "", "", "", "", "",
+  };
+  EXPECT_EQ(Print(items, totals).lines, want);
+}
+
 TEST(IncomeStatement, ZeroIncomePrintsZeroShares) {
   IncomeExpense items;
   IncomeTotals totals;
