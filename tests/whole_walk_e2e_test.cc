@@ -1,0 +1,175 @@
+// The whole planner as a user walks it: one file of answers piped into the
+// real KOVEX, through every program of the family. A total analysis in
+// regular mode (KOVEX, KOVEXM, DESKA modules 2, 3 and 4, DESKB, DESKC module
+// 6 with a printed page, DESKD, back to the main menu), then the same walk in
+// demonstration mode, which must leave every data file as it was.
+#include <gtest/gtest.h>
+
+#include "common/data_store.h"
+#include "common/shared_files.h"
+#include "tests/e2e.h"
+
+namespace kovex {
+namespace {
+
+using Values = std::array<float, 10>;
+
+void Add(std::vector<std::string>& to, std::initializer_list<const char*> answers) {
+  for (const char* a : answers) to.push_back(a);
+}
+void Returns(std::vector<std::string>& to, int n) { to.insert(to.end(), n, ""); }
+
+// Finds each text in order in the transcript.
+void ExpectInOrder(const std::string& screen, const std::vector<std::string>& texts) {
+  size_t at = 0;
+  for (const std::string& t : texts) {
+    size_t found = screen.find(t, at);
+    ASSERT_NE(found, std::string::npos) << "not found after offset " << at << ":\n" << t;
+    at = found + t.size();
+  }
+}
+
+std::vector<std::string> RegularWalk() {
+  std::vector<std::string> a;
+  Add(a, {"1", "1"});  // KOVEX: regular mode; KOVEXM: total analysis
+  // Module 2: enter the four incomes and the food expense, the rest as it is
+  // (Return at C(16) takes the computed social security tax).
+  Add(a, {"1", "60000", "32000", "12000", "9000", ""});
+  Add(a, {"6000"});
+  Returns(a, 3 + 1 + 3 + 1 + 4 + 1 + 4 + 1 + 3 + 1);
+  Add(a, {""});  // save, on to module 3
+  // Module 3: the date, checking account and stocks; the rest as it is.
+  Add(a, {"1", "10/15/90", "50000"});
+  Returns(a, 4 + 1);
+  Add(a, {"30000"});
+  Returns(a, 4 + 1 + 4 + 1 + 4 + 1 + 5 + 1 + 5 + 1 + 5 + 1);
+  Add(a, {""});  // save, on to module 4
+  // Module 4: Return everywhere gives 8%, 5%, 25% and the guideline.
+  Add(a, {"1"});
+  Returns(a, 7);
+  Add(a, {""});  // save, on to DESKB
+  Add(a, {""});  // DESKB's screen: on to DESKC
+  // DESKC: past the set-up screen into entry; Return at the reserved amount
+  // takes all cash and investments of module 3.
+  Add(a, {"", "1", "45", "65", "", "3000", "", "", "1000", "", "", "500", "", "", "", "2000", "", "8", "", "", "",
+          "", ""});
+  Add(a, {"2", ""});  // print the analysis
+  Add(a, {""});       // save, on to DESKD
+  Add(a, {""});       // DESKD's screen: back to KOVEX through KOVEXM
+  Add(a, {"4"});      // leave
+  return a;
+}
+
+TEST(WholeWalk, TotalAnalysisInRegularModeThroughEveryProgram) {
+  e2e::Session s;
+  s.UseReal({"KOVEX", "KOVEXM", "DESKA", "DESKB", "DESKC", "DESKD"});
+  e2e::Result r = s.Run("KOVEX", RegularWalk());
+  ASSERT_FALSE(r.timed_out);
+  EXPECT_EQ(r.status, 0) << r.errors;
+  EXPECT_EQ(r.errors, "");
+  EXPECT_EQ(r.Count("?Redo from start"), 0u);
+  EXPECT_TRUE(s.Starts().empty()) << "every program ran for real";
+
+  const std::string rule(78, '-');
+  ExpectInOrder(r.screen, {
+      "PLANNING MAIN MENU:\n",
+      "Choose OPTION Desired (1 to 4):..... 1\n",
+      "KOVEX - PERSONAL FINANCIAL PLANNER - REGULAR MODE\n" + rule + "\nPLANNING SUBJECTS MENU:\n",
+      "PLANNING MAIN MENU:..... 1\n",
+      // DESKA, module 2: the figures typed, then the summary with them.
+      "KOVEX - INCOME/EXPENSE STATEMENT - REGULAR MODE\n",
+      "TOTAL PERSONAL YEARLY INCOME:.......................   $  113,000\n",
+      "TOTAL EXPENSES:.....................................      -12,629\n",
+      // Module 3 follows in the same run.
+      "TOTAL PERSONAL ASSETS:.......................... $    80,000\n",
+      // Module 4 sees modules 2 and 3, and takes the defaults.
+      "Investment Income before Taxes:........ $    12,000\n",
+      "All Cash and Investment Assets:........ $    80,000\n",
+      "Emergency Fund Guideline (3 Mo-Exp):... $     3,157\n",
+      "After Tax Rate USED IN CALCULATIONS:........  6.00%\n",
+      "F(4)  SPECIFIED AMOUNT:.................. $     3,157\n",
+      // DESKB, then DESKC with the figures of DESKA's shared files.
+      "EDUCATION EXPENSE PLANNING\n",
+      "RETIREMENT PLANNING MODULE SET-UP INSTRUCTIONS\n",
+      "(In addition to IRA/Keogh, Pension & Annuities):.... $   80000\n",
+      "Lump-Sum Now to Invest:.................. $   297,905\n",
+      "(Based on After-Tax  6.00% Rate of Return)\n",
+      // DESKD, then KOVEXM passes straight through (one disk) to KOVEX.
+      "CAPITAL NEEDS (Life Insurance) PLANNING\n",
+      "Not Part of this Version",
+      "PLANNING MAIN MENU:\n",
+      "Choose OPTION Desired (1 to 4):..... 4\n",
+  });
+  EXPECT_EQ(r.Count("PLANNING SUBJECTS MENU:"), 1u) << "the walk never came back to a subjects menu";
+
+  // Every module's files, at their lengths; the shared files hold what each
+  // module produced.
+  EXPECT_EQ(s.Files(), (std::vector<std::string>{"GEN1.DAT", "GEN2.DAT", "GEN3.DAT", "KVX6.DAT", "KVXA2.DAT",
+                                                 "KVXA3.DAT", "KVXB2.DAT", "KVXB3.DAT", "KVXC3.DAT", "OPNS.CTR",
+                                                 "PRINTER.TXT"}));
+  const std::pair<const char*, size_t> lengths[] = {
+      {"GEN1.DAT", 64},  {"GEN2.DAT", 112},  {"GEN3.DAT", 140},  {"KVX6.DAT", 108}, {"KVXA2.DAT", 40},
+      {"KVXB2.DAT", 108}, {"KVXA3.DAT", 120}, {"KVXB3.DAT", 120}, {"KVXC3.DAT", 110}, {"OPNS.CTR", 27}};
+  for (const auto& [name, length] : lengths) EXPECT_EQ(s.Bytes(name).size(), length) << name;
+  const SharedFiles gen = ReadSharedFiles(DataStore(s.data()));
+  EXPECT_EQ(gen.before_tax_yield_rate(), 8);
+  EXPECT_EQ(gen.inflation_rate(), 5);
+  EXPECT_EQ(gen.marginal_tax_bracket(), 25);
+  EXPECT_EQ(gen.income(1), 60000);
+  EXPECT_EQ(gen.income(4), 9000);
+  EXPECT_EQ(gen.total_cash_assets(), 50000);
+  EXPECT_EQ(gen.total_personal_assets(), 80000);
+  EXPECT_NEAR(gen.lump_sum_to_invest_now(), 297905, 0.5);
+  EXPECT_EQ(gen.balance_sheet_date().substr(0, 8), "10/15/90");
+
+  const std::string printed = s.Text("PRINTER.TXT");
+  EXPECT_NE(printed.find("PERSONAL RETIREMENT ANALYSIS"), std::string::npos);
+  EXPECT_NE(printed.find("( 6.00% After-Tax Growth Rate on $   80,000)"), std::string::npos) << printed;
+
+  // DESKD ended the analysis: KOVEXM set the return code for KOVEX, and the
+  // module DESKD left stays.
+  EXPECT_EQ(s.Control().value, (Values{7, 0, 7, 5, 0, 0, 4, 3, 0, 0}));
+}
+
+TEST(WholeWalk, DemonstrationModeShowsTheSamplesAndTouchesNoDataFile) {
+  e2e::Session s;
+  s.UseReal({"KOVEX", "KOVEXM", "DESKA", "DESKB", "DESKC", "DESKD"});
+  // A regular walk first leaves the user's own files behind.
+  ASSERT_EQ(s.Run("KOVEX", RegularWalk()).status, 0);
+  std::vector<std::pair<std::string, Record>> before;
+  for (const std::string& name : s.Files())
+    if (name.ends_with(".DAT")) before.emplace_back(name, s.Bytes(name));
+  ASSERT_EQ(before.size(), 9u);
+
+  std::vector<std::string> a;
+  Add(a, {"2", "1"});        // demonstration mode; total analysis
+  Add(a, {"", "", ""});      // modules 2, 3 and 4 as they are
+  Add(a, {""});              // DESKB
+  Add(a, {"", "", "", "", ""});  // DESKC: set-up screen, the missing assumptions, confirm
+  Add(a, {""});              // DESKC's summary: on to DESKD
+  Add(a, {"", "4"});         // DESKD; leave at the main menu
+  e2e::Result r = s.Run("KOVEX", a);
+  ASSERT_FALSE(r.timed_out);
+  EXPECT_EQ(r.status, 0) << r.errors;
+  EXPECT_EQ(r.Count("?Redo from start"), 0u);
+  EXPECT_TRUE(s.Starts().empty());
+  ExpectInOrder(r.screen, {
+      "Choose OPTION Desired (1 to 4):..... 2\n",
+      "KOVEX - PERSONAL FINANCIAL PLANNER - DEMONSTRATION MODE\n",
+      "TOTAL PERSONAL YEARLY INCOME:.......................   $  113,000\n",
+      "TOTAL EXPENSES:.....................................     -101,000\n",
+      "PERSONAL NET WORTH:............................. $ 1,018,200\n",
+      "ACTUAL Before Tax Rate Of Return:...........  6.93%\n",
+      "EDUCATION EXPENSE PLANNING\n",
+      "KOVEX - RETIREMENT PLANNING - DEMONSTRATION MODE\n",
+      "RETIREMENT PLANNING\n",
+      "CAPITAL NEEDS (Life Insurance) PLANNING\n",
+      "Choose OPTION Desired (1 to 4):..... 4\n",
+  });
+  for (const auto& [name, bytes] : before) EXPECT_EQ(s.Bytes(name), bytes) << name;
+  EXPECT_EQ(s.Control().mode_flag(), 0);
+  EXPECT_EQ(s.Control().selected_module(), 7);
+}
+
+}  // namespace
+}  // namespace kovex
