@@ -97,10 +97,35 @@ SharedFiles ReadSharedFiles(const DataStore& store) {
   return f;
 }
 
+namespace {
+
+// A numeric field whose bytes are all zero was never written (its file did
+// not exist yet): it goes out as the value 0 with its blank filler. Every
+// other field, foreign bytes included, goes out exactly as it came in.
+void BlankNeverWritten(Record& r, size_t offset, size_t width) {
+  for (size_t b = offset; b < offset + width; ++b)
+    if (b >= r.size() || r[b] != 0) return;
+  PutReal(r, offset, width, 0);
+}
+
+Record Gen1Out(Record r) {
+  for (size_t offset = 0; offset < 24; offset += 4) BlankNeverWritten(r, offset, 4);
+  BlankNeverWritten(r, 44, 10);  // fields 9 and 10; 7 and 8 are texts
+  BlankNeverWritten(r, 54, 10);
+  return r;
+}
+
+Record SevenByteFieldsOut(Record r, int fields) {
+  for (int n = 1; n <= fields; ++n) BlankNeverWritten(r, At(n), kWide);
+  return r;
+}
+
+}  // namespace
+
 std::optional<std::string> WriteSharedFiles(const DataStore& store, const SharedFiles& f) {
-  if (auto err = store.Write(kGen1File, f.gen1)) return err;
-  if (auto err = store.Write(kGen2File, f.gen2)) return err;
-  return store.Write(kGen3File, f.gen3);
+  if (auto err = store.Write(kGen1File, Gen1Out(f.gen1))) return err;
+  if (auto err = store.Write(kGen2File, SevenByteFieldsOut(f.gen2, 16))) return err;
+  return store.Write(kGen3File, SevenByteFieldsOut(f.gen3, 19));
 }
 
 bool WriteSharedFilesOrWarn(Console& con, const DataStore& store, const SharedFiles& f) {

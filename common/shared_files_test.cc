@@ -140,6 +140,40 @@ TEST(SharedFiles, ReadChangeWriteCarriesEveryForeignByte) {
   EXPECT_EQ(dir.Bytes(kGen3File), g3);  // bytes 133-139 included
 }
 
+// A numeric field that no file held yet (all its bytes zero) is written as
+// the value 0 with its blank filler; the two text fields and the bytes of
+// GEN3.DAT that no field covers are left as they are.
+TEST(SharedFiles, FieldsNeverWrittenGetTheirBlankFillerOnWrite) {
+  TempDir dir;
+  DataStore store(dir.path());
+  ASSERT_EQ(WriteSharedFiles(store, ReadSharedFiles(store)), std::nullopt);
+  auto field = [](size_t width) {
+    Record r(width, ' ');
+    for (size_t b = 0; b < 4; ++b) r[b] = 0;
+    return r;
+  };
+  Record g1;
+  for (int i = 0; i < 6; ++i) g1.insert(g1.end(), {0, 0, 0, 0});
+  g1.insert(g1.end(), 20, 0);  // the two text fields
+  for (int i = 0; i < 2; ++i) {
+    Record f = field(10);
+    g1.insert(g1.end(), f.begin(), f.end());
+  }
+  Record g2, g3;
+  for (int i = 0; i < 16; ++i) {
+    Record f = field(7);
+    g2.insert(g2.end(), f.begin(), f.end());
+  }
+  for (int i = 0; i < 19; ++i) {
+    Record f = field(7);
+    g3.insert(g3.end(), f.begin(), f.end());
+  }
+  g3.insert(g3.end(), 7, 0);
+  EXPECT_EQ(dir.Bytes(kGen1File), g1);
+  EXPECT_EQ(dir.Bytes(kGen2File), g2);
+  EXPECT_EQ(dir.Bytes(kGen3File), g3);
+}
+
 TEST(SharedFiles, ShortFileIsReadZeroFilledAndWrittenAtFullLength) {
   TempDir dir;
   DataStore store(dir.path());

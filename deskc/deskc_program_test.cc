@@ -247,7 +247,7 @@ TEST(DeskcDemonstration, SampleCaseWhateverWasEnteredAndNoFileTouched) {
   DeskcSession s;
   s.Control(0, 6);
   s.PutWorkedExample();
-  const Record gen1 = s.dir.Bytes("GEN1.DAT"), kvx6 = s.dir.Bytes("KVX6.DAT");
+  const Record gen1 = s.dir.Bytes("GEN1.DAT"), gen2 = s.dir.Bytes("GEN2.DAT"), kvx6 = s.dir.Bytes("KVX6.DAT");
   // Set-up screen: 1 is ignored; missing assumptions: Return thrice and
   // accept; summary: enter data (typed figures), then print, then Return
   // (nothing saved), subjects menu Return: back to the main menu.
@@ -297,7 +297,7 @@ TEST(DeskcDemonstration, SampleCaseWhateverWasEnteredAndNoFileTouched) {
   // Only the control record was written.
   EXPECT_EQ(s.dir.Bytes("GEN1.DAT"), gen1);
   EXPECT_EQ(s.dir.Bytes("KVX6.DAT"), kvx6);
-  EXPECT_FALSE(s.dir.Exists("GEN2.DAT") && s.dir.Bytes("GEN2.DAT") != WorkedExampleShared().gen2);
+  EXPECT_EQ(s.dir.Bytes("GEN2.DAT"), gen2);
 }
 
 TEST(DeskcDemonstration, FilesAreNotReadEvenWhenTheyExist) {
@@ -334,6 +334,12 @@ TEST(DeskcStart, FirstRegularStartWithNoFiles) {
   EXPECT_EQ(sh.inflation_rate(), 5.0f);
   EXPECT_EQ(sh.marginal_tax_bracket(), 25.0f);
   EXPECT_EQ(s.dir.Bytes("KVX6.DAT").size(), 108u);
+  // Files created by this save: blanks in every numeric field's filler.
+  for (const char* name : {"GEN2.DAT", "GEN3.DAT"}) {
+    const Record r = s.dir.Bytes(name);
+    for (size_t off = 0; off + 7 <= 133 && off + 7 <= r.size(); off += 7)
+      for (size_t b = 4; b < 7; ++b) EXPECT_EQ(r[off + b], ' ') << name << " byte " << off + b;
+  }
   EXPECT_TRUE(Contains(s.dev.screen(), "\n\n\n   ---- Saving Data to Data Files - Wait for Menu Screen  ----\n"));
   EXPECT_TRUE(Contains(s.dev.screen(), "\n\n\n  ----  Saving Data to Data Files - Wait for Menu Screen  ----\n"));
 }
@@ -514,6 +520,7 @@ TEST(DeskcFiles, SaveWritesBlankFillersIdenticalRecordsAndCarriesForeignFields) 
   sh.set_sale_of_assets_at_retirement(777);  // replaced by KVX6.DAT's figure
   sh.set_sale_of_assets_answer(5);
   s.PutShared(sh);
+  sh = s.Shared();  // as on file, fields never written with their blank filler
   RetirementFigures f = WorkedExampleFigures();
   f.sale_of_assets = 25000;
   RetirementFileExtras x;
