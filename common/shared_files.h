@@ -103,7 +103,8 @@ class SharedFiles {
 SharedFiles ReadSharedFiles(const DataStore& store);
 
 // Writes GEN1.DAT, GEN2.DAT and GEN3.DAT whole, in this order, stopping at
-// the first failure. Returns the error text, or nullopt.
+// the first failure. A numeric field whose bytes are all zero (never written)
+// goes out as 0 with its blank filler. Returns the error text, or nullopt.
 std::optional<std::string> WriteSharedFiles(const DataStore& store, const SharedFiles& files);
 
 // As WriteSharedFiles, but a failure is shown on the screen (naming the file
