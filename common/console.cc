@@ -48,8 +48,8 @@ void Console::Clear() {
 
 std::string Console::ReadOrEnd() {
   std::optional<std::string> line = device_.ReadLine();
-  ResetColumn();  // the typed line ends with Return
-  if (!line) throw EndOfInput();
+  if (!line) throw EndOfInput();  // the print position stays after the prompt
+  ResetColumn();                  // the typed line ends with Return
   return *line;
 }
 

@@ -47,6 +47,8 @@ int ProgramMain(const char* self_name, const ProgramFlow& flow) {
   try {
     out = flow(console, store);
   } catch (const EndOfInput&) {
+    // The prompt's line is ended, so the message stands on its own line.
+    if (console.column() != 1) console.PrintLine();
     std::cerr << self_name << ": end of input, stopping\n";
     return 1;
   }

@@ -290,6 +290,15 @@ TEST(KovexmInput, EndOfInputStopsWithoutWriting) {
   EXPECT_EQ(k.Files(), (std::vector<std::string>{"GEN1.DAT", "OPNS.CTR"}));
 }
 
+TEST(KovexmInput, EndOfInputEndsTheScreenLineBeforeTheMessage) {
+  // At a terminal the message follows the prompt; the screen line is ended
+  // first, so the message stands on a line of its own.
+  Kovexm k;
+  e2e::Result r = k.Start(kTwoDisks, {});
+  EXPECT_TRUE(r.screen.ends_with("PLANNING MAIN MENU:..... \n")) << r.screen;
+  EXPECT_NE(r.status, 0);
+}
+
 TEST(KovexmInput, ChainedProgramGetsExactlyTheRemainingAnswers) {
   Kovexm k;
   const std::string huge(1 << 20, '7');  // a line of a megabyte: not a real
