@@ -63,7 +63,8 @@ void ReadBalanceSheetFiles(const DataStore& store, BalanceSheet& s) {
 
 bool WriteBalanceSheetFiles(Console& con, const DataStore& store, const BalanceSheet& s) {
   BalanceSheetRecords r = EncodeBalanceSheet(s);
-  // Stop at the first failure, so the files on disk stay one earlier set.
+  // Stop at the first failure (shown on the screen, naming the file); the
+  // summary then comes back, and the next save writes all three again.
   return WriteOrWarn(con, store, kBalanceFileA, r.a) && WriteOrWarn(con, store, kBalanceFileB, r.b) &&
          WriteOrWarn(con, store, kBalanceFileC, r.c);
 }
