@@ -287,21 +287,29 @@ TEST(Deska, RoutingBySelectedModule) {
 }
 
 TEST(Deska, ModuleFourStartSeesTheSharedFilesAndNoModuleTwoFile) {
-  Session s;
-  IncomeExpense own;
-  own.B(3) = 5000;
-  own.C(1) = 4000;
-  PutIncomeFiles(s, own);
-  SharedFiles sh;
-  sh.set_income(3, 777);
-  sh.set_emergency_fund_guideline(1234);
-  ASSERT_EQ(WriteSharedFiles(s.store, sh), std::nullopt);
-  s.Run(2, 4, kRegular, {"3"});
-  EXPECT_TRUE(s.Shows("ECONOMIC ASSUMPTIONS\n"));
-  EXPECT_TRUE(s.Shows("Investment Income before Taxes:........ $       777\n"));
-  EXPECT_TRUE(s.Shows("$     1,234\n"));
-  EXPECT_EQ(s.deska->figures.income.C(1), 0);  // KVXB2.DAT not read
-  EXPECT_EQ(s.out, kToKovexm);
+  // B(3) comes from GEN3.DAT; held as the small stand-in for zero it shows 0.
+  struct Case {
+    float investment_income;
+    const char* shown;
+  } cases[] = {{777, "$       777"}, {kZeroInvestmentIncome, "$         0"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    Session s;
+    IncomeExpense own;
+    own.B(3) = 5000;
+    own.C(1) = 4000;
+    PutIncomeFiles(s, own);
+    SharedFiles sh;
+    sh.set_income(3, c.investment_income);
+    sh.set_emergency_fund_guideline(1234);
+    ASSERT_EQ(WriteSharedFiles(s.store, sh), std::nullopt);
+    s.Run(2, 4, kRegular, {"3"});
+    EXPECT_TRUE(s.Shows("ECONOMIC ASSUMPTIONS\n"));
+    EXPECT_TRUE(s.Shows(std::string("Investment Income before Taxes:........ ") + c.shown + "\n"));
+    EXPECT_TRUE(s.Shows("$     1,234\n"));
+    EXPECT_EQ(s.deska->figures.income.C(1), 0);  // KVXB2.DAT not read
+    EXPECT_EQ(s.out, kToKovexm);
+  }
 }
 
 TEST(Deska, SharedFilesAreReadOnEveryPassInRegularModeOnly) {
