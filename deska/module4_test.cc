@@ -178,6 +178,8 @@ TEST(EconomicAssumptionsModule, ActualRate) {
       {5, 0, "  0.00%", 0},          // 240000 % is shown as 0
       {0.5f, 4.5f, "  4.50%", 4.5f},  // no assets: the stored rate stands
       {0, 2000, "  0.00%", 0},        // a stored rate above 1000 too
+      {1, 4.5f, "  0.00%", 0},        // one dollar is enough to recompute
+      {1200, 0, "%1000.00%", 1000},   // exactly 1000 is kept
   };
   for (const Case& c : cases) {
     ModuleFixture m(4);
