@@ -12,10 +12,10 @@ std::optional<std::string> TestDevice::ReadLine() {
   return line;
 }
 
-std::vector<std::string> TestDevice::Screens() const {
+std::vector<std::string> SplitScreens(const std::string& transcript) {
   std::vector<std::string> out;
   std::string cur;
-  for (char c : screen_) {
+  for (char c : transcript) {
     if (c == '\f') {
       if (!cur.empty()) out.push_back(cur);
       cur.clear();
@@ -27,9 +27,17 @@ std::vector<std::string> TestDevice::Screens() const {
   return out;
 }
 
+std::string LastScreenOf(const std::string& transcript) {
+  size_t ff = transcript.rfind('\f');
+  return ff == std::string::npos ? transcript : transcript.substr(ff + 1);
+}
+
+std::vector<std::string> TestDevice::Screens() const {
+  return SplitScreens(screen_);
+}
+
 std::string TestDevice::LastScreen() const {
-  size_t ff = screen_.rfind('\f');
-  return ff == std::string::npos ? screen_ : screen_.substr(ff + 1);
+  return LastScreenOf(screen_);
 }
 
 }  // namespace kovex

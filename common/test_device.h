@@ -12,6 +12,11 @@
 
 namespace kovex {
 
+// A transcript split into its screens at each clear (form feed), empty ones
+// dropped; and the text after the last clear.
+std::vector<std::string> SplitScreens(const std::string& transcript);
+std::string LastScreenOf(const std::string& transcript);
+
 class TestDevice : public Device {
  public:
   TestDevice() = default;

@@ -15,6 +15,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "common/test_device.h"
+
 namespace kovex::e2e {
 
 namespace fs = std::filesystem;
@@ -52,23 +54,11 @@ fs::path BinDir() {
 bool Built(const std::string& program) { return ::access((BinDir() / program).c_str(), X_OK) == 0; }
 
 std::vector<std::string> Result::Screens() const {
-  std::vector<std::string> out;
-  std::string cur;
-  for (char c : screen) {
-    if (c == '\f') {
-      if (!cur.empty()) out.push_back(cur);
-      cur.clear();
-    } else {
-      cur += c;
-    }
-  }
-  if (!cur.empty()) out.push_back(cur);
-  return out;
+  return SplitScreens(screen);
 }
 
 std::string Result::LastScreen() const {
-  size_t ff = screen.rfind('\f');
-  return ff == std::string::npos ? screen : screen.substr(ff + 1);
+  return LastScreenOf(screen);
 }
 
 size_t Result::Count(const std::string& text) const {
