@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "common/answers.h"
 #include "common/module_loop.h"
 
 namespace kovex {
@@ -72,7 +73,7 @@ void AmountItem(Console& con, IncomeExpense& items, int index) {
   con.PictureLine(value, kAmountPicture);
   if (index == kB4) con.PrintLine("     (Rents, Royalties, Retirement, Social Sec)");
   float answer = con.ReadReal(kItems[index].prompt);
-  value = ApplyAmountAnswer(value, answer);
+  ApplyAmountAnswer(answer, value);
   if (index == kB3 && value == 0) value = kZeroInvestmentIncome;
   con.PrintLine();
 }

@@ -67,12 +67,6 @@ float ComputeSocialSecurity(float salary, float spouse_salary) {
   return t;
 }
 
-float ApplyAmountAnswer(float current, float answer) {
-  if (answer > 1) return answer;
-  if (answer == 1) return 0;
-  return current;
-}
-
 float ApplySocialSecurityAnswer(float current, float computed, float answer) {
   if (answer > 1) return answer;
   if (answer == 0) return computed;

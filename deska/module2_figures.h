@@ -59,9 +59,6 @@ SalaryTax SalarySocialSecurity(float salary);
 // base of B(1) + base of B(2) + extra of B(1) + extra of B(2).
 float ComputeSocialSecurity(float salary, float spouse_salary);
 
-// The amount answer rule: above 1 replaces, exactly 1 zeroes, anything else
-// (Return, negative, between 0 and 1) keeps.
-float ApplyAmountAnswer(float current, float answer);
 // C(16): above 1 replaces, 0 (Return) takes the computed amount, 1 zeroes,
 // anything else keeps.
 float ApplySocialSecurityAnswer(float current, float computed, float answer);

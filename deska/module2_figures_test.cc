@@ -33,14 +33,7 @@ TEST(SocialSecurity, CasesFromSalaries) {
   EXPECT_NEAR(SalarySocialSecurity(60000).extra_part, 95.7f, 0.001f);
 }
 
-TEST(AmountAnswer, RuleAsOneTable) {
-  struct Case {
-    float answer, result;
-  } cases[] = {{2, 2}, {5000, 5000}, {1.01f, 1.01f}, {1, 0}, {0.5f, 700}, {0, 700}, {-200, 700}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.answer);
-    EXPECT_EQ(ApplyAmountAnswer(700, c.answer), c.result);
-  }
+TEST(SocialSecurityAnswer, RuleAsOneTable) {
   // C(16): Return takes the computed amount.
   struct SsCase {
     float answer, result;

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "common/answers.h"
 #include "common/console.h"
 #include "common/control_record.h"
 #include "common/module_loop.h"
@@ -104,14 +105,6 @@ void DateBlock(Console& con, const BalanceSheetEntryFigures& f) {
 }
 
 }  // namespace
-
-void ApplyAmountAnswer(float answer, float& figure) {
-  if (answer > 1) {
-    figure = answer;
-  } else if (answer == 1) {
-    figure = 0;
-  }
-}
 
 bool BalanceSheetPage(Console& con, const ControlRecord& ctl, int page, const BalanceSheetEntryFigures& f) {
   const Page& p = Pages()[static_cast<size_t>(page)];

@@ -27,8 +27,5 @@ void EnterBalanceSheet(Console& con, const ControlRecord& ctl, const BalanceShee
 // One showing of page `page` (0 to 6). True when the user asks to redo it.
 bool BalanceSheetPage(Console& con, const ControlRecord& ctl, int page, const BalanceSheetEntryFigures& f);
 
-// The amount answer rule: above 1 replaces, exactly 1 zeroes, anything else
-// (Return, 0, negative, fractions below 1) keeps.
-void ApplyAmountAnswer(float answer, float& figure);
 
 }  // namespace kovex

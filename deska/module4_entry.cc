@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/answers.h"
 #include "common/console.h"
 #include "common/control_record.h"
 #include "common/module_loop.h"
@@ -116,16 +117,6 @@ void FundStep(Console& con, const EconomicAssumptions& econ) {
 }
 
 }  // namespace
-
-void ApplyRateAnswer(float answer, float default_rate, float& rate) {
-  if (answer == 0) {
-    rate = default_rate;
-  } else if (answer > 1) {
-    rate = answer;
-  } else if (answer == 1) {
-    rate = 0;
-  }
-}
 
 void ApplyEmergencyFundAnswer(float answer, float guideline, float& amount) {
   if (answer > 1) {

@@ -16,9 +16,6 @@ void EnterEconomicAssumptions(Console& con, const ControlRecord& ctl, const Econ
 // One showing of page `page` (0 to 2). True when the user asks to redo it.
 bool EconomicAssumptionsPage(Console& con, const ControlRecord& ctl, int page, const EconomicAssumptions& econ);
 
-// A rate answer: exactly 0 (Return) gives the default, above 1 the answer,
-// exactly 1 gives 0, anything else keeps the rate.
-void ApplyRateAnswer(float answer, float default_rate, float& rate);
 // The emergency fund answer: above 1 the answer; otherwise the guideline,
 // and for exactly 1 then 0.
 void ApplyEmergencyFundAnswer(float answer, float guideline, float& amount);

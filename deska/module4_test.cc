@@ -131,15 +131,7 @@ TEST(EconomicAssumptionsEntry, PagesShowTheCurrentValuesAndTheirTexts) {
                                      std::string(78, '-') + "\n"));
 }
 
-TEST(EconomicAssumptionsEntry, RateAnswers) {
-  struct Case {
-    float answer, result;
-  } cases[] = {{0, 8}, {12, 12}, {1.5f, 1.5f}, {1, 0}, {0.5f, 4}, {-3, 4}};
-  for (const Case& c : cases) {
-    float rate = 4;
-    ApplyRateAnswer(c.answer, 8, rate);
-    EXPECT_EQ(rate, c.result) << c.answer;
-  }
+TEST(EconomicAssumptionsEntry, EmergencyFundAnswers) {
   struct FundCase {
     float answer, result;
   } funds[] = {{0, 9000}, {0.5f, 9000}, {-5, 9000}, {1, 0}, {1.5f, 1.5f}, {30000, 30000}};

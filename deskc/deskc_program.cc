@@ -1,6 +1,7 @@
 // The DESKC frame: start-up, set-up and missing-assumptions screens, saving.
 #include "deskc/deskc_program.h"
 
+#include "common/answers.h"
 #include "common/shared_files.h"
 #include "deskc/retirement_entry.h"
 #include "deskc/retirement_file.h"
@@ -9,18 +10,6 @@
 namespace kovex {
 
 namespace {
-
-// An economic assumption typed on the missing-assumptions screen: above 1
-// replaces, 0 (Return) gives the default, 1 gives 0, anything else keeps.
-void ApplyRateAnswer(float answer, float fallback, float& rate) {
-  if (answer > 1) {
-    rate = answer;
-  } else if (answer == 0) {
-    rate = fallback;
-  } else if (answer == 1) {
-    rate = 0;
-  }
-}
 
 void ThreeEmptyLines(Console& con) {
   con.PrintLine();

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "common/answers.h"
 #include "common/module_loop.h"
 
 namespace kovex {
@@ -283,14 +284,6 @@ void PensionAndSale(Console& con, const ControlRecord& ctl, RetirementState& s) 
 }
 
 }  // namespace
-
-void ApplyAmountAnswer(float answer, float& figure) {
-  if (answer > 1) {
-    figure = answer;
-  } else if (answer == 1) {
-    figure = 0;
-  }
-}
 
 void RunRetirementEntry(Console& con, const ControlRecord& ctl, RetirementState& s) {
   RetirementFigures& f = s.fig;

@@ -9,10 +9,6 @@
 
 namespace kovex {
 
-// The amount answer rule: an answer above 1 replaces the figure, exactly 1
-// sets it to 0, anything else (Return, a fraction, a negative) keeps it.
-void ApplyAmountAnswer(float answer, float& figure);
-
 // Runs screens 1 to 6 in turn and returns after the last is accepted.
 void RunRetirementEntry(Console& con, const ControlRecord& ctl, RetirementState& s);
 

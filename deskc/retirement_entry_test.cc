@@ -42,17 +42,6 @@ struct Entry {
   std::string Screen() const { return dev.screen(); }
 };
 
-TEST(RetirementEntry, AmountAnswerRule) {
-  struct Case {
-    float answer, before, after;
-  } cases[] = {{5, 3, 5}, {1.5f, 3, 1.5f}, {1, 3, 0}, {0, 3, 3}, {0.5f, 3, 3}, {-7, 3, 3}};
-  for (const Case& c : cases) {
-    float figure = c.before;
-    ApplyAmountAnswer(c.answer, figure);
-    EXPECT_EQ(figure, c.after) << c.answer;
-  }
-}
-
 TEST(RetirementEntry, AverageCaseProjections) {
   Entry e;
   e.Run({kAges, {"", "85", ""}, kSocial, kOther, kCash, kPension});
