@@ -146,6 +146,16 @@ Next Program::ModuleDispatch() {
 }
 
 Next Program::ReturnToMainMenu() {
+  // When the record cannot be written the subjects menu follows; the values
+  // are then put back as they were, so a later hand-over does not carry a
+  // way back that never happened (run mode 7 would send KOVEXM to KOVEX).
+  const ControlRecord before = ctl;
+  Next next = ReturnPathChain();
+  if (!next.done()) ctl = before;
+  return next;
+}
+
+Next Program::ReturnPathChain() {
   if (settings_.family == Family::kKovexm) {
     if (!Is(ctl.run_mode(), 7)) {
       con.PrintLine();

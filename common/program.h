@@ -82,6 +82,8 @@ class Program {
   virtual bool BeforeLeavingModule() { return true; }
 
  private:
+  // The return path's values and its chain, as ReturnToMainMenu runs them.
+  Next ReturnPathChain();
   MenuSettings settings_;
 };
 

@@ -298,6 +298,29 @@ TEST(ChainTo, FailedRecordWriteIsShownAndLeadsToTheMenu) {
   EXPECT_TRUE(Has(dev.LastScreen(), "PLANNING SUBJECTS MENU:"));
 }
 
+// A way back to the main menu whose control record could not be written
+// leaves the values in memory as they were: once the folder can be written
+// again, 11 at DESKA's menu (which keeps the run mode) hands KOVEXM a record
+// for its delete utility, not one with run mode 7 that sends it to KOVEX.
+TEST(ReturnPath, FailedRecordWriteLeavesTheValuesAsTheyWere) {
+  for (Family family : {Family::kDeska, Family::kDeskc, Family::kKovexm}) {
+    TempDir dir;
+    DataStore store(dir.path() / "later");
+    TestDevice dev({"", "11"});
+    Console con(dev);
+    TestProgram p(con, store, family);
+    p.ctl.value = {2, 0, 3, 5, 55, 66, 4, 0, 99, 1};
+    Next next = p.ReturnToMainMenu();
+    ASSERT_FALSE(next.done());
+    EXPECT_EQ(p.ctl.value, (std::array<float, 10>{2, 0, 3, 5, 55, 66, 4, 0, 99, 1}));
+    if (family != Family::kDeska) continue;
+    std::filesystem::create_directory(store.dir());
+    Outcome o = RunFlow(next);
+    EXPECT_EQ(o.program, "KOVEXM");
+    EXPECT_EQ(ReadControl(store).value, (std::array<float, 10>{2, 0, 11, 5, 55, 66, 4, 0, 99, 1}));
+  }
+}
+
 TEST(ModuleDispatch, FailedSaveBeforeLeavingShowsTheMenuInsteadOfHandingOver) {
   for (float module : {3.0f, 6.0f}) {
     Fixture f(Family::kDeska, {});
