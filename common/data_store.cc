@@ -74,7 +74,7 @@ std::optional<std::string> DataStore::DeleteAllEndingIn(std::string_view suffix)
 void ShowFileError(Console& con, const std::string& error) {
   con.PrintLine();
   con.PrintLine("   *** " + error);
-  con.PrintLine("   *** Your figures are kept in memory; nothing else was changed.");
+  con.PrintLine("   *** Your figures are kept in memory.");
   con.ReadReal("   Press Return to Continue:...... ");
 }
 
