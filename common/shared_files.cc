@@ -108,9 +108,19 @@ void BlankNeverWritten(Record& r, size_t offset, size_t width) {
   PutReal(r, offset, width, 0);
 }
 
+// A text field whose bytes are all zero was never written either: it goes
+// out as the empty text, all blanks.
+void BlankNeverWrittenText(Record& r, size_t offset, size_t width) {
+  for (size_t b = offset; b < offset + width; ++b)
+    if (b >= r.size() || r[b] != 0) return;
+  PutText(r, offset, width, "");
+}
+
 Record Gen1Out(Record r) {
   for (size_t offset = 0; offset < 24; offset += 4) BlankNeverWritten(r, offset, 4);
-  BlankNeverWritten(r, 44, 10);  // fields 9 and 10; 7 and 8 are texts
+  BlankNeverWrittenText(r, 24, 10);  // fields 7 and 8 are texts
+  BlankNeverWrittenText(r, 34, 10);
+  BlankNeverWritten(r, 44, 10);      // fields 9 and 10
   BlankNeverWritten(r, 54, 10);
   return r;
 }

@@ -154,7 +154,7 @@ TEST(SharedFiles, FieldsNeverWrittenGetTheirBlankFillerOnWrite) {
   };
   Record g1;
   for (int i = 0; i < 6; ++i) g1.insert(g1.end(), {0, 0, 0, 0});
-  g1.insert(g1.end(), 20, 0);  // the two text fields
+  g1.insert(g1.end(), 20, ' ');  // the two text fields, empty
   for (int i = 0; i < 2; ++i) {
     Record f = field(10);
     g1.insert(g1.end(), f.begin(), f.end());
