@@ -11,11 +11,11 @@ void ApplyAmountAnswer(float answer, float& figure) {
   }
 }
 
-void ApplyRateAnswer(float answer, float default_rate, float& rate) {
+void ApplyAnswerOrDefault(float answer, float default_value, float& figure) {
   if (answer == 0) {
-    rate = default_rate;
+    figure = default_value;
   } else {
-    ApplyAmountAnswer(answer, rate);
+    ApplyAmountAnswer(answer, figure);
   }
 }
 

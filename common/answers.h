@@ -1,7 +1,8 @@
-// The answer rules of the amount and rate prompts, shared by every entry
-// page: an amount answer above 1 replaces the figure, exactly 1 sets it to 0,
-// anything else (Return, which reads as 0, a fraction below 1, a negative)
-// keeps it; a rate prompt gives its default on Return instead.
+// The answer rules of the entry pages: an amount answer above 1 replaces the
+// figure, exactly 1 sets it to 0, anything else (Return, which reads as 0, a
+// fraction below 1, a negative) keeps it; a prompt with a default (the rate
+// prompts, the computed social security tax, the reserved cash) gives its
+// default on Return instead.
 #pragma once
 
 namespace kovex {
@@ -9,7 +10,7 @@ namespace kovex {
 void ApplyAmountAnswer(float answer, float& figure);
 
 // Return (0): the default; above 1: the answer; exactly 1: 0; anything else
-// keeps the rate.
-void ApplyRateAnswer(float answer, float default_rate, float& rate);
+// keeps the figure.
+void ApplyAnswerOrDefault(float answer, float default_value, float& figure);
 
 }  // namespace kovex

@@ -23,7 +23,7 @@ TEST(RateAnswer, ReturnGivesTheDefaultNotTheCurrentValue) {
   } cases[] = {{0, 8}, {12, 12}, {1.5f, 1.5f}, {1, 0}, {0.5f, 4}, {-3, 4}};
   for (const Case& c : cases) {
     float rate = 4;
-    ApplyRateAnswer(c.answer, 8, rate);
+    ApplyAnswerOrDefault(c.answer, 8, rate);
     EXPECT_EQ(rate, c.result) << c.answer;
   }
 }

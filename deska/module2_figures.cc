@@ -1,6 +1,8 @@
 // Module 2 arithmetic: totals, social security and the sample figures.
 #include "deska/module2_figures.h"
 
+#include "common/answers.h"
+
 namespace kovex {
 
 void LoadSampleIncomeFigures(float mode_flag, IncomeExpense& items, IncomeTotals& totals) {
@@ -68,9 +70,7 @@ float ComputeSocialSecurity(float salary, float spouse_salary) {
 }
 
 float ApplySocialSecurityAnswer(float current, float computed, float answer) {
-  if (answer > 1) return answer;
-  if (answer == 0) return computed;
-  if (answer == 1) return 0;
+  ApplyAnswerOrDefault(answer, computed, current);
   return current;
 }
 

@@ -106,7 +106,7 @@ void RateStep(Console& con, const Rate& r, const EconomicAssumptions& econ) {
   float& rate = r.figure(econ);
   con.Print(r.line);
   con.PictureLine(rate, r.picture);
-  ApplyRateAnswer(con.ReadReal(r.prompt), r.default_rate, rate);
+  ApplyAnswerOrDefault(con.ReadReal(r.prompt), r.default_rate, rate);
 }
 
 void FundStep(Console& con, const EconomicAssumptions& econ) {

@@ -82,15 +82,15 @@ Next DeskcProgram::MissingAssumptions() {
     if (ctl.mode_flag() != 0) con.PrintLine();
     con.Print("F(1)  Current Before-Tax  Yield Rate:............. % ");
     con.PictureLine(f.yield_rate, "##.##");
-    ApplyRateAnswer(con.ReadReal("      New Rate  (Press Return for 8%):............ % "), 8, f.yield_rate);
+    ApplyAnswerOrDefault(con.ReadReal("      New Rate  (Press Return for 8%):............ % "), 8, f.yield_rate);
     con.PrintLine();
     con.Print("F(2)  Current Annual Inflation Rate:.............. % ");
     con.PictureLine(f.inflation, "##.##");
-    ApplyRateAnswer(con.ReadReal("      New Rate  (Press Return for 5%):............ % "), 5, f.inflation);
+    ApplyAnswerOrDefault(con.ReadReal("      New Rate  (Press Return for 5%):............ % "), 5, f.inflation);
     con.PrintLine();
     con.Print("F(3)  Current Marginal Tax Bracket:............... %");
     con.PictureLine(f.tax_bracket, "###.##");
-    ApplyRateAnswer(con.ReadReal("      New Rate  (Press Return for 25%):........... % "), 25, f.tax_bracket);
+    ApplyAnswerOrDefault(con.ReadReal("      New Rate  (Press Return for 25%):........... % "), 25, f.tax_bracket);
     con.PrintLine();
     if (Demonstration()) {
       con.PrintLine("      //For Demo we will use 10%, 5% and 35% respectively//");

@@ -235,14 +235,8 @@ void CashAndIra(Console& con, const ControlRecord& ctl, RetirementState& s) {
     con.PictureLine(f.current_cash, "$########");
     con.Print("      Amount Reserved for Retirement Fund:..................... ");
     con.PictureLine(f.reserved_cash, "$########");
-    float a = con.ReadReal("      Input New Data or Return for ALL CURRRENT Cash & Invst:.. $ ");
-    if (a == 1) {
-      f.reserved_cash = 0;
-    } else if (a > 1) {
-      f.reserved_cash = a;
-    } else if (a == 0) {
-      f.reserved_cash = f.current_cash;
-    }
+    ApplyAnswerOrDefault(con.ReadReal("      Input New Data or Return for ALL CURRRENT Cash & Invst:.. $ "),
+                         f.current_cash, f.reserved_cash);
     con.PrintLine();
     con.PrintLine("H(6)  Amount each year you plan to contribute for retirement");
     AskAmount(con, "           (In addition to IRA/Keogh, Pension & Annuities):.... ", f.yearly_contribution,
