@@ -25,10 +25,7 @@ void BalanceSheetTotalsStep(BalanceSheet& s, BalanceSheetTotals& t, const Econom
                             float total_yearly_expenses) {
   ComputeBalanceSheetTotals(s, t);
   econ.cash_and_investment_assets = t.cash_and_investment_assets;
-  if (t.cash_and_investment_assets >= 1) {
-    float hundredfold = econ.investment_income * 100.0f;
-    econ.actual_before_tax_rate_of_return = hundredfold / t.cash_and_investment_assets;
-  }
+  RefreshActualRate(econ);
   econ.after_tax_rate = AfterTaxRate(econ.marginal_tax_bracket, econ.before_tax_yield_rate);
   float threefold = total_yearly_expenses * 3.0f;
   econ.emergency_fund_guideline = threefold / 12.0f;

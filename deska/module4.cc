@@ -40,10 +40,7 @@ Next EconomicAssumptionsModule::SummaryStart() {
   con.PictureLine(e.investment_income, "$##,###,###");
   con.Print("         All Cash and Investment Assets:........ ");
   con.PictureLine(e.cash_and_investment_assets, "$##,###,###");
-  if (e.cash_and_investment_assets >= 1) {
-    float hundredfold = e.investment_income * 100.0f;
-    e.actual_before_tax_rate_of_return = hundredfold / e.cash_and_investment_assets;
-  }
+  RefreshActualRate(e);
   if (e.actual_before_tax_rate_of_return > 1000) e.actual_before_tax_rate_of_return = 0;
   con.Print("         ACTUAL Before Tax Rate Of Return:...........");
   con.PictureLine(e.actual_before_tax_rate_of_return, "###.##%");

@@ -17,6 +17,16 @@ struct EconomicAssumptions {
   float& cash_and_investment_assets;        // of module 3
 };
 
+// The actual before-tax rate of return: B(3) x 100 / cash and investment
+// assets, each step a float, when those assets are at least 1; below that the
+// rate is left as it stands.
+inline void RefreshActualRate(const EconomicAssumptions& e) {
+  if (e.cash_and_investment_assets >= 1) {
+    float hundredfold = e.investment_income * 100.0f;
+    e.actual_before_tax_rate_of_return = hundredfold / e.cash_and_investment_assets;
+  }
+}
+
 // after-tax rate := (1 - F(3) / 100) x F(1), each step a float.
 inline float AfterTaxRate(float marginal_tax_bracket, float before_tax_yield_rate) {
   float share = marginal_tax_bracket / 100.0f;
