@@ -33,6 +33,11 @@ float TotalTransportation(const IncomeExpense& it) {
   return t;
 }
 
+float EmergencyFundGuideline(float total_yearly_expenses) {
+  float three_months = total_yearly_expenses * 3.0f;
+  return three_months / 12.0f;
+}
+
 void ComputeIncomeTotals(const IncomeExpense& it, IncomeTotals& t) {
   t.total_yearly_income = TotalYearlyIncome(it);
   t.total_housing = TotalHousing(it);
@@ -42,8 +47,7 @@ void ComputeIncomeTotals(const IncomeExpense& it, IncomeTotals& t) {
   e = e + it.C(1);
   for (int n = 12; n <= 18; ++n) e = e + it.C(n);
   t.total_yearly_expenses = e;
-  float three_months = t.total_yearly_expenses * 3.0f;
-  t.emergency_fund_guideline = three_months / 12.0f;
+  t.emergency_fund_guideline = EmergencyFundGuideline(t.total_yearly_expenses);
 }
 
 SalaryTax SalarySocialSecurity(float salary) {

@@ -43,6 +43,9 @@ float TotalYearlyIncome(const IncomeExpense& items);
 float TotalHousing(const IncomeExpense& items);
 float TotalTransportation(const IncomeExpense& items);
 
+// Three months of the yearly expenses: expenses x 3 / 12, each step a float.
+float EmergencyFundGuideline(float total_yearly_expenses);
+
 // `compute income totals`: total yearly income, total housing, total
 // transportation, total yearly expenses (housing + transportation + C(1) +
 // C(12) ... C(18)) and the emergency fund guideline (expenses x 3 / 12), in

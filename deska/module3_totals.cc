@@ -1,6 +1,8 @@
 // The balance-sheet totals step, in its order.
 #include "deska/module3_totals.h"
 
+#include "deska/module2_figures.h"
+
 namespace kovex {
 
 void ComputeBalanceSheetTotals(BalanceSheet& s, BalanceSheetTotals& t) {
@@ -27,8 +29,7 @@ void BalanceSheetTotalsStep(BalanceSheet& s, BalanceSheetTotals& t, const Econom
   econ.cash_and_investment_assets = t.cash_and_investment_assets;
   RefreshActualRate(econ);
   econ.after_tax_rate = AfterTaxRate(econ.marginal_tax_bracket, econ.before_tax_yield_rate);
-  float threefold = total_yearly_expenses * 3.0f;
-  econ.emergency_fund_guideline = threefold / 12.0f;
+  econ.emergency_fund_guideline = EmergencyFundGuideline(total_yearly_expenses);
 }
 
 }  // namespace kovex
