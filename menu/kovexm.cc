@@ -78,10 +78,7 @@ Next Kovexm::DataDeletion() {
   con.PrintLine("----- DELETE DATA FILES IN-PROCESS - WAIT FOR MENU SCREEN -----");
   // A marker or a deletion that fails is shown and leads back to the menu:
   // the erasure is never reported as done when it was not.
-  if (std::optional<std::string> err = store.Write(kDeleteMarkerFile, DeleteMarker())) {
-    ShowFileError(con, *err);
-    return Menu();
-  }
+  if (!WriteOrWarn(con, store, kDeleteMarkerFile, DeleteMarker())) return Menu();
   if (std::optional<std::string> err = store.DeleteAllEndingIn(".DAT")) {
     ShowFileError(con, *err);
     return Menu();
