@@ -41,8 +41,8 @@ Next Deska::Start() {
 Next Deska::ModuleRouting() {
   if (Is(ctl.selected_module(), 11)) return ModuleDispatch();
   if (ctl.mode_flag() != 0) ReadSharedFigures(store, figures);
-  if (Is(ctl.selected_module(), 3)) return Module3Start();
-  if (Is(ctl.selected_module(), 4)) return Module4Start();
+  if (Is(ctl.selected_module(), 3)) return [this] { return module3.Start(); };
+  if (Is(ctl.selected_module(), 4)) return [this] { return module4.Start(); };
   if (Is(ctl.selected_module(), 1)) {
     ctl.run_mode() = 1;
     ctl.selected_module() = 2;
@@ -53,14 +53,6 @@ Next Deska::ModuleRouting() {
 
 bool Deska::BeforeLeavingModule() {
   return ctl.mode_flag() <= 0 || WriteSharedFigures(con, store, figures);
-}
-
-Next Deska::Module3Start() {
-  return [this] { return module3.Start(); };
-}
-
-Next Deska::Module4Start() {
-  return [this] { return module4.Start(); };
 }
 
 }  // namespace kovex

@@ -36,11 +36,6 @@ class Deska : public Program {
   // In regular mode the shared planning summary files are written at every
   // module dispatch.
   bool BeforeLeavingModule() override;
-
- private:
-  // `module 3 start` and `module 4 start`.
-  Next Module3Start();
-  Next Module4Start();
 };
 
 }  // namespace kovex
