@@ -19,6 +19,10 @@ void LineWriter::PrintLine(std::string_view text) {
   column_ = 1;
 }
 
+void LineWriter::EmptyLines(int count) {
+  for (int i = 0; i < count; ++i) PrintLine();
+}
+
 void LineWriter::Tab(int column) {
   if (column < 1) column = 1;
   if (column_ > column) PrintLine();

@@ -36,6 +36,7 @@ class LineWriter {
   virtual ~LineWriter() = default;
   void Print(std::string_view text);                        // stays on the line
   void PrintLine(std::string_view text = {});               // then ends the line
+  void EmptyLines(int count);                               // that many empty lines
   void Tab(int column);
   void Picture(float v, std::string_view picture);          // stays on the line
   void PictureLine(float v, std::string_view picture);      // then ends the line

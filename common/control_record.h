@@ -35,6 +35,9 @@ struct ControlRecord {
   float printer_type() const { return value[9]; }
 };
 
+// A control value (or an answer) compared with a whole number, exactly.
+inline bool Is(float v, int n) { return v == static_cast<float>(n); }
+
 // Rounds to the nearest whole number (halves away from zero) and clamps to
 // -32768..32767; NaN stores 0.
 int16_t ToStoredWhole(float v);

@@ -5,7 +5,6 @@ namespace kovex {
 
 namespace {
 
-bool Is(float v, int n) { return v == static_cast<float>(n); }
 
 struct ModuleTexts {
   int module;
@@ -53,11 +52,6 @@ constexpr const char* kSavingMessageDeskcOwn = "  ----  Saving Data to Data File
 
 constexpr const char* kPrintingMessage = "--------- PRINTING IN PROCESS, WAIT FOR NEW SCREEN ---------";
 
-void ThreeEmptyLines(Console& con) {
-  con.PrintLine();
-  con.PrintLine();
-  con.PrintLine();
-}
 
 }  // namespace
 
@@ -134,20 +128,20 @@ Next ModuleLoop::SaveAndContinue(ModulePages& pages, float answer) {
     if (Is(ctl.run_mode(), 1)) ctl.selected_module() = static_cast<float>(next);
     if (ctl.mode_flag() > 0) {
       con.Clear();
-      ThreeEmptyLines(con);
+      con.EmptyLines(3);
       con.PrintLine(kSavingMessage);
       if (!pages.SaveSharedFiles()) return save_failed();
     }
     con.Clear();
     if (ctl.mode_flag() != 0) {
-      ThreeEmptyLines(con);
+      con.EmptyLines(3);
       con.PrintLine(kSavingMessageDeskcOwn);
       if (!pages.Save()) return save_failed();
     }
   } else {
     if (ctl.mode_flag() > 0) {
       con.Clear();
-      ThreeEmptyLines(con);
+      con.EmptyLines(3);
       con.PrintLine(kSavingMessage);
       if (!pages.Save()) return save_failed();
     }
@@ -189,7 +183,7 @@ Next ModuleLoop::PrintDialog(ModulePages& pages) {
   con.Clear();
   ModulePages* pp = &pages;
   if (Is(ready, 1)) return [pp] { return pp->AfterPrintCancelled(); };
-  ThreeEmptyLines(con);
+  con.EmptyLines(3);
   con.PrintLine(kPrintingMessage);
   pages.PrintPage(con.printer());
   return [pp] { return pp->AfterPrinting(); };

@@ -21,7 +21,6 @@ const char* const kMenuLines[] = {
 };
 const char* const kModuleElevenLine = "11. UTILITIES MENU (To Delete All Data)";
 
-bool Is(float v, int n) { return v == static_cast<float>(n); }
 
 }  // namespace
 
@@ -115,14 +114,10 @@ Next Program::ModuleDispatch() {
   con.Clear();
   if (family == Family::kKovexm) {
     if (Is(m, 11)) return OwnModule();
-    con.PrintLine();
-    con.PrintLine();
-    con.PrintLine();
+    con.EmptyLines(3);
     con.PrintLine(settings_.loading_message);
   } else {
-    con.PrintLine();
-    con.PrintLine();
-    con.PrintLine();
+    con.EmptyLines(3);
     if (Is(m, 11)) {
       con.PrintLine(settings_.delete_message);
     } else {
@@ -158,9 +153,7 @@ Next Program::ReturnToMainMenu() {
 Next Program::ReturnPathChain() {
   if (settings_.family == Family::kKovexm) {
     if (!Is(ctl.run_mode(), 7)) {
-      con.PrintLine();
-      con.PrintLine();
-      con.PrintLine();
+      con.EmptyLines(3);
       con.PrintLine(kReturningMessage);
       ctl.run_mode() = 7;
       ctl.selected_module() = 0;
@@ -168,9 +161,7 @@ Next Program::ReturnPathChain() {
     ctl.return_code() = 3;
     return ChainTo("KOVEX");
   }
-  con.PrintLine();
-  con.PrintLine();
-  con.PrintLine();
+  con.EmptyLines(3);
   con.PrintLine(kReturningMessage);
   ctl.run_mode() = 7;
   return ChainTo("KOVEXM");

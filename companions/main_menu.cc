@@ -12,7 +12,6 @@ namespace {
 
 constexpr const char* kTitle = "KOVEX - PERSONAL FINANCIAL PLANNER - Version 3.0";
 
-bool Is(float v, int n) { return v == static_cast<float>(n); }
 
 class MainMenu {
  public:

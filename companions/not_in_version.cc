@@ -8,7 +8,6 @@ namespace kovex {
 
 namespace {
 
-bool Is(float v, int n) { return v == static_cast<float>(n); }
 
 struct Companion {
   // The heading for the selected module.

@@ -5,7 +5,6 @@ namespace kovex {
 
 namespace {
 
-bool Is(float v, int n) { return v == static_cast<float>(n); }
 
 // The economic assumptions as modules 3 and 4 see them in DESKA's figures.
 EconomicAssumptions AssumptionsOf(DeskaFigures& f) {

@@ -9,16 +9,6 @@
 
 namespace kovex {
 
-namespace {
-
-void ThreeEmptyLines(Console& con) {
-  con.PrintLine();
-  con.PrintLine();
-  con.PrintLine();
-}
-
-}  // namespace
-
 DeskcProgram::DeskcProgram(Console& c, DataStore& s) : Program(c, s, Family::kDeskc), loop_(*this) {}
 
 Next DeskcProgram::Start() {
@@ -119,7 +109,7 @@ Next DeskcProgram::Summary() {
 Next DeskcProgram::EntryPages() {
   RunRetirementEntry(con, ctl, state);
   con.Clear();
-  ThreeEmptyLines(con);
+  con.EmptyLines(3);
   con.PrintLine("COMPUTING - WAIT FOR MENU OPTIONS SCREEN");
   if (ctl.mode_flag() != 0) ComputeRetirement(state.fig);
   return [this] { return Summary(); };

@@ -6,10 +6,6 @@
 
 namespace kovex {
 
-namespace {
-bool Is(float v, int n) { return v == static_cast<float>(n); }
-}  // namespace
-
 Record DeleteMarker() {
   Record rec;
   PutReal(rec, 0, 10, 0.0f);
