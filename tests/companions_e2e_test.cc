@@ -2,7 +2,7 @@
 // programs they chain to are recorders.
 #include <gtest/gtest.h>
 
-#include "tests/e2e.h"
+#include "testing/e2e.h"
 
 namespace kovex {
 namespace {

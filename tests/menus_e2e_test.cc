@@ -3,7 +3,7 @@
 // targets are recorders. DESKA and DESKC are skipped until they are built.
 #include <gtest/gtest.h>
 
-#include "tests/e2e.h"
+#include "testing/e2e.h"
 
 namespace kovex {
 namespace {

@@ -2,7 +2,7 @@
 // chain by the programs themselves.
 #include <gtest/gtest.h>
 
-#include "tests/e2e.h"
+#include "testing/e2e.h"
 
 namespace kovex {
 namespace {

@@ -8,7 +8,7 @@
 #include <functional>
 #include <thread>
 
-#include "tests/e2e.h"
+#include "testing/e2e.h"
 
 namespace kovex {
 namespace {

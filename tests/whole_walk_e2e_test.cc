@@ -7,7 +7,7 @@
 
 #include "common/data_store.h"
 #include "common/shared_files.h"
-#include "tests/e2e.h"
+#include "testing/e2e.h"
 
 namespace kovex {
 namespace {

@@ -1,0 +1,89 @@
+// The one screen of DESKB and DESKD and where each goes after it.
+#include "deskb/not_in_version.h"
+
+#include "common/control_record.h"
+#include "common/program.h"
+
+namespace kovex {
+
+namespace {
+
+
+struct Companion {
+  // The heading for the selected module.
+  std::string (*heading)(float module);
+  // Sets the control values for a total analysis (run mode 1) and returns
+  // the next program.
+  std::string (*total_analysis)(ControlRecord& ctl);
+};
+
+std::string DeskbHeading(float) { return "EDUCATION EXPENSE PLANNING"; }
+
+std::string DeskdHeading(float m) {
+  if (Is(m, 7)) return "CAPITAL NEEDS (Life Insurance) PLANNING";
+  if (Is(m, 8)) return "INCOME PROTECTION (Disability) PLANNING";
+  if (Is(m, 9)) return "TAX & INFLATION IMPACT";
+  if (Is(m, 10)) return "RECAP OF INFORMATION";
+  return "CAPITAL NEEDS, INCOME PROTECTION, TAX & INFLATION IMPACT, RECAP";
+}
+
+// After module 5 a total analysis goes on with retirement planning.
+std::string DeskbTotal(ControlRecord& ctl) {
+  ctl.selected_module() = 6;
+  return "DESKC";
+}
+
+// Modules 7 to 10 end a total analysis: back towards the main menu.
+std::string DeskdTotal(ControlRecord& ctl) {
+  ctl.run_mode() = 7;
+  return "KOVEXM";
+}
+
+Next Screen(Console& con, DataStore& store, ControlRecord& ctl, const Companion& c) {
+  con.Clear();
+  con.Rule();
+  con.PrintLine(PlannerTitle(ctl));
+  con.Rule();
+  const std::string heading = c.heading(ctl.selected_module());
+  con.PrintLine(heading);
+  con.PrintLine(std::string(heading.size(), '-'));
+  con.PrintLine();
+  con.PrintLine("   This Module is Not Part of this Version of the Planner.");
+  con.PrintLine();
+  con.PrintLine();
+  con.Rule();
+  con.ReadReal("Press Return to Continue:.... ");
+  ControlRecord next = ctl;
+  std::string program;
+  if (Is(next.run_mode(), 1)) {
+    program = c.total_analysis(next);
+  } else {
+    next.run_mode() = 2;
+    next.selected_module() = 0;
+    program = "KOVEXM";
+  }
+  if (std::optional<std::string> err = WriteControl(store, next)) {
+    ShowFileError(con, *err);
+    return [&con, &store, &ctl, &c] { return Screen(con, store, ctl, c); };
+  }
+  return Next::Chain(program);
+}
+
+Outcome Run(Console& con, DataStore& store, const Companion& c) {
+  ControlRecord ctl = ReadControl(store);
+  return RunFlow([&] { return Screen(con, store, ctl, c); });
+}
+
+}  // namespace
+
+Outcome RunDeskb(Console& con, DataStore& store) {
+  static const Companion kDeskb{DeskbHeading, DeskbTotal};
+  return Run(con, store, kDeskb);
+}
+
+Outcome RunDeskd(Console& con, DataStore& store) {
+  static const Companion kDeskd{DeskdHeading, DeskdTotal};
+  return Run(con, store, kDeskd);
+}
+
+}  // namespace kovex

@@ -1,0 +1,125 @@
+// KOVEXM's own screens: start-up routing, delete-all-data utility, disk
+// change screen, change-program-disk options and the exit banner.
+#include "kovexm/kovexm.h"
+
+#include "kovexm/exit_banner.h"
+
+namespace kovex {
+
+Record DeleteMarker() {
+  Record rec;
+  PutReal(rec, 0, 10, 0.0f);
+  return rec;
+}
+
+Next Kovexm::Start() {
+  ReadControlRecord();
+  if (Is(ctl.run_mode(), 7)) return ChangeProgramDiskPath();
+  if (Is(ctl.selected_module(), 11)) return DeleteFilesInstructions();
+  if (!Is(ctl.selected_module(), 1)) return SubjectsMenu();
+  // A total analysis asked for by the main program.
+  ctl.run_mode() = 1;
+  subjects_menu_choice = 1;
+  ctl.selected_module() = 2;
+  con.Clear();
+  return ModuleDispatch();
+}
+
+Next Kovexm::ChangeProgramDiskPath() {
+  if (Is(ctl.disk_setup(), 5)) return ReturnToMainMenu();
+  con.Clear();
+  TitleLine();
+  con.Rule();
+  con.PrintLine("CHANGE PROGRAM DISK OPTIONS");
+  con.PrintLine(std::string(27, '-'));
+  con.PrintLine();
+  con.PrintLine("      1. Exit Program Only");
+  con.PrintLine();
+  con.PrintLine("      2. For FINANCIAL PLANNING MAIN MENU (On DISK #1)");
+  con.PrintLine();
+  con.PrintLine();
+  con.Rule();
+  float answer = con.ReadReal("Choose OPTION Desired or Just Press Return to CANCEL:............... ");
+  if (answer == 0) return Menu();
+  if (Is(answer, 1)) return LeaveSystem();
+  if (Is(answer, 2)) return DiskChangeScreen();
+  return Menu();
+}
+
+Next Kovexm::DeleteFilesInstructions() {
+  TitleLine();
+  con.Rule();
+  con.PrintLine("DELETE FILES INSTRUCTIONS");
+  con.PrintLine(std::string(25, '-'));
+  con.PrintLine();
+  con.PrintLine();
+  con.PrintLine("   If You Elect to Delete ALL Files, ALL Data will be Erased.");
+  con.PrintLine();
+  con.PrintLine("   Make SURE this is what you want to do!");
+  con.PrintLine();
+  con.PrintLine();
+  con.PrintLine();
+  con.Rule();
+  con.PrintLine("Type 1 and Press Return to DELETE ALL DATA FILES or");
+  float answer = con.ReadReal("                        Just Press Return to CANCEL and Return to MENU:.... ");
+  if (!Is(answer, 1)) return Menu();
+  return DataDeletion();
+}
+
+Next Kovexm::DataDeletion() {
+  con.Clear();
+  con.PrintLine();
+  con.PrintLine();
+  con.PrintLine();
+  con.PrintLine("----- DELETE DATA FILES IN-PROCESS - WAIT FOR MENU SCREEN -----");
+  // A marker or a deletion that fails is shown and leads back to the menu:
+  // the erasure is never reported as done when it was not.
+  if (!WriteOrWarn(con, store, kDeleteMarkerFile, DeleteMarker())) return Menu();
+  if (std::optional<std::string> err = store.DeleteAllEndingIn(".DAT")) {
+    ShowFileError(con, *err);
+    return Menu();
+  }
+  con.Clear();
+  if (Is(ctl.disk_setup(), 5) || Is(disk_pass, 1)) return ReturnToMainMenu();
+  disk_pass = 2;
+  return DiskChangeScreen();
+}
+
+Next Kovexm::DiskChangeScreen() {
+  TitleLine();
+  con.Rule();
+  if (Is(disk_pass, 2)) {
+    con.PrintLine("Prepare to Delete Data from DISK# 1");
+    con.PrintLine(std::string(35, '-'));
+    disk_pass = 1;
+  } else {
+    con.PrintLine("Return to MAIN MENU Instructions");
+    con.PrintLine(std::string(32, '-'));
+  }
+  con.PrintLine();
+  con.PrintLine("    Remove Disk# 2 and Replace with Disk# 1");
+  con.PrintLine();
+  con.PrintLine();
+  con.Rule();
+  float answer = con.ReadReal("Ready? (If Not, Type 1 & Press Return) - Press Return to Continue:.... ");
+  if (Is(answer, 1)) return Menu();
+  con.Clear();
+  if (Is(disk_pass, 1)) return DeleteFilesInstructions();
+  return ReturnToMainMenu();
+}
+
+Next Kovexm::LeaveSystem() {
+  ctl.selected_module() = 0;
+  ctl.return_code() = 0;
+  if (std::optional<std::string> err = WriteControl(store, ctl)) ShowFileError(con, *err);
+  con.Clear();
+  for (const std::string& line : ExitBannerLines()) con.PrintLine(line);
+  return Next::End();
+}
+
+Outcome RunKovexm(Console& con, DataStore& store) {
+  Kovexm program(con, store);
+  return RunFlow([&program] { return program.Start(); });
+}
+
+}  // namespace kovex

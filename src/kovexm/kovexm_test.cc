@@ -1,0 +1,129 @@
+#include "kovexm/kovexm.h"
+
+#include <gtest/gtest.h>
+
+#include "testing/test_device.h"
+#include "testing/testing.h"
+
+namespace kovex {
+namespace {
+
+const std::string kRule(78, '-');
+const std::string kRegular = "KOVEX - PERSONAL FINANCIAL PLANNER - REGULAR MODE";
+
+struct Menu {
+  TempDir dir;
+  DataStore store{dir.path()};
+  TestDevice dev;
+  Console con{dev};
+  std::optional<Outcome> outcome;  // nullopt: the answers ran out
+
+  // Starts KOVEXM on `values` and the answers; runs until a chain, the end,
+  // or the end of the answers.
+  void Run(std::array<float, 10> values, std::vector<std::string> answers) {
+    ControlRecord c;
+    c.value = values;
+    ASSERT_FALSE(WriteControl(store, c));
+    for (auto& a : answers) dev.Answer(a);
+    try {
+      outcome = RunKovexm(con, store);
+    } catch (const EndOfInput&) {
+      outcome.reset();
+    }
+  }
+  ControlRecord Written() const { return ReadControl(store); }
+  bool ChainedTo(const std::string& p) const {
+    return outcome && outcome->kind == Outcome::Kind::kChain && outcome->program == p;
+  }
+};
+
+TEST(Kovexm, DeleteMarkerBytes) {
+  EXPECT_EQ(DeleteMarker(), (Record{0, 0, 0, 0, ' ', ' ', ' ', ' ', ' ', ' '}));
+}
+
+TEST(Kovexm, ScreensOfTheUtilityAndTheDiskOptions) {
+  Menu m;
+  // Two disks: options screen, option 2 (disk change, return variant), 1 back
+  // to the menu, 11, cancel the delete.
+  m.Run({7, 0, 0, 0, 0, 0, 4, 0, 0, 0}, {"2", "1", "11", ""});
+  std::vector<std::string> s = m.dev.Screens();
+  ASSERT_GE(s.size(), 4u);
+  EXPECT_EQ(s[0], kRule + "\n" + kRegular + "\n" + kRule +
+                      "\nCHANGE PROGRAM DISK OPTIONS\n" + std::string(27, '-') +
+                      "\n\n      1. Exit Program Only\n\n"
+                      "      2. For FINANCIAL PLANNING MAIN MENU (On DISK #1)\n\n\n" +
+                      kRule + "\nChoose OPTION Desired or Just Press Return to CANCEL:............... 2\n");
+  EXPECT_EQ(s[1], kRule + "\n" + kRegular + "\n" + kRule + "\nReturn to MAIN MENU Instructions\n" +
+                      std::string(32, '-') + "\n\n    Remove Disk# 2 and Replace with Disk# 1\n\n\n" + kRule +
+                      "\nReady? (If Not, Type 1 & Press Return) - Press Return to Continue:.... 1\n");
+  EXPECT_NE(s[2].find("PLANNING SUBJECTS MENU:"), std::string::npos);
+  // The cancel at the instructions shows the subjects menu, where the run ends.
+  ASSERT_EQ(s.size(), 5u);
+  EXPECT_NE(s[4].find("PLANNING SUBJECTS MENU:"), std::string::npos);
+  EXPECT_EQ(s[3],
+            kRule + "\n" + kRegular + "\n" + kRule + "\nDELETE FILES INSTRUCTIONS\n" + std::string(25, '-') +
+                "\n\n\n   If You Elect to Delete ALL Files, ALL Data will be Erased.\n\n"
+                "   Make SURE this is what you want to do!\n\n\n\n" +
+                kRule +
+                "\nType 1 and Press Return to DELETE ALL DATA FILES or\n"
+                "                        Just Press Return to CANCEL and Return to MENU:.... \n");
+}
+
+// Two disks, confirmed at every step: disk #2 erased, disk change screen,
+// instructions again, disk #1 erased, back to KOVEX.
+TEST(Kovexm, TwoDiskDeleteFlow) {
+  Menu m;
+  m.dir.Put("KVXA2.DAT", {1});
+  m.Run({2, 0, 11, 0, 0, 0, 4, 0, 0, 0}, {"1", "", "1"});
+  ASSERT_TRUE(m.ChainedTo("KOVEX"));
+  std::string all = m.dev.screen();
+  auto count = [&](const std::string& t) {
+    size_t n = 0;
+    for (size_t p = all.find(t); p != std::string::npos; p = all.find(t, p + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("DELETE FILES INSTRUCTIONS"), 2u);
+  EXPECT_EQ(count("----- DELETE DATA FILES IN-PROCESS - WAIT FOR MENU SCREEN -----"), 2u);
+  EXPECT_EQ(count("Prepare to Delete Data from DISK# 1\n" + std::string(35, '-') + "\n"), 1u);
+  EXPECT_EQ(m.dev.LastScreen(), "\n\n\n  ----  Returning to PLANNING MAIN MENU - Wait for MENU SCREEN  ----\n");
+  EXPECT_EQ(m.Written().value, (std::array<float, 10>{7, 0, 0, 0, 0, 0, 4, 3, 0, 0}));
+  EXPECT_FALSE(m.dir.Exists("KVXA2.DAT"));
+}
+
+TEST(Kovexm, ReadyAnswerOneAfterTheFirstErasureKeepsDiskOne) {
+  Menu m;
+  // Erase disk #2, then at "Ready?" type 1: the subjects menu, disk pass 0,
+  // so 11 there starts over with the first erasure.
+  m.Run({2, 0, 11, 0, 0, 0, 4, 0, 0, 0}, {"1", "1"});
+  EXPECT_FALSE(m.outcome);
+  EXPECT_NE(m.dev.LastScreen().find("PLANNING SUBJECTS MENU:"), std::string::npos);
+}
+
+TEST(Kovexm, MarkerThatCannotBeWrittenIsShownAndNothingIsTakenAsErased) {
+  TempDir dir;
+  DataStore store(dir.path() / "missing-folder");
+  TestDevice dev({"1", ""});
+  Console con(dev);
+  Kovexm k(con, store);
+  k.ctl.disk_setup() = 5;
+  EXPECT_THROW(RunFlow([&k] { return k.DeleteFilesInstructions(); }), EndOfInput);
+  EXPECT_NE(dev.screen().find("DEL.DAT"), std::string::npos);
+  EXPECT_EQ(dev.screen().find("Returning to PLANNING MAIN MENU"), std::string::npos);
+  EXPECT_NE(dev.LastScreen().find("PLANNING SUBJECTS MENU:"), std::string::npos);
+}
+
+TEST(Kovexm, LeavingWritesTheRecordBeforeTheBanner) {
+  Menu m;
+  m.Run({7, 1, 6, 0, 5, 6, 4, 3, 9, 1}, {"1"});
+  ASSERT_TRUE(m.outcome);
+  EXPECT_EQ(m.outcome->kind, Outcome::Kind::kEnd);
+  EXPECT_EQ(m.outcome->exit_status, 0);
+  EXPECT_EQ(m.Written().value, (std::array<float, 10>{7, 1, 0, 0, 5, 6, 4, 0, 9, 1}));
+  std::string last = m.dev.LastScreen();
+  EXPECT_EQ(last.substr(0, 79), "* * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * *");
+  const std::string restart = "\n (Use Disk #1 and Type KOVEX & Press Return to Restart Program at MAIN MENU)\n";
+  EXPECT_EQ(last.substr(last.size() - restart.size()), restart);
+}
+
+}  // namespace
+}  // namespace kovex

@@ -1,0 +1,93 @@
+// Test fixture for modules 3 and 4: a stand-in for DESKA whose own module
+// routing ends the flow with a code, and the figures of DESKA's memory that
+// the two modules see.
+#pragma once
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/data_store.h"
+#include "common/module_loop.h"
+#include "common/program.h"
+#include "testing/test_device.h"
+#include "testing/testing.h"
+#include "deska/module3.h"
+#include "deska/module4.h"
+
+namespace kovex {
+
+// The flow came back into DESKA's module routing.
+inline constexpr int kRouting = 50;
+
+class RoutingStub : public Program {
+ public:
+  RoutingStub(Console& c, DataStore& s) : Program(c, s, Family::kDeska) {}
+
+ protected:
+  Next OwnModule() override { return Next::End(kRouting); }
+};
+
+struct Figures {
+  BalanceSheet sheet;
+  BalanceSheetTotals totals;
+  std::string date, date_answer;
+  float vested = 0, retirement = 0, expenses = 0;
+  float f1 = 0, f2 = 0, f3 = 0, f4 = 0, actual = 0, after_tax = 0, guideline = 0, b3 = 0, assets = 0;
+  EconomicAssumptions econ{f1, f2, f3, f4, actual, after_tax, guideline, b3, assets};
+  BalanceSheetView view{sheet, totals, date, date_answer, vested, retirement, expenses, econ};
+};
+
+struct ModuleFixture {
+  explicit ModuleFixture(float mode_flag, float run_mode = 2)
+      : con(dev), store(dir.path()), program(con, store), loop(program),
+        balance(program, loop, fig.view,
+                [this] {
+                  ++shared_saves;
+                  return true;
+                }),
+        assumptions(program, loop, fig.econ, [this] {
+          ++shared_saves;
+          return true;
+        }) {
+    program.ctl.mode_flag() = mode_flag;
+    program.ctl.run_mode() = run_mode;
+  }
+  void Answers(std::vector<std::string> answers) {
+    for (std::string& a : answers) dev.Answer(std::move(a));
+  }
+  Outcome Run(Next first) { return RunFlow(std::move(first)); }
+
+  TempDir dir;
+  TestDevice dev;
+  Console con;
+  DataStore store;
+  RoutingStub program;
+  ModuleLoop loop;
+  Figures fig;
+  BalanceSheetModule balance;
+  EconomicAssumptionsModule assumptions;
+  int shared_saves = 0;
+};
+
+inline bool Contains(const std::string& hay, const std::string& needle) {
+  return hay.find(needle) != std::string::npos;
+}
+
+// The first line of `screen` that holds `needle` (empty when none does).
+inline std::string LineWith(const std::string& screen, const std::string& needle) {
+  std::istringstream in(screen);
+  for (std::string line; std::getline(in, line);)
+    if (Contains(line, needle)) return line;
+  return {};
+}
+
+// The screens of the transcript whose text holds `needle`.
+inline std::vector<std::string> ScreensWith(const TestDevice& dev, const std::string& needle) {
+  std::vector<std::string> out;
+  for (const std::string& s : dev.Screens())
+    if (Contains(s, needle)) out.push_back(s);
+  return out;
+}
+
+}  // namespace kovex

@@ -1,0 +1,116 @@
+// A DESKC session for tests: a temporary data folder with a control record
+// and prepared data files, a scripted device, and readers of what the
+// session left behind.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/control_record.h"
+#include "common/data_store.h"
+#include "common/shared_files.h"
+#include "testing/test_device.h"
+#include "testing/testing.h"
+#include "deskc/deskc_program.h"
+#include "deskc/retirement_file.h"
+
+namespace kovex {
+
+// The planner's worked example: a 45-year-old retiring at 65 who wants 3000
+// a month in today's dollars (yield 10, inflation 5, tax bracket 25).
+inline RetirementFigures WorkedExampleFigures() {
+  RetirementFigures f;
+  f.AGE1 = 45;
+  f.PAGER1 = 65;
+  f.retirement_age_entered = 65;
+  f.desired_income = 3000;
+  f.social_security = 1000;
+  f.social_security_rate = 3;
+  f.other_benefit = 500;
+  f.reserved_cash = 50000;
+  f.yearly_contribution = 2000;
+  f.ira_additions = 2000;
+  f.ira_rate = 8;
+  f.pension_rate = 7;
+  return f;
+}
+
+inline SharedFiles WorkedExampleShared() {
+  SharedFiles sh;
+  sh.set_before_tax_yield_rate(10);
+  sh.set_inflation_rate(5);
+  sh.set_marginal_tax_bracket(25);
+  sh.set_total_cash_assets(12000);
+  sh.set_total_investment_assets(8000);
+  sh.set_vested_pension_interest(30000);
+  sh.set_retirement_account_assets(20000);
+  return sh;
+}
+
+struct DeskcSession {
+  TempDir dir;
+  DataStore store{dir.path()};
+  TestDevice dev;
+  Console con{dev};
+
+  void Control(float mode_flag, float selected_module, float run_mode = 2, float printer_type = 0) {
+    ControlRecord c;
+    c.run_mode() = run_mode;
+    c.selected_module() = selected_module;
+    c.mode_flag() = mode_flag;
+    c.printer_type() = printer_type;
+    c.value[4] = 11;  // carried values
+    c.value[5] = 12;
+    c.value[8] = 13;
+    WriteControl(store, c);
+  }
+  void PutShared(const SharedFiles& sh) { WriteSharedFiles(store, sh); }
+  void PutRetirement(const RetirementFigures& f, const RetirementFileExtras& x = {}) {
+    store.Write(kRetirementFile, EncodeRetirement(f, x));
+  }
+  void PutWorkedExample() {
+    PutShared(WorkedExampleShared());
+    PutRetirement(WorkedExampleFigures());
+  }
+  Outcome Run(const std::vector<std::string>& answers) {
+    for (const std::string& a : answers) dev.Answer(a);
+    return RunDeskc(con, store);
+  }
+  ControlRecord Ctl() const { return ReadControl(store); }
+  SharedFiles Shared() const { return ReadSharedFiles(store); }
+  RetirementFigures Retirement() const {
+    RetirementFigures f;
+    RetirementFileExtras x;
+    ReadRetirement(store, f, x);
+    return f;
+  }
+};
+
+inline std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::string cur;
+  for (char c : text) {
+    if (c == '\n') {
+      out.push_back(cur);
+      cur.clear();
+    } else if (c != '\f') {
+      cur += c;
+    }
+  }
+  if (!cur.empty()) out.push_back(cur);
+  return out;
+}
+
+inline bool HasLine(const std::string& screen, const std::string& line) {
+  for (const std::string& l : Lines(screen))
+    if (l == line) return true;
+  return false;
+}
+
+inline bool Contains(const std::string& hay, const std::string& needle) {
+  return hay.find(needle) != std::string::npos;
+}
+
+inline Outcome ChainOf(const char* program) { return Outcome{Outcome::Kind::kChain, program, 0}; }
+
+}  // namespace kovex
