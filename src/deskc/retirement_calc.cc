@@ -14,35 +14,16 @@ namespace {
 // that are taken as 2^24: the yearly loop ends for any age that can be typed.
 constexpr uint64_t kMostYearlyPasses = uint64_t{1} << 24;
 
-double D(float v) { return static_cast<double>(v); }
-
 void TakeSharedBalances(RetirementFigures& f) {
   f.current_cash = StoreReal(D(f.total_cash_assets) + D(f.total_investment_assets));
   f.pension_balance = f.vested_pension_interest;
   f.ira_balance = f.retirement_account_assets;
 }
 
-float AfterTax(float tax_bracket, float rate) { return StoreReal((1 - D(tax_bracket) / 100) * D(rate)); }
-
 }  // namespace
 
 float RetirementFigures::FutureNetAmount() const {
   return StoreReal(D(total_future_income) - D(income_required));
-}
-
-float StoreReal(double v) {
-  if (std::isnan(v)) return 0;
-  if (v > FLT_MAX) return FLT_MAX;
-  if (v < -FLT_MAX) return -FLT_MAX;
-  return static_cast<float>(v);
-}
-
-double Growth(float q, float t) {
-  double base = 1 + D(q) / 100;
-  if (base <= 0) return 0;
-  // Held at the largest double rather than infinity, so that a balance of 0
-  // grown over any number of years stays 0 instead of becoming a NaN.
-  return std::min(std::pow(base, D(t)), DBL_MAX);
 }
 
 float Accumulate(float a, float q, float t) {
@@ -64,7 +45,7 @@ float Accumulate(float a, float q, float t) {
 }
 
 void IncomeProjection(RetirementFigures& f) {
-  f.after_tax_rate = AfterTax(f.tax_bracket, f.yield_rate);
+  f.after_tax_rate = AfterTaxRate(f.tax_bracket, f.yield_rate);
   f.PAGER2 = StoreReal(D(f.PAGER1) - D(f.AGE1));
   if (f.PAGER2 < 0.0001f) f.PAGER2 = 0.0001f;
   f.income_required = StoreReal(Growth(f.inflation, f.PAGER2) * D(f.desired_income));
@@ -86,7 +67,7 @@ float GrownBenefit(float rate, float years, float benefit) {
 
 void ComputeRetirement(RetirementFigures& f) {
   // 1 to 3: the income need, on the normal or the average path.
-  f.after_tax_rate = AfterTax(f.tax_bracket, f.yield_rate);
+  f.after_tax_rate = AfterTaxRate(f.tax_bracket, f.yield_rate);
   if (f.AverageInUse()) {
     float years = StoreReal((D(f.AGEF6) + D(f.PAGER1)) / 2 - D(f.AGE1));
     f.income_required = StoreReal(Growth(f.inflation, years) * D(f.desired_income));
@@ -98,8 +79,8 @@ void ComputeRetirement(RetirementFigures& f) {
   }
   // 4, 5.
   TakeSharedBalances(f);
-  f.ira_after_tax_rate = AfterTax(f.tax_bracket, f.ira_rate);
-  f.pension_after_tax_rate = AfterTax(f.tax_bracket, f.pension_rate);
+  f.ira_after_tax_rate = AfterTaxRate(f.tax_bracket, f.ira_rate);
+  f.pension_after_tax_rate = AfterTaxRate(f.tax_bracket, f.pension_rate);
 
   // 6 to 8: the balances at retirement.
   const float r = f.after_tax_rate;

@@ -11,6 +11,8 @@
 // the dollar.
 #pragma once
 
+#include "common/real_math.h"
+
 namespace kovex {
 
 struct RetirementFigures {
@@ -70,18 +72,6 @@ struct RetirementFigures {
   // TI - MF: positive for a surplus, negative for a shortfall.
   float FutureNetAmount() const;
 };
-
-// Rounds a formula's double value to the float that stores it. A value past
-// the float range is held at the largest float of its sign and a NaN (which
-// only overflowing inputs can produce, as infinity times zero) becomes 0, so
-// that no infinity or NaN is ever shown, printed or saved.
-float StoreReal(double v);
-
-// (1 + q/100) raised to the real power t, in double. A base of 0 or below (a
-// loss of 100% a year or more) leaves nothing: the factor is 0, never a NaN
-// from a fractional power of a negative base. A factor past the double range
-// is held at the largest double, so that it times a balance of 0 is 0.
-double Growth(float q, float t);
 
 // A yearly amount a accumulated at q percent over the whole years of t: one
 // amount at the start and one at the end of each year; a for t below 1, and 0
