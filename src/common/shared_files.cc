@@ -74,6 +74,13 @@ void SharedFiles::set_retirement_account_assets(float v) { Put7(gen2, 12, v); }
 float SharedFiles::total_investment_assets() const { return Get7(gen2, 15); }
 void SharedFiles::set_total_investment_assets(float v) { Put7(gen2, 15, v); }
 
+float SharedFiles::education_lump_sum_now() const { return Get7(gen3, 1); }
+void SharedFiles::set_education_lump_sum_now(float v) { Put7(gen3, 1, v); }
+float SharedFiles::education_yearly_savings() const { return Get7(gen3, 2); }
+void SharedFiles::set_education_yearly_savings(float v) { Put7(gen3, 2, v); }
+float SharedFiles::education_fund_today() const { return Get7(gen3, 5); }
+void SharedFiles::set_education_fund_today(float v) { Put7(gen3, 5, v); }
+
 float SharedFiles::income(int i) const { return Get7(gen3, 7 + i); }
 void SharedFiles::set_income(int i, float v) { Put7(gen3, 7 + i, v); }
 float SharedFiles::retirement_total_to_have() const { return Get7(gen3, 12); }

@@ -78,6 +78,13 @@ class SharedFiles {
   void set_total_investment_assets(float v);
 
   // GEN3.DAT
+  // The results of education expense planning, over all students.
+  float education_lump_sum_now() const;            // field 1, net of savings
+  void set_education_lump_sum_now(float v);
+  float education_yearly_savings() const;          // field 2
+  void set_education_yearly_savings(float v);
+  float education_fund_today() const;              // field 5, before savings
+  void set_education_fund_today(float v);
   // B(1) to B(4), fields 8 to 11: i is 1 to 4.
   float income(int i) const;
   void set_income(int i, float v);
