@@ -19,14 +19,18 @@ bool IsProgramName(const std::string& name) {
   return false;
 }
 
-std::string ProgramDirectory() {
-  if (const char* d = std::getenv("KOVEX_PROGRAMS"); d && *d) return d;
+std::string ExecutableDirectory() {
   char buf[PATH_MAX];
   ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
   if (n <= 0) return {};
   std::string self(buf, static_cast<size_t>(n));
   size_t slash = self.rfind('/');
   return slash == std::string::npos ? std::string() : self.substr(0, slash);
+}
+
+std::string ProgramDirectory() {
+  if (const char* d = std::getenv("KOVEX_PROGRAMS"); d && *d) return d;
+  return ExecutableDirectory();
 }
 
 std::string ExecProgram(const std::string& name) {

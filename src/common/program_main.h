@@ -17,6 +17,9 @@ using ProgramFlow = std::function<Outcome(Console&, DataStore&)>;
 // The six programs of the family, by the names used to start them.
 bool IsProgramName(const std::string& name);
 
+// The folder holding the running executable; empty when it cannot be told.
+std::string ExecutableDirectory();
+
 // Directory the programs are started from: KOVEX_PROGRAMS when set, else the
 // directory holding the running executable. Never the data folder or PATH.
 std::string ProgramDirectory();

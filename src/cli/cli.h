@@ -1,0 +1,97 @@
+// The kovex command: parses its options with CLI11 and either runs a
+// subcommand or says where to start the planner (KOVEX in the data folder).
+//
+// Adding a subcommand
+// -------------------
+// Each subcommand lives in files of its own under src/cli/ (for instance
+// export.h and export.cc) and offers one registration function:
+//
+//   // export.h
+//   void AddExportCommand(CLI::App& app, Context& ctx);
+//
+//   // export.cc
+//   void AddExportCommand(CLI::App& app, Context& ctx) {
+//     auto file = std::make_shared<std::string>();
+//     CLI::App* cmd = AddCommand(app, ctx, "export", "Write the figures of the data folder as JSON",
+//                                [file](Context& c) { return RunExport(c.data, *file, c.out, c.err); });
+//     cmd->add_option("FILE", *file, "The file to write (- for standard output)")->required();
+//   }
+//
+// and is listed once in the table of commands.cc. The action runs after the
+// whole command line has been parsed, with Context::data the data folder
+// (chosen and created) and the current folder left as the user's, so file
+// arguments are taken from where the user stands. It returns the exit status
+// and writes to Context::out and Context::err, never to std::cout directly.
+// --data DIR is accepted before and after the subcommand's name. List the
+// subcommand in the man page (doc/kovex.1, COMMANDS) as well.
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "cli/data_folder.h"
+
+namespace kovex::cli {
+
+// Exit statuses of the kovex command itself (the planner's programs have
+// their own: 0, 1 at end of input, 70 on an unexpected failure, 130 when
+// interrupted).
+inline constexpr int kExitUsage = 64;       // unknown option or argument
+inline constexpr int kExitCannotCreate = 73;  // the data folder cannot be made
+inline constexpr int kExitCannotStart = 127;  // the planner's programs are missing
+
+struct Context;
+using Action = std::function<int(Context&)>;
+
+// What the command's parts share while it runs.
+struct Context {
+  Context(Env env_in, std::ostream& out_in, std::ostream& err_in, std::filesystem::path cwd_in,
+          std::filesystem::path self_dir_in)
+      : env(std::move(env_in)), out(out_in), err(err_in), cwd(std::move(cwd_in)), self_dir(std::move(self_dir_in)) {}
+
+  Env env;
+  std::ostream& out;
+  std::ostream& err;
+  std::filesystem::path cwd;       // the folder the command was started in
+  std::filesystem::path self_dir;  // the folder holding the kovex executable
+  std::string data_option;         // --data as given; empty when not given
+  std::filesystem::path data;      // the data folder, set before an action runs
+  Action action;                   // the chosen subcommand's; empty: the planner
+};
+
+// Adds subcommand `name` to `app`; when it is chosen, `run` is the action.
+CLI::App* AddCommand(CLI::App& app, Context& ctx, const std::string& name, const std::string& description,
+                     Action run);
+
+using CommandAdder = void (*)(CLI::App&, Context&);
+
+// Every subcommand of the kovex command (commands.cc).
+std::span<const CommandAdder> Commands();
+
+// Where the planner is to be started.
+struct Start {
+  std::filesystem::path program;  // KOVEX
+  std::filesystem::path folder;   // the data folder, to run it in
+};
+
+struct Result {
+  int status = 0;
+  std::optional<Start> start;  // set: start KOVEX; status is then 0
+};
+
+// The KOVEX program next to the kovex command: in `programs_subdir` of its
+// folder when installed (libexec/kovex beside bin/), else in its own folder
+// (the build folder). Empty when neither has it.
+std::filesystem::path FindPlanner(const std::filesystem::path& self_dir, const std::filesystem::path& programs_subdir);
+
+// Runs the command line `args` (without the program name).
+Result RunCli(const std::vector<std::string>& args, Context& ctx, std::span<const CommandAdder> commands);
+
+}  // namespace kovex::cli

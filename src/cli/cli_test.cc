@@ -1,0 +1,144 @@
+#include "cli/cli.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "cli/test_env.h"
+#include "testing/testing.h"
+
+namespace kovex::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+void PutProgram(const fs::path& p) {
+  fs::create_directories(p.parent_path());
+  std::ofstream(p) << "#!/bin/sh\n";
+  fs::permissions(p, fs::perms(0755));
+}
+
+// A command run on a made-up home in a temporary folder, from a build
+// folder (bin/) that holds KOVEX.
+struct CommandRun {
+  TempDir t;
+  std::ostringstream out, err;
+  Context ctx{FakeEnv({{"HOME", (t.path() / "home").string()}}), out, err, t.path() / "cwd", t.path() / "bin"};
+  Result result;
+
+  CommandRun() { PutProgram(t.path() / "bin/KOVEX"); }
+  Result& operator()(const std::vector<std::string>& args, std::span<const CommandAdder> commands = Commands()) {
+    return result = RunCli(args, ctx, commands);
+  }
+  fs::path DefaultData() const { return t.path() / "home/.local/share/kovex"; }
+};
+
+TEST(Cli, WithoutSubcommandStartsThePlannerInTheCreatedDataFolder) {
+  CommandRun run;
+  Result& r = run({});
+  EXPECT_EQ(r.status, 0) << run.err.str();
+  ASSERT_TRUE(r.start);
+  EXPECT_EQ(r.start->program, run.t.path() / "bin/KOVEX");
+  EXPECT_EQ(r.start->folder, run.DefaultData());
+  struct stat st {};
+  ASSERT_EQ(::stat(run.DefaultData().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  EXPECT_EQ(run.out.str() + run.err.str(), "");
+}
+
+TEST(Cli, HelpAndVersionSayTheirPieceAndStartNothing) {
+  CommandRun help;
+  help({"--help"});
+  EXPECT_EQ(help.result.status, 0);
+  EXPECT_FALSE(help.result.start);
+  const std::string h = help.out.str();
+  for (const std::string& want : std::vector<std::string>{
+           "Usage: kovex [OPTIONS]", "--data DIR", "--version",
+           "Data folder in use: " + help.DefaultData().string() + " (the default)", "KOVEX_DATA", "XDG_DATA_HOME",
+           "KOVEX_PRINTER", "Exit status:", "  64   an unknown option or argument", "  130  interrupted"})
+    EXPECT_NE(h.find(want), std::string::npos) << want << " missing from:\n" << h;
+  EXPECT_FALSE(fs::exists(help.DefaultData())) << "help creates no folder";
+
+  CommandRun data_first;
+  data_first({"--data", "mine", "-h"});
+  EXPECT_NE(data_first.out.str().find("Data folder in use: " + (data_first.t.path() / "cwd/mine").string() +
+                                      " (from --data)"),
+            std::string::npos)
+      << data_first.out.str();
+
+  CommandRun version;
+  version({"--version"});
+  EXPECT_EQ(version.result.status, 0);
+  EXPECT_FALSE(version.result.start);
+  EXPECT_EQ(version.out.str(), "kovex 3.0\n");
+}
+
+TEST(Cli, UnknownOptionOrArgumentGivesUsageOnStandardErrorAndStatus64) {
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"--bogus"}, {"extra"}, {"--data"}, {"--data", "a", "--bogus"}, {"-x"}}) {
+    CommandRun run;
+    Result& r = run(args);
+    EXPECT_EQ(r.status, kExitUsage) << args[0];
+    EXPECT_FALSE(r.start);
+    EXPECT_EQ(run.out.str(), "");
+    EXPECT_EQ(run.err.str().rfind("kovex: ", 0), 0u) << run.err.str();
+    EXPECT_NE(run.err.str().find("Usage: kovex [OPTIONS]"), std::string::npos) << run.err.str();
+    EXPECT_FALSE(fs::exists(run.DefaultData()));
+  }
+}
+
+// A subcommand of the tests: records the data folder it was given.
+fs::path probed;
+void AddProbe(CLI::App& app, Context& ctx) {
+  CLI::App* cmd = AddCommand(app, ctx, "probe", "Test probe", [](Context& c) {
+    probed = c.data;
+    return 5;
+  });
+  cmd->add_flag("--loud");
+}
+const CommandAdder kProbe[] = {AddProbe};
+
+TEST(Cli, DataOptionBeforeOrAfterASubcommand) {
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"--data", "d", "probe"}, {"probe", "--data", "d", "--loud"}}) {
+    CommandRun run;
+    probed.clear();
+    Result& r = run(args, kProbe);
+    EXPECT_EQ(r.status, 5) << args[0] << run.err.str();
+    EXPECT_FALSE(r.start);
+    EXPECT_EQ(probed, run.t.path() / "cwd/d");
+    EXPECT_TRUE(fs::is_directory(run.t.path() / "cwd/d"));
+  }
+  CommandRun bad;
+  probed.clear();
+  EXPECT_EQ(bad({"probe", "--quiet"}, kProbe).status, kExitUsage);
+  EXPECT_TRUE(probed.empty());
+}
+
+TEST(Cli, DataFolderThatCannotBeMadeGivesStatus73) {
+  CommandRun run;
+  run.t.Put("file", {'x'});
+  Result& r = run({"--data", (run.t.path() / "file/kovex").string()});
+  EXPECT_EQ(r.status, kExitCannotCreate);
+  EXPECT_FALSE(r.start);
+  EXPECT_NE(run.err.str().find("kovex: cannot create the data folder "), std::string::npos) << run.err.str();
+}
+
+TEST(Cli, PlannerFoundInTheInstalledProgramsFolderElseBesideTheCommand) {
+  TempDir t;
+  EXPECT_EQ(FindPlanner(t.path() / "bin", "../libexec/kovex"), fs::path());
+  PutProgram(t.path() / "bin/KOVEX");
+  EXPECT_EQ(FindPlanner(t.path() / "bin", "../libexec/kovex"), t.path() / "bin/KOVEX");
+  PutProgram(t.path() / "libexec/kovex/KOVEX");
+  EXPECT_EQ(FindPlanner(t.path() / "bin", "../libexec/kovex"), t.path() / "libexec/kovex/KOVEX");
+
+  CommandRun missing;
+  fs::remove(missing.t.path() / "bin/KOVEX");
+  EXPECT_EQ(missing({}).status, kExitCannotStart);
+  EXPECT_NE(missing.err.str().find("cannot find the planner's programs"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kovex::cli

@@ -1,0 +1,16 @@
+// The table of the kovex command's subcommands: one line per subcommand, each
+// the registration function of its own files (see cli.h), in the order the
+// help lists them.
+#include <vector>
+
+#include "cli/cli.h"
+
+namespace kovex::cli {
+
+std::span<const CommandAdder> Commands() {
+  static const std::vector<CommandAdder> commands = {
+  };
+  return commands;
+}
+
+}  // namespace kovex::cli

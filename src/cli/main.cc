@@ -1,0 +1,33 @@
+// The kovex command: see cli/cli.h.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+
+#include "cli/cli.h"
+#include "common/program_main.h"
+
+int main(int argc, char** argv) {
+  using namespace kovex::cli;
+  std::error_code ec;
+  std::filesystem::path cwd = std::filesystem::current_path(ec);
+  Context ctx(ProcessEnv(), std::cout, std::cerr, cwd, kovex::ExecutableDirectory());
+  Result r = RunCli(std::vector<std::string>(argv + 1, argv + argc), ctx, Commands());
+  std::cout.flush();
+  if (!r.start) return r.status;
+
+  if (::chdir(r.start->folder.c_str()) != 0) {
+    std::cerr << "kovex: cannot enter the data folder " << r.start->folder.string() << ": " << std::strerror(errno)
+              << "\n";
+    return kExitCannotCreate;
+  }
+  // The planner's programs chain to one another from their own folder.
+  ::unsetenv("KOVEX_PROGRAMS");
+  char name[] = "KOVEX";
+  char* planner_argv[] = {name, nullptr};
+  ::execv(r.start->program.c_str(), planner_argv);
+  std::cerr << "kovex: cannot start " << r.start->program.string() << ": " << std::strerror(errno) << "\n";
+  return kExitCannotStart;
+}
