@@ -7,6 +7,10 @@
 
 namespace kovex {
 
+const char* PrinterTypeText(float printer_type) {
+  return Is(printer_type, 1) ? "LASER PRINTER" : "REGULAR PRINTER";
+}
+
 namespace {
 constexpr std::array<size_t, 10> kWidths = {2, 2, 2, 2, 5, 2, 2, 4, 4, 2};
 }

@@ -38,6 +38,10 @@ struct ControlRecord {
 // A control value (or an answer) compared with a whole number, exactly.
 inline bool Is(float v, int n) { return v == static_cast<float>(n); }
 
+// How the printer type is named on screen: "LASER PRINTER" for 1,
+// "REGULAR PRINTER" for any other value.
+const char* PrinterTypeText(float printer_type);
+
 // Rounds to the nearest whole number (halves away from zero) and clamps to
 // -32768..32767; NaN stores 0.
 int16_t ToStoredWhole(float v);

@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "common/data_store.h"
+#include "deska/deska.h"
+#include "deskc/deskc_program.h"
+#include "deskc/retirement_entry.h"
+#include "common/missing_assumptions.h"
+#include "common/module_registry.h"
 #include "testing/test_device.h"
 #include "testing/testing.h"
 
@@ -11,25 +16,34 @@ namespace {
 
 constexpr int kOwnModule = 50, kSummaryStart = 10, kSummaryAgain = 11, kEntry = 12;
 
+// The two programs whose modules the loop drives, by their real profiles.
+enum class Which { kDeska, kDeskc };
+
+ProgramProfile ProfileOf(Which w) {
+  ProgramProfile p = w == Which::kDeska ? DeskaProfile() : DeskcProfile();
+  p.steps.own_module = [] { return Next::End(kOwnModule); };
+  return p;
+}
+
 class FakeProgram : public Program {
  public:
-  FakeProgram(Console& c, DataStore& s, Family f) : Program(c, s, f) {}
-
- protected:
-  Next OwnModule() override { return Next::End(kOwnModule); }
+  FakeProgram(Console& c, DataStore& s, Which w) : Program(c, s, ProfileOf(w)) {}
 };
 
 // A module whose screens end the flow with a code, and that records what
 // the loop asked of it.
-class FakePages : public ModulePages {
+class FakePages : public PlanningModule {
  public:
   explicit FakePages(int m) : module_(m) {}
-  int module() const override { return module_; }
+  int number() const override { return module_; }
+  const OptionBlockTexts& options() const override {
+    return module_ == 6 ? kRetirementOptions : module_ == 2 ? kIncomeExpenseOptions : kBalanceAndAssumptionsOptions;
+  }
   Next SummaryStart() override { return Next::End(kSummaryStart); }
   Next SummaryAgain() override { return Next::End(kSummaryAgain); }
   Next EntryPages() override { return Next::End(kEntry); }
   void PrintPage(Printer& p) override { p.PrintLine("THE PAGE"); }
-  bool Save() override {
+  bool SaveModuleFiles() override {
     log += "save;";
     return save_ok;
   }
@@ -45,7 +59,7 @@ class FakePages : public ModulePages {
 };
 
 struct Fixture {
-  explicit Fixture(Family f, std::vector<std::string> answers = {})
+  explicit Fixture(Which f, std::vector<std::string> answers = {})
       : dev(std::move(answers)), con(dev), store(dir.path()), prog(con, store, f), loop(prog) {}
   TempDir dir;
   TestDevice dev;
@@ -75,7 +89,7 @@ TEST(ModuleTitle, RegularModeOnlyForModeFlagFour) {
   };
   for (const Case& c : cases) EXPECT_EQ(ModuleTitleText(c.module, c.mode), c.text);
 
-  Fixture f(Family::kDeska);
+  Fixture f(Which::kDeska);
   f.prog.ctl.mode_flag() = 4;
   ModuleTitleLine(f.con, 3, f.prog.ctl);
   const std::string rule(78, '-');
@@ -90,22 +104,22 @@ TEST(ModuleLoop, NextModuleInATotalAnalysis) {
 }
 
 TEST(ModuleLoop, ConfirmationTextsAndAnswers) {
-  EXPECT_STREQ(ConfirmationText(Confirmation::kDeska), "CORRECT=PRESS RETURN - REEDIT=TYPE 1 AND PRESS RETURN   ");
-  EXPECT_STREQ(ConfirmationText(Confirmation::kDeskaBalanceFirst),
+  EXPECT_STREQ(kConfirmation, "CORRECT=PRESS RETURN - REEDIT=TYPE 1 AND PRESS RETURN   ");
+  EXPECT_STREQ(kConfirmationBalanceFirstPage,
                "CORRECT=PRESS RETURN - REEDIT=TYPE 1 AND PRESS RETURN  ");
-  EXPECT_STREQ(ConfirmationText(Confirmation::kDeskcRetirement),
+  EXPECT_STREQ(kRetirementConfirmation,
                "CORRECT=PRESS RETURN - REEDIT TYPE 1 AND PRESS RETURN  ");
-  EXPECT_STREQ(ConfirmationText(Confirmation::kDeskcAssumptions),
+  EXPECT_STREQ(kAssumptionsConfirmation,
                "CORRECT=PRESS RETURN - REEDIT=TYPE 1 AND PRESS RETURN  ");
-  Fixture f(Family::kDeska, {"1", "", "2", "0", "1.5"});
-  EXPECT_TRUE(ReeditRequested(f.con, Confirmation::kDeska));
-  for (int i = 0; i < 4; ++i) EXPECT_FALSE(ReeditRequested(f.con, Confirmation::kDeska));
+  Fixture f(Which::kDeska, {"1", "", "2", "0", "1.5"});
+  EXPECT_TRUE(ReeditRequested(f.con, kConfirmation));
+  for (int i = 0; i < 4; ++i) EXPECT_FALSE(ReeditRequested(f.con, kConfirmation));
   EXPECT_TRUE(Contains(f.dev.screen(), "CORRECT=PRESS RETURN - REEDIT=TYPE 1 AND PRESS RETURN   1\n"));
 }
 
 TEST(ModuleLoop, OptionBlockTextsRulesAndPromptPerModuleAndProgram) {
   struct Case {
-    Family family;
+    Which family;
     int module;
     float run_mode;
     std::string expected;
@@ -127,12 +141,12 @@ TEST(ModuleLoop, OptionBlockTextsRulesAndPromptPerModuleAndProgram) {
       "--------              2. Print Detailed Illustration\n"
       "                      3. Exit to MAIN MENU (Not Saving New Data)\n";
   const Case cases[] = {
-      {Family::kDeska, 2, 2, r78 + "\n" + opts2 + r78 + "\n" + deska_menu + "1\n\f"},
-      {Family::kDeska, 2, 1, r78 + "\n" + opts2 + r78 + "\n" + cont + "1\n\f"},
-      {Family::kDeska, 3, 7, r78 + "\n" + opts34 + r78 + "\n" + deska_menu + "1\n\f"},
-      {Family::kDeska, 4, 1, r78 + "\n" + opts34 + r78 + "\n" + cont + "1\n\f"},
-      {Family::kDeskc, 6, 2, r79 + "\n" + opts6 + r79 + "\n" + deskc_menu + "1\n"},
-      {Family::kDeskc, 6, 1, r79 + "\n" + opts6 + r79 + "\n" + cont + "1\n"},
+      {Which::kDeska, 2, 2, r78 + "\n" + opts2 + r78 + "\n" + deska_menu + "1\n\f"},
+      {Which::kDeska, 2, 1, r78 + "\n" + opts2 + r78 + "\n" + cont + "1\n\f"},
+      {Which::kDeska, 3, 7, r78 + "\n" + opts34 + r78 + "\n" + deska_menu + "1\n\f"},
+      {Which::kDeska, 4, 1, r78 + "\n" + opts34 + r78 + "\n" + cont + "1\n\f"},
+      {Which::kDeskc, 6, 2, r79 + "\n" + opts6 + r79 + "\n" + deskc_menu + "1\n"},
+      {Which::kDeskc, 6, 1, r79 + "\n" + opts6 + r79 + "\n" + cont + "1\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.module * 10 + static_cast<int>(c.run_mode));
@@ -169,7 +183,7 @@ TEST(ModuleLoop, DeskaRoutingOfTheOptionAnswer) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     // Only the subjects menu reads an answer here: 2 dispatches to module 2.
-    Fixture f(Family::kDeska, {"2"});
+    Fixture f(Which::kDeska, {"2"});
     f.prog.ctl.mode_flag() = c.mode_flag;
     f.prog.ctl.run_mode() = c.run_mode;
     f.prog.ctl.selected_module() = 2;
@@ -191,7 +205,7 @@ TEST(ModuleLoop, DeskaRoutingOfTheOptionAnswer) {
 }
 
 TEST(ModuleLoop, SavingMessageStandsAloneAfterThreeEmptyLines) {
-  Fixture f(Family::kDeska);
+  Fixture f(Which::kDeska);
   f.prog.ctl.mode_flag() = 4;
   FakePages pages(3);
   RunFlow(f.loop.Route(pages, 7));
@@ -199,12 +213,12 @@ TEST(ModuleLoop, SavingMessageStandsAloneAfterThreeEmptyLines) {
 }
 
 TEST(ModuleLoop, OptionThreeLeavesWithoutSavingForTheMainMenu) {
-  for (Family fam : {Family::kDeska, Family::kDeskc}) {
+  for (Which fam : {Which::kDeska, Which::kDeskc}) {
     Fixture f(fam);
     f.prog.ctl.mode_flag() = 4;
     f.prog.ctl.run_mode() = 1;
     f.prog.ctl.selected_module() = 2;
-    FakePages pages(fam == Family::kDeska ? 2 : 6);
+    FakePages pages(fam == Which::kDeska ? 2 : 6);
     Outcome out = RunFlow(f.loop.Route(pages, 3));
     EXPECT_EQ(out, (Outcome{Outcome::Kind::kChain, "KOVEXM", 0}));
     EXPECT_EQ(pages.log, "");
@@ -217,7 +231,7 @@ TEST(ModuleLoop, OptionThreeLeavesWithoutSavingForTheMainMenu) {
 }
 
 TEST(ModuleLoop, ModuleFourInATotalAnalysisDispatchesModuleFive) {
-  Fixture f(Family::kDeska);
+  Fixture f(Which::kDeska);
   f.prog.ctl.mode_flag() = 4;
   f.prog.ctl.run_mode() = 1;
   f.prog.ctl.selected_module() = 4;
@@ -236,7 +250,7 @@ TEST(ModuleLoop, DeskcSavesSharedFilesThenItsOwnWithTwoMessages) {
   } cases[] = {{4, "shared;save;"}, {1, "shared;save;"}, {-1, "save;"}, {0, ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode_flag);
-    Fixture f(Family::kDeskc);
+    Fixture f(Which::kDeskc);
     f.prog.ctl.mode_flag() = c.mode_flag;
     f.prog.ctl.run_mode() = 2;
     f.prog.ctl.selected_module() = 6;
@@ -247,7 +261,7 @@ TEST(ModuleLoop, DeskcSavesSharedFilesThenItsOwnWithTwoMessages) {
     EXPECT_EQ(Contains(f.dev.screen(), second), c.mode_flag != 0);
   }
   // In a total analysis module 7 is set before the save and DESKD follows.
-  Fixture f(Family::kDeskc);
+  Fixture f(Which::kDeskc);
   f.prog.ctl.mode_flag() = 4;
   f.prog.ctl.run_mode() = 1;
   f.prog.ctl.selected_module() = 6;
@@ -257,11 +271,11 @@ TEST(ModuleLoop, DeskcSavesSharedFilesThenItsOwnWithTwoMessages) {
 }
 
 TEST(ModuleLoop, FailedSaveShowsTheSummaryAgainAndKeepsTheModule) {
-  for (Family fam : {Family::kDeska, Family::kDeskc}) {
+  for (Which fam : {Which::kDeska, Which::kDeskc}) {
     Fixture f(fam);
     f.prog.ctl.mode_flag() = 4;
     f.prog.ctl.run_mode() = 1;
-    const int module = fam == Family::kDeska ? 2 : 6;
+    const int module = fam == Which::kDeska ? 2 : 6;
     f.prog.ctl.selected_module() = static_cast<float>(module);
     FakePages pages(module);
     pages.save_ok = false;
@@ -286,17 +300,17 @@ std::string DialogText(const std::string& title, const std::string& printer, siz
 
 TEST(ModuleLoop, PrintDialogTextsByProgramAndPrinterType) {
   struct Case {
-    Family family;
+    Which family;
     int module;
     float printer_type;
     std::string title, printer;
     size_t rule;
   } cases[] = {
-      {Family::kDeska, 2, 1, "KOVEX - INCOME/EXPENSE STATEMENT - REGULAR MODE", "LASER PRINTER", 79},
-      {Family::kDeska, 3, 0, "KOVEX - INCOME/EXPENSE STATEMENT - REGULAR MODE", "REGULAR PRINTER", 79},
-      {Family::kDeska, 4, 2, "KOVEX - INCOME/EXPENSE STATEMENT - REGULAR MODE", "REGULAR PRINTER", 79},
-      {Family::kDeskc, 6, 1, "KOVEX - RETIREMENT PLANNING - REGULAR MODE", "LASER PRINTER", 78},
-      {Family::kDeskc, 6, 3, "KOVEX - RETIREMENT PLANNING - REGULAR MODE", "REGULAR PRINTER", 78},
+      {Which::kDeska, 2, 1, "KOVEX - INCOME/EXPENSE STATEMENT - REGULAR MODE", "LASER PRINTER", 79},
+      {Which::kDeska, 3, 0, "KOVEX - INCOME/EXPENSE STATEMENT - REGULAR MODE", "REGULAR PRINTER", 79},
+      {Which::kDeska, 4, 2, "KOVEX - INCOME/EXPENSE STATEMENT - REGULAR MODE", "REGULAR PRINTER", 79},
+      {Which::kDeskc, 6, 1, "KOVEX - RETIREMENT PLANNING - REGULAR MODE", "LASER PRINTER", 78},
+      {Which::kDeskc, 6, 3, "KOVEX - RETIREMENT PLANNING - REGULAR MODE", "REGULAR PRINTER", 78},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.module * 10 + static_cast<int>(c.printer_type));
@@ -315,7 +329,7 @@ TEST(ModuleLoop, PrintDialogTextsByProgramAndPrinterType) {
 
 TEST(ModuleLoop, PrintingShowsTheMessageThenPrintsThePage) {
   for (const char* answer : {"", "2", "0.5"}) {
-    Fixture f(Family::kDeska, {answer});
+    Fixture f(Which::kDeska, {answer});
     FakePages pages(2);
     EXPECT_EQ(RunFlow(f.loop.PrintDialog(pages)).exit_status, kSummaryStart);
     EXPECT_EQ(f.dev.LastScreen(), "\n\n\n--------- PRINTING IN PROCESS, WAIT FOR NEW SCREEN ---------\n");

@@ -1,44 +1,17 @@
 // Title line, subjects menu, module dispatch and return path.
 #include "common/program.h"
 
-#include <cmath>
+#include "common/module_registry.h"
 
 namespace kovex {
 
 namespace {
 
-const char* const kMenuLines[] = {
-    "1. TOTAL PERSONAL FINANCIAL ANALYSIS",
-    "2. INCOME/EXPENSE STATEMENT",
-    "3. BALANCE SHEET (Assets, Liabilities & Net Worth)",
-    "4. ECONOMIC ASSUMPTIONS (Inflation & Taxes)",
-    "5. EDUCATION EXPENSE PLANNING",
-    "6. RETIREMENT PLANNING",
-    "7. CAPITAL NEEDS (Life Insurance) PLANNING",
-    "8. INCOME PROTECTION (Disability) PLANNING",
-    "9. TAX & INFLATION IMPACT",
-    "10. RECAP OF INFORMATION",
-};
-const char* const kModuleElevenLine = "11. UTILITIES MENU (To Delete All Data)";
-
+// The menu lines of modules 1 to 9 stand one blank further in than those of
+// 10 and 11, so that the periods after the numbers line up.
+std::string MenuLine(const ModuleEntry& m) { return std::string(m.number < 10 ? 19 : 18, ' ') + m.menu_line; }
 
 }  // namespace
-
-MenuSettings SettingsFor(Family family) {
-  const std::string kovexm_loading = "  ----  Loading Selected SUBJECT & DATA - Wait for MENU SCREEN  ----";
-  switch (family) {
-    case Family::kKovexm:
-      return {family, "PLANNING SUBJECTS MENU:", kovexm_loading, "", true};
-    case Family::kDeska:
-      return {family, "PLANNING MODULES MENU:",
-              "   ---- Loading Selected SUBJECT & DATA - Wait for MENU SCREEN  ----",
-              "   ---- Preparation to Delete Files - Wait for Instruction Screen  ----", false};
-    case Family::kDeskc:
-      return {family, "PLANNING SUBJECTS MENU:", kovexm_loading,
-              "  ----  Preparation to Delete Files - Wait for Instruction Screen  ----", true};
-  }
-  return {};
-}
 
 std::string PlannerTitle(const ControlRecord& ctl) {
   if (Is(ctl.presentation_flag(), 1))
@@ -47,20 +20,14 @@ std::string PlannerTitle(const ControlRecord& ctl) {
   return "KOVEX - PERSONAL FINANCIAL PLANNER - DEMONSTRATION MODE";
 }
 
-std::optional<std::string> ChainTarget(Family family, float m) {
-  if (family == Family::kKovexm) {
-    if (Is(m, 2) || Is(m, 3) || Is(m, 4)) return "DESKA";
-  } else if (family == Family::kDeskc) {
-    if (Is(m, 1) || Is(m, 2) || Is(m, 3) || Is(m, 4)) return "DESKA";
-  }
-  if (family != Family::kKovexm && Is(m, 11)) return "KOVEXM";
-  if (Is(m, 5)) return "DESKB";
-  if (Is(m, 6) && family != Family::kDeskc) return "DESKC";
-  if (Is(m, 7) || Is(m, 8) || Is(m, 9) || Is(m, 10)) return "DESKD";
-  return std::nullopt;
+std::optional<std::string> ChainTarget(const ProgramProfile& profile, float m) {
+  const ModuleEntry* module = FindModule(m);
+  if (!module || module->program == profile.name) return std::nullopt;
+  if (module->number == kTotalAnalysis && profile.total_analysis_starts_at_first_module) return std::nullopt;
+  return module->program;
 }
 
-Program::Program(Console& c, DataStore& s, Family family) : con(c), store(s), settings_(SettingsFor(family)) {}
+Program::Program(Console& c, DataStore& s, ProgramProfile profile) : con(c), store(s), profile_(std::move(profile)) {}
 
 void Program::ReadControlRecord() { ctl = ReadControl(store); }
 
@@ -68,6 +35,13 @@ void Program::TitleLine() {
   con.Clear();
   con.Rule();
   con.PrintLine(PlannerTitle(ctl));
+}
+
+void Program::TitleAndHeading(const std::string& heading) {
+  TitleLine();
+  con.Rule();
+  con.PrintLine(heading);
+  con.PrintLine(std::string(heading.size(), '-'));
 }
 
 void Program::TitleLineForMenu() {
@@ -78,59 +52,54 @@ void Program::TitleLineForMenu() {
   TitleLine();
 }
 
+bool Program::HoldsHere(float m) const {
+  if (profile_.own_numbers_below && m < *profile_.own_numbers_below) return true;
+  const ModuleEntry* module = FindModule(m);
+  return module && module->program == profile_.name;
+}
+
 Next Program::SubjectsMenu() {
   con.Clear();
-  MenuShown();
+  if (profile_.steps.menu_shown) profile_.steps.menu_shown();
   TitleLineForMenu();
   con.Rule();
-  con.PrintLine(settings_.heading);
-  con.PrintLine(std::string(settings_.heading.size(), '-'));
+  con.PrintLine(profile_.menu_heading);
+  con.PrintLine(std::string(profile_.menu_heading.size(), '-'));
   con.PrintLine();
-  for (int i = 0; i < 10; ++i) con.PrintLine(std::string(i < 9 ? 19 : 18, ' ') + kMenuLines[i]);
-  con.PrintLine();
-  con.PrintLine(std::string(18, ' ') + kModuleElevenLine);
+  for (const ModuleEntry& m : Modules()) {
+    if (m.number == kDeleteUtility) con.PrintLine();
+    con.PrintLine(MenuLine(m));
+  }
   con.PrintLine();
   con.Rule();
   subjects_menu_choice = con.ReadReal("Choose MODULE Desired or Just Press Return for PLANNING MAIN MENU:..... ");
-  float choice = subjects_menu_choice;
-  if (settings_.run_mode_two_on_choice) {
-    ctl.run_mode() = 2;
-    if (Is(choice, 1)) ctl.run_mode() = 1;
-    ctl.selected_module() = choice;
-    if (settings_.family == Family::kKovexm && Is(ctl.run_mode(), 1)) ctl.selected_module() = 2;
-  } else {
-    if (Is(choice, 1)) ctl.run_mode() = 1;
-    ctl.selected_module() = choice;
-  }
-  if (choice > 11) return [this] { return SubjectsMenu(); };
+  const float choice = subjects_menu_choice;
+  if (profile_.choice_sets_run_mode) ctl.run_mode() = 2;
+  if (Is(choice, kTotalAnalysis)) ctl.run_mode() = 1;
+  ctl.selected_module() = choice;
+  if (profile_.total_analysis_starts_at_first_module && Is(ctl.run_mode(), 1))
+    ctl.selected_module() = static_cast<float>(NextModule(kTotalAnalysis));
+  if (choice > kLastModule) return [this] { return SubjectsMenu(); };
   con.Clear();
-  if (choice == 0) return ChoiceZero();
+  if (choice == 0) return profile_.steps.choice_zero ? profile_.steps.choice_zero() : ReturnToMainMenu();
   return ModuleDispatch();
 }
 
 Next Program::ModuleDispatch() {
-  const Family family = settings_.family;
   const float m = ctl.selected_module();
+  const bool own = HoldsHere(m);
   con.Clear();
-  if (family == Family::kKovexm) {
-    if (Is(m, 11)) return OwnModule();
-    con.EmptyLines(3);
-    con.PrintLine(settings_.loading_message);
+  if (own && !profile_.loading_message_before_own_modules) return profile_.steps.own_module();
+  con.EmptyLines(3);
+  if (Is(m, kDeleteUtility) && !own) {
+    con.PrintLine(profile_.delete_message);
   } else {
-    con.EmptyLines(3);
-    if (Is(m, 11)) {
-      con.PrintLine(settings_.delete_message);
-    } else {
-      con.PrintLine(settings_.loading_message);
-      if (family == Family::kDeska) {
-        if (!BeforeLeavingModule()) return [this] { return SubjectsMenu(); };
-        if (m < 5) return OwnModule();
-      } else if (Is(m, 6)) {
-        return OwnModule();
-      }
-    }
+    con.PrintLine(profile_.loading_message);
+    if (profile_.steps.before_leaving_module && !profile_.steps.before_leaving_module())
+      return [this] { return SubjectsMenu(); };
+    if (own) return profile_.steps.own_module();
   }
-  std::optional<std::string> target = ChainTarget(family, m);
+  std::optional<std::string> target = ChainTarget(profile_, m);
   if (!target) {
     // No entry of the chain table matches: the record is written as the
     // dispatch always writes it, and the menu is shown again.
@@ -143,7 +112,8 @@ Next Program::ModuleDispatch() {
 Next Program::ReturnToMainMenu() {
   // When the record cannot be written the subjects menu follows; the values
   // are then put back as they were, so a later hand-over does not carry a
-  // way back that never happened (run mode 7 would send KOVEXM to KOVEX).
+  // way back that never happened (run mode 7 would send the next program
+  // that reads it on towards the main program).
   const ControlRecord before = ctl;
   Next next = ReturnPathChain();
   if (!next.done()) ctl = before;
@@ -151,20 +121,17 @@ Next Program::ReturnToMainMenu() {
 }
 
 Next Program::ReturnPathChain() {
-  if (settings_.family == Family::kKovexm) {
-    if (!Is(ctl.run_mode(), 7)) {
-      con.EmptyLines(3);
-      con.PrintLine(kReturningMessage);
-      ctl.run_mode() = 7;
-      ctl.selected_module() = 0;
-    }
-    ctl.return_code() = 3;
-    return ChainTo("KOVEX");
+  // A program that ends the way back and was itself started on it passes
+  // control on without a message.
+  const bool passing_through = profile_.ends_way_back && Is(ctl.run_mode(), 7);
+  if (!passing_through) {
+    con.EmptyLines(3);
+    con.PrintLine(kReturningMessage);
+    ctl.run_mode() = 7;
+    if (profile_.ends_way_back) ctl.selected_module() = 0;
   }
-  con.EmptyLines(3);
-  con.PrintLine(kReturningMessage);
-  ctl.run_mode() = 7;
-  return ChainTo("KOVEXM");
+  if (profile_.ends_way_back) ctl.return_code() = 3;
+  return ChainTo(profile_.return_to);
 }
 
 Next Program::ExitToMainMenu() {

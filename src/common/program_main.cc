@@ -9,15 +9,10 @@
 #include <cstring>
 #include <iostream>
 
+#include "common/module_registry.h"
 #include "common/std_device.h"
 
 namespace kovex {
-
-bool IsProgramName(const std::string& name) {
-  for (const char* n : {"KOVEX", "KOVEXM", "DESKA", "DESKB", "DESKC", "DESKD"})
-    if (name == n) return true;
-  return false;
-}
 
 std::string ExecutableDirectory() {
   char buf[PATH_MAX];

@@ -14,9 +14,6 @@ namespace kovex {
 
 using ProgramFlow = std::function<Outcome(Console&, DataStore&)>;
 
-// The six programs of the family, by the names used to start them.
-bool IsProgramName(const std::string& name);
-
 // The folder holding the running executable; empty when it cannot be told.
 std::string ExecutableDirectory();
 

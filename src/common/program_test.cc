@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "common/format.h"
+#include "deska/deska.h"
+#include "deskc/deskc_program.h"
+#include "kovexm/kovexm.h"
 #include "testing/test_device.h"
 #include "testing/testing.h"
 
@@ -11,24 +14,43 @@ namespace {
 
 constexpr int kOwnModule = 100;  // exit status that marks "the program's own module ran"
 
-// A program with the common spine only: its own modules end the flow with a
-// marker, and it counts the hooks.
+// The three programs with a subjects menu, by their real profiles.
+enum class Which { kKovexm, kDeska, kDeskc };
+
+ProgramProfile ProfileOf(Which w) {
+  switch (w) {
+    case Which::kKovexm:
+      return KovexmProfile();
+    case Which::kDeska:
+      return DeskaProfile();
+    case Which::kDeskc:
+      return DeskcProfile();
+  }
+  return {};
+}
+
+// A program with the common spine and a real program's profile: its own
+// modules end the flow with a marker, and it counts the program's steps that
+// the spine runs. Only DESKA has a step before leaving a module.
 class TestProgram : public Program {
  public:
-  using Program::Program;
+  TestProgram(Console& c, DataStore& s, Which w) : Program(c, s, WithCounters(ProfileOf(w), w, *this)) {}
   int menus_shown = 0;
   int before_leaving = 0;
-
- protected:
-  Next OwnModule() override { return Next::End(kOwnModule); }
-  void MenuShown() override { ++menus_shown; }
-  bool BeforeLeavingModule() override {
-    ++before_leaving;
-    return !fail_before_leaving;
-  }
-
- public:
   bool fail_before_leaving = false;
+
+ private:
+  static ProgramProfile WithCounters(ProgramProfile p, Which w, TestProgram& t) {
+    p.steps.own_module = [] { return Next::End(kOwnModule); };
+    p.steps.menu_shown = [&t] { ++t.menus_shown; };
+    if (w == Which::kDeska) {
+      p.steps.before_leaving_module = [&t] {
+        ++t.before_leaving;
+        return !t.fail_before_leaving;
+      };
+    }
+    return p;
+  }
 };
 
 // How a step ended, as one word: the program chained to, "own" for the
@@ -49,7 +71,7 @@ struct Fixture {
   Console con{dev};
   TestProgram program;
 
-  Fixture(Family family, std::vector<std::string> answers)
+  Fixture(Which family, std::vector<std::string> answers)
       : dev(std::move(answers)), program(con, store, family) {
     program.ctl.value = {2, 0, 0, 5, 55, 66, 4, 0, 99, 1};
   }
@@ -60,7 +82,7 @@ struct Fixture {
       Outcome o = RunFlow(std::move(step));
       r.where = o.kind == Outcome::Kind::kChain ? o.program : o.exit_status == kOwnModule ? "own" : "end";
     } catch (const EndOfInput&) {
-      r.where = dev.LastScreen().find(program.settings().heading) != std::string::npos ? "menu" : "eof";
+      r.where = dev.LastScreen().find(program.profile().menu_heading) != std::string::npos ? "menu" : "eof";
     }
     if (dir.Exists(kControlFile)) r.written = ReadControl(store);
     r.screen = dev.screen();
@@ -95,8 +117,8 @@ TEST(ModuleDispatch, DecisionsOfTheThreePrograms) {
       {10.4f, "menu", "menu", "menu"},
   };
   for (const Case& c : cases) {
-    for (Family family : {Family::kKovexm, Family::kDeska, Family::kDeskc}) {
-      const std::string want = family == Family::kKovexm ? c.kovexm : family == Family::kDeska ? c.deska : c.deskc;
+    for (Which family : {Which::kKovexm, Which::kDeska, Which::kDeskc}) {
+      const std::string want = family == Which::kKovexm ? c.kovexm : family == Which::kDeska ? c.deska : c.deskc;
       Fixture f(family, {});
       f.program.ctl.selected_module() = c.module;
       const ControlRecord before = f.program.ctl;
@@ -104,7 +126,7 @@ TEST(ModuleDispatch, DecisionsOfTheThreePrograms) {
       SCOPED_TRACE(testing::Message() << "module " << c.module << " family " << static_cast<int>(family));
       EXPECT_EQ(r.where, want);
       if (r.where != "own" && r.where != "menu") {
-        EXPECT_EQ(ChainTarget(family, c.module), r.where);
+        EXPECT_EQ(ChainTarget(ProfileOf(family), c.module), r.where);
       }
       // The record is written before every chain and when no module matches;
       // never when the program keeps the module.
@@ -121,20 +143,20 @@ TEST(ModuleDispatch, DecisionsOfTheThreePrograms) {
       // message otherwise.
       const bool eleven = c.module == 11;
       switch (family) {
-        case Family::kKovexm:
+        case Which::kKovexm:
           EXPECT_EQ(Has(r.screen, kLoadingKovexm), !eleven);
           break;
-        case Family::kDeska:
+        case Which::kDeska:
           EXPECT_EQ(Has(r.screen, kLoadingDeska), !eleven);
           EXPECT_EQ(Has(r.screen, kDeleteDeska), eleven);
           EXPECT_EQ(r.before_leaving, eleven ? 0 : 1) << "shared files are saved when leaving a module";
           break;
-        case Family::kDeskc:
+        case Which::kDeskc:
           EXPECT_EQ(Has(r.screen, kLoadingKovexm), !eleven);
           EXPECT_EQ(Has(r.screen, kDeleteDeskc), eleven);
           break;
       }
-      if (family != Family::kDeska) {
+      if (family != Which::kDeska) {
         EXPECT_EQ(r.before_leaving, 0);
       }
       EXPECT_EQ(r.screen.substr(0, 1), "\f") << "the dispatch starts on a cleared screen";
@@ -145,7 +167,7 @@ TEST(ModuleDispatch, DecisionsOfTheThreePrograms) {
 // Answers at each of the three subjects menus.
 TEST(SubjectsMenu, AnswerCasesAtTheThreeMenus) {
   struct Case {
-    Family family;
+    Which family;
     const char* answer;
     const char* where;
     float run_mode;  // in memory afterwards (and on disk when written)
@@ -154,28 +176,28 @@ TEST(SubjectsMenu, AnswerCasesAtTheThreeMenus) {
   };
   const Case cases[] = {
       // 12: the same menu again at once, nothing written.
-      {Family::kKovexm, "12", "menu", 2, 12, false},
-      {Family::kDeska, "12", "menu", 5, 12, false},
-      {Family::kDeskc, "12", "menu", 2, 12, false},
+      {Which::kKovexm, "12", "menu", 2, 12, false},
+      {Which::kDeska, "12", "menu", 5, 12, false},
+      {Which::kDeskc, "12", "menu", 2, 12, false},
       // 0: the return path (KOVEXM's own copy chains to KOVEX).
-      {Family::kKovexm, "", "KOVEX", 7, 0, true},
-      {Family::kDeska, "0", "KOVEXM", 7, 0, true},
-      {Family::kDeskc, "", "KOVEXM", 7, 0, true},
+      {Which::kKovexm, "", "KOVEX", 7, 0, true},
+      {Which::kDeska, "0", "KOVEXM", 7, 0, true},
+      {Which::kDeskc, "", "KOVEXM", 7, 0, true},
       // 1: a total analysis.
-      {Family::kKovexm, "1", "DESKA", 1, 2, true},
-      {Family::kDeska, "1", "own", 1, 1, false},
-      {Family::kDeskc, "1", "DESKA", 1, 1, true},
+      {Which::kKovexm, "1", "DESKA", 1, 2, true},
+      {Which::kDeska, "1", "own", 1, 1, false},
+      {Which::kDeskc, "1", "DESKA", 1, 1, true},
       // 11: the delete utility, in KOVEXM.
-      {Family::kKovexm, "11", "own", 2, 11, false},
-      {Family::kDeska, "11", "KOVEXM", 5, 11, true},
-      {Family::kDeskc, "11", "KOVEXM", 2, 11, true},
+      {Which::kKovexm, "11", "own", 2, 11, false},
+      {Which::kDeska, "11", "KOVEXM", 5, 11, true},
+      {Which::kDeskc, "11", "KOVEXM", 2, 11, true},
       // A negative and a fractional answer match no module.
-      {Family::kKovexm, "-3", "menu", 2, -3, true},
-      {Family::kDeska, "-3", "own", 5, -3, false},
-      {Family::kDeskc, "-3", "menu", 2, -3, true},
-      {Family::kKovexm, "2.5", "menu", 2, 2.5f, true},
-      {Family::kDeska, "2.5", "own", 5, 2.5f, false},
-      {Family::kDeskc, "2.5", "menu", 2, 2.5f, true},
+      {Which::kKovexm, "-3", "menu", 2, -3, true},
+      {Which::kDeska, "-3", "own", 5, -3, false},
+      {Which::kDeskc, "-3", "menu", 2, -3, true},
+      {Which::kKovexm, "2.5", "menu", 2, 2.5f, true},
+      {Which::kDeska, "2.5", "own", 5, 2.5f, false},
+      {Which::kDeskc, "2.5", "menu", 2, 2.5f, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "family " << static_cast<int>(c.family) << " answer '" << c.answer << "'");
@@ -194,7 +216,7 @@ TEST(SubjectsMenu, AnswerCasesAtTheThreeMenus) {
       EXPECT_EQ(r.written->value[4], 55);
       EXPECT_EQ(r.written->value[5], 66);
       EXPECT_EQ(r.written->value[8], 99);
-      EXPECT_EQ(r.written->return_code(), c.family == Family::kKovexm && c.answer[0] == '\0' ? 3 : 0);
+      EXPECT_EQ(r.written->return_code(), c.family == Which::kKovexm && c.answer[0] == '\0' ? 3 : 0);
     }
     const int menus = std::string(c.where) == "menu" ? 2 : 1;
     EXPECT_EQ(r.menus_shown, menus);
@@ -204,7 +226,7 @@ TEST(SubjectsMenu, AnswerCasesAtTheThreeMenus) {
 }
 
 TEST(SubjectsMenu, ScreenLayout) {
-  Fixture f(Family::kKovexm, {});
+  Fixture f(Which::kKovexm, {});
   f.Run([&f] { return f.program.SubjectsMenu(); });
   const std::string rule(78, '-');
   const std::string want = rule + "\nKOVEX - PERSONAL FINANCIAL PLANNER - REGULAR MODE\n" + rule +
@@ -223,7 +245,7 @@ TEST(SubjectsMenu, ScreenLayout) {
                            rule + "\nChoose MODULE Desired or Just Press Return for PLANNING MAIN MENU:..... ";
   EXPECT_EQ(f.dev.LastScreen(), want);
 
-  Fixture a(Family::kDeska, {});
+  Fixture a(Which::kDeska, {});
   a.Run([&a] { return a.program.SubjectsMenu(); });
   EXPECT_TRUE(Has(a.dev.LastScreen(), rule + "\nPLANNING MODULES MENU:\n" + std::string(22, '-') + "\n\n"));
 }
@@ -243,7 +265,7 @@ TEST(TitleLine, ByPresentationFlagModeFlagAndRunMode) {
       {5, 1, 4, nullptr},
   };
   for (const Case& c : cases) {
-    for (Family family : {Family::kKovexm, Family::kDeska, Family::kDeskc}) {
+    for (Which family : {Which::kKovexm, Which::kDeska, Which::kDeskc}) {
       Fixture f(family, {});
       f.program.ctl.run_mode() = c.run_mode;
       f.program.ctl.presentation_flag() = c.presentation;
@@ -265,7 +287,7 @@ TEST(TitleLine, ByPresentationFlagModeFlagAndRunMode) {
 
 TEST(ReturnPath, PlanningProgramsAndKovexm) {
   // DESKA and DESKC: message, run mode 7, KOVEXM; the selected module stays.
-  for (Family family : {Family::kDeska, Family::kDeskc}) {
+  for (Which family : {Which::kDeska, Which::kDeskc}) {
     Fixture f(family, {});
     f.program.ctl.selected_module() = 3;
     Result r = f.Run(f.program.ExitToMainMenu());
@@ -276,7 +298,7 @@ TEST(ReturnPath, PlanningProgramsAndKovexm) {
     EXPECT_EQ(f.program.subjects_menu_choice, 0);
   }
   // KOVEXM started on a planning program's way back passes through silently.
-  Fixture k(Family::kKovexm, {});
+  Fixture k(Which::kKovexm, {});
   k.program.ctl.run_mode() = 7;
   k.program.ctl.selected_module() = 6;
   Result r = k.Run(k.program.ReturnToMainMenu());
@@ -290,7 +312,7 @@ TEST(ChainTo, FailedRecordWriteIsShownAndLeadsToTheMenu) {
   DataStore store(dir.path() / "missing-folder");
   TestDevice dev({""});
   Console con(dev);
-  TestProgram p(con, store, Family::kDeskc);
+  TestProgram p(con, store, Which::kDeskc);
   Next next = p.ChainTo("DESKA");
   ASSERT_FALSE(next.done()) << "a chain without its control record would start the target on stale values";
   EXPECT_TRUE(Has(dev.screen(), "OPNS.CTR"));
@@ -303,7 +325,7 @@ TEST(ChainTo, FailedRecordWriteIsShownAndLeadsToTheMenu) {
 // again, 11 at DESKA's menu (which keeps the run mode) hands KOVEXM a record
 // for its delete utility, not one with run mode 7 that sends it to KOVEX.
 TEST(ReturnPath, FailedRecordWriteLeavesTheValuesAsTheyWere) {
-  for (Family family : {Family::kDeska, Family::kDeskc, Family::kKovexm}) {
+  for (Which family : {Which::kDeska, Which::kDeskc, Which::kKovexm}) {
     TempDir dir;
     DataStore store(dir.path() / "later");
     TestDevice dev({"", "11"});
@@ -313,7 +335,7 @@ TEST(ReturnPath, FailedRecordWriteLeavesTheValuesAsTheyWere) {
     Next next = p.ReturnToMainMenu();
     ASSERT_FALSE(next.done());
     EXPECT_EQ(p.ctl.value, (std::array<float, 10>{2, 0, 3, 5, 55, 66, 4, 0, 99, 1}));
-    if (family != Family::kDeska) continue;
+    if (family != Which::kDeska) continue;
     std::filesystem::create_directory(store.dir());
     Outcome o = RunFlow(next);
     EXPECT_EQ(o.program, "KOVEXM");
@@ -323,7 +345,7 @@ TEST(ReturnPath, FailedRecordWriteLeavesTheValuesAsTheyWere) {
 
 TEST(ModuleDispatch, FailedSaveBeforeLeavingShowsTheMenuInsteadOfHandingOver) {
   for (float module : {3.0f, 6.0f}) {
-    Fixture f(Family::kDeska, {});
+    Fixture f(Which::kDeska, {});
     f.program.fail_before_leaving = true;
     f.program.ctl.selected_module() = module;
     Result r = f.Run(f.program.ModuleDispatch());

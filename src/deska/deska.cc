@@ -1,6 +1,8 @@
 // DESKA start-up and module routing.
 #include "deska/deska.h"
 
+#include "common/module_registry.h"
+
 namespace kovex {
 
 namespace {
@@ -19,10 +21,36 @@ EconomicAssumptions AssumptionsOf(DeskaFigures& f) {
           f.balance_totals.cash_and_investment_assets};
 }
 
+ProgramProfile WithSteps(Deska& program) {
+  ProgramProfile p = DeskaProfile();
+  p.steps.own_module = [&program] { return program.ModuleRouting(); };
+  p.steps.before_leaving_module = [&program] { return program.BeforeLeavingModule(); };
+  return p;
+}
+
 }  // namespace
 
+ProgramProfile DeskaProfile() {
+  ProgramProfile p;
+  p.name = "DESKA";
+  p.menu_heading = "PLANNING MODULES MENU:";
+  p.loading_message = "   ---- Loading Selected SUBJECT & DATA - Wait for MENU SCREEN  ----";
+  p.delete_message = "   ---- Preparation to Delete Files - Wait for Instruction Screen  ----";
+  // Its module routing takes every number below module 5 and shows the
+  // subjects menu for those that are none of its modules.
+  p.own_numbers_below = 5;
+  p.return_to = "KOVEXM";
+  p.option_prompt_for_menu = "Type OPTION# Desired or Just Return for SUBJECTS MENU (Saves New Data):.... ";
+  p.save_sequence = {{SaveStep::When::kModeFlagAboveZero, false,
+                      "   ---- Saving Data to Data Files - Wait for Menu Screen  ----", SaveStep::Files::kModuleFiles}};
+  // One dialog serves the three modules, under the income and expense title.
+  p.print_dialog_title_module = 2;
+  p.print_dialog_rule_length = 79;
+  return p;
+}
+
 Deska::Deska(Console& c, DataStore& s)
-    : Program(c, s, Family::kDeska),
+    : Program(c, s, WithSteps(*this)),
       loop(*this),
       module2(*this, loop, figures.income, figures.income_totals),
       module3(*this, loop,
@@ -38,15 +66,15 @@ Next Deska::Start() {
 }
 
 Next Deska::ModuleRouting() {
-  if (Is(ctl.selected_module(), 11)) return ModuleDispatch();
+  if (Is(ctl.selected_module(), kDeleteUtility)) return ModuleDispatch();
   if (ctl.mode_flag() != 0) ReadSharedFigures(store, figures);
-  if (Is(ctl.selected_module(), 3)) return [this] { return module3.Start(); };
-  if (Is(ctl.selected_module(), 4)) return [this] { return module4.Start(); };
-  if (Is(ctl.selected_module(), 1)) {
+  if (Is(ctl.selected_module(), module3.number())) return [this] { return module3.Start(); };
+  if (Is(ctl.selected_module(), module4.number())) return [this] { return module4.Start(); };
+  if (Is(ctl.selected_module(), kTotalAnalysis)) {
     ctl.run_mode() = 1;
-    ctl.selected_module() = 2;
+    ctl.selected_module() = static_cast<float>(NextModule(kTotalAnalysis));
   }
-  if (!Is(ctl.selected_module(), 2)) return [this] { return SubjectsMenu(); };
+  if (!Is(ctl.selected_module(), module2.number())) return [this] { return SubjectsMenu(); };
   return [this] { return module2.Start(); };
 }
 

@@ -13,13 +13,17 @@
 
 namespace kovex {
 
+// DESKA's menu heading, messages, prompts and save sequence; the steps are
+// left empty for the program to fill in.
+ProgramProfile DeskaProfile();
+
 class Deska : public Program {
  public:
   Deska(Console& con, DataStore& store);
 
-  // `DESKA start`: the control record, then the module routing.
+  // The control record, then the module routing.
   Next Start();
-  // `DESKA module routing`, tested in its order: 11 leaves for the delete
+  // The module routing, tested in its order: 11 leaves for the delete
   // utility; the shared files are read whenever the mode flag is not 0; 3
   // and 4 start their modules; 1 starts a total analysis at module 2; any
   // other module but 2 shows the subjects menu; 2 starts module 2.
@@ -31,11 +35,9 @@ class Deska : public Program {
   BalanceSheetModule module3;
   EconomicAssumptionsModule module4;
 
- protected:
-  Next OwnModule() override { return ModuleRouting(); }
   // In regular mode the shared planning summary files are written at every
-  // module dispatch.
-  bool BeforeLeavingModule() override;
+  // module dispatch. False when that failed (the failure has been shown).
+  bool BeforeLeavingModule();
 };
 
 }  // namespace kovex

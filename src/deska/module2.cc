@@ -36,10 +36,7 @@ Next IncomeExpenseModule::SummaryStart() {
 
 Next IncomeExpenseModule::SummaryAgain() {
   Console& con = program_.con;
-  program_.TitleLine();
-  con.Rule();
-  con.PrintLine("INCOME & EXPENSE STATEMENT");
-  con.PrintLine("--------------------------");
+  program_.TitleAndHeading("INCOME & EXPENSE STATEMENT");
   Line(con, "Your Yearly Salary Income:.....", items_.B(1), "   $#,###,###");
   Line(con, "Spouse's Yearly Salary Income:.", items_.B(2), "    #,###,###");
   Line(con, "Total Yearly Investment Income:", items_.B(3), "    #,###,###");
@@ -66,6 +63,6 @@ Next IncomeExpenseModule::EntryPage(int page) {
 
 void IncomeExpenseModule::PrintPage(Printer& printer) { PrintIncomeStatement(printer, items_, totals_); }
 
-bool IncomeExpenseModule::Save() { return WriteIncomeFiles(program_.con, program_.store, items_); }
+bool IncomeExpenseModule::SaveModuleFiles() { return WriteIncomeFiles(program_.con, program_.store, items_); }
 
 }  // namespace kovex

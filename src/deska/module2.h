@@ -4,12 +4,13 @@
 #pragma once
 
 #include "common/module_loop.h"
+#include "deska/page_texts.h"
 #include "common/program.h"
 #include "deska/module2_figures.h"
 
 namespace kovex {
 
-class IncomeExpenseModule : public ModulePages {
+class IncomeExpenseModule : public PlanningModule {
  public:
   IncomeExpenseModule(Program& program, ModuleLoop& loop, IncomeExpense& items, IncomeTotals& totals)
       : program_(program), loop_(loop), items_(items), totals_(totals) {}
@@ -17,7 +18,8 @@ class IncomeExpenseModule : public ModulePages {
   // `module 2 start`: the two files in regular mode, then the summary start.
   Next Start();
 
-  int module() const override { return 2; }
+  const OptionBlockTexts& options() const override { return kIncomeExpenseOptions; }
+  int number() const override { return 2; }
   // `module 2 summary start`: the sample figures in demonstration mode, the
   // totals otherwise, then the summary screen.
   Next SummaryStart() override;
@@ -25,7 +27,7 @@ class IncomeExpenseModule : public ModulePages {
   Next SummaryAgain() override;
   Next EntryPages() override { return EntryPage(1); }
   void PrintPage(Printer& printer) override;
-  bool Save() override;
+  bool SaveModuleFiles() override;
 
  private:
   Next EntryPage(int page);

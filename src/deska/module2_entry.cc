@@ -5,6 +5,7 @@
 
 #include "common/answers.h"
 #include "common/module_loop.h"
+#include "deska/page_texts.h"
 
 namespace kovex {
 
@@ -109,7 +110,7 @@ bool IncomeEntryPage(Console& con, const ControlRecord& ctl, IncomeExpense& item
   }
   if (page == 1) con.PrintLine();
   con.Rule();
-  return ReeditRequested(con, Confirmation::kDeska);
+  return ReeditRequested(con, kConfirmation);
 }
 
 }  // namespace kovex

@@ -74,7 +74,7 @@ void BalanceSheetModule::PrintPage(Printer& printer) {
   PrintPersonalBalanceSheet(printer, f_.sheet, f_.totals, f_.date);
 }
 
-bool BalanceSheetModule::Save() {
+bool BalanceSheetModule::SaveModuleFiles() {
   return WriteBalanceSheetFiles(program_.con, program_.store, f_.sheet) && write_shared_files_();
 }
 

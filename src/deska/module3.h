@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/module_loop.h"
+#include "deska/page_texts.h"
 #include "deska/module3_entry.h"
 #include "deska/module3_totals.h"
 #include "deska/module4_figures.h"
@@ -24,7 +25,7 @@ struct BalanceSheetView {
   EconomicAssumptions econ;      // the rates and guideline the totals step refreshes
 };
 
-class BalanceSheetModule : public ModulePages {
+class BalanceSheetModule : public PlanningModule {
  public:
   // `write_shared_files` is DESKA's `write shared files`: false when a write
   // failed (the failure has been shown by then).
@@ -36,7 +37,8 @@ class BalanceSheetModule : public ModulePages {
   // the samples otherwise, then the summary with its totals step.
   Next Start();
 
-  int module() const override { return 3; }
+  const OptionBlockTexts& options() const override { return kBalanceAndAssumptionsOptions; }
+  int number() const override { return 3; }
   // The totals step, the summary screen and the option block.
   Next SummaryStart() override;
   // An option answer sent back to the summary: totals step included.
@@ -49,7 +51,7 @@ class BalanceSheetModule : public ModulePages {
   // The three files, then the shared planning summary files: the date and
   // the pension figures of page 3 are kept nowhere else, so a save followed
   // by the way back to the main menu must not lose them.
-  bool Save() override;
+  bool SaveModuleFiles() override;
 
   // The summary screen from the figures as they stand, ending in the option
   // block.

@@ -7,6 +7,7 @@
 #include "common/console.h"
 #include "common/control_record.h"
 #include "common/module_loop.h"
+#include "deska/page_texts.h"
 
 namespace kovex {
 
@@ -124,7 +125,7 @@ bool BalanceSheetPage(Console& con, const ControlRecord& ctl, int page, const Ba
     if (item.then == Then::kVestedInterest) f.vested_pension_interest = f.sheet.d12b;
   }
   con.Rule();
-  return ReeditRequested(con, p.cash_page ? Confirmation::kDeskaBalanceFirst : Confirmation::kDeska);
+  return ReeditRequested(con, p.cash_page ? kConfirmationBalanceFirstPage : kConfirmation);
 }
 
 void EnterBalanceSheet(Console& con, const ControlRecord& ctl, const BalanceSheetEntryFigures& f) {

@@ -32,10 +32,7 @@ Next EconomicAssumptionsModule::SummaryStart() {
   const EconomicAssumptions& e = econ_;
   con.Clear();
   LoadSampleAssumptions(program_.ctl.mode_flag(), e);
-  program_.TitleLine();
-  con.Rule();
-  con.PrintLine("ECONOMIC ASSUMPTIONS");
-  con.PrintLine("--------------------");
+  program_.TitleAndHeading("ECONOMIC ASSUMPTIONS");
   con.Print("         Investment Income before Taxes:........ ");
   con.PictureLine(e.investment_income, "$##,###,###");
   con.Print("         All Cash and Investment Assets:........ ");

@@ -7,11 +7,12 @@
 #include <functional>
 
 #include "common/module_loop.h"
+#include "deska/page_texts.h"
 #include "deska/module4_figures.h"
 
 namespace kovex {
 
-class EconomicAssumptionsModule : public ModulePages {
+class EconomicAssumptionsModule : public PlanningModule {
  public:
   // `write_shared_files` is DESKA's `write shared files`: false when a write
   // failed (the failure has been shown by then).
@@ -22,7 +23,8 @@ class EconomicAssumptionsModule : public ModulePages {
   // `module 4 start`: the summary from its start.
   Next Start() { return SummaryStart(); }
 
-  int module() const override { return 4; }
+  const OptionBlockTexts& options() const override { return kBalanceAndAssumptionsOptions; }
+  int number() const override { return 4; }
   // `module 4 summary`: the samples in demonstration mode, the actual and
   // after-tax rates recomputed, the screen and the option block.
   Next SummaryStart() override;
@@ -30,7 +32,7 @@ class EconomicAssumptionsModule : public ModulePages {
   Next EntryPages() override;
   void PrintPage(Printer& printer) override;
   Next AfterPrintCancelled() override { return SummaryStart(); }
-  bool Save() override { return write_shared_files_(); }
+  bool SaveModuleFiles() override { return write_shared_files_(); }
 
  private:
   Program& program_;

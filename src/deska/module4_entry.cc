@@ -8,6 +8,7 @@
 #include "common/console.h"
 #include "common/control_record.h"
 #include "common/module_loop.h"
+#include "deska/page_texts.h"
 
 namespace kovex {
 
@@ -147,7 +148,7 @@ bool EconomicAssumptionsPage(Console& con, const ControlRecord& ctl, int page, c
     }
   }
   con.Rule();
-  return ReeditRequested(con, Confirmation::kDeska);
+  return ReeditRequested(con, kConfirmation);
 }
 
 void EnterEconomicAssumptions(Console& con, const ControlRecord& ctl, const EconomicAssumptions& econ) {

@@ -2,6 +2,7 @@
 #include "deskb/not_in_version.h"
 
 #include "common/control_record.h"
+#include "common/module_registry.h"
 #include "common/program.h"
 
 namespace kovex {
@@ -17,20 +18,27 @@ struct Companion {
   std::string (*total_analysis)(ControlRecord& ctl);
 };
 
-std::string DeskbHeading(float) { return "EDUCATION EXPENSE PLANNING"; }
+// The subject of a module as its subjects menu line names it, without the
+// number.
+std::string Subject(int module) {
+  const std::string line = FindModule(static_cast<float>(module))->menu_line;
+  return line.substr(line.find(". ") + 2);
+}
+
+std::string DeskbHeading(float) { return Subject(5); }
 
 std::string DeskdHeading(float m) {
-  if (Is(m, 7)) return "CAPITAL NEEDS (Life Insurance) PLANNING";
-  if (Is(m, 8)) return "INCOME PROTECTION (Disability) PLANNING";
-  if (Is(m, 9)) return "TAX & INFLATION IMPACT";
-  if (Is(m, 10)) return "RECAP OF INFORMATION";
+  for (int module = 7; module <= 10; ++module)
+    if (Is(m, module)) return Subject(module);
   return "CAPITAL NEEDS, INCOME PROTECTION, TAX & INFLATION IMPACT, RECAP";
 }
 
-// After module 5 a total analysis goes on with retirement planning.
+// After module 5 a total analysis goes on with the next module, in the
+// program that holds it.
 std::string DeskbTotal(ControlRecord& ctl) {
-  ctl.selected_module() = 6;
-  return "DESKC";
+  const ModuleEntry* next = FindModule(static_cast<float>(NextModule(5)));
+  ctl.selected_module() = static_cast<float>(next->number);
+  return next->program;
 }
 
 // Modules 7 to 10 end a total analysis: back towards the main menu.

@@ -1,8 +1,6 @@
-// Planning program DESKC: module 6, retirement planning. The program frame:
-// start-up routing on the selected module, loading of the shared planning
-// summary files and KVX6.DAT, the set-up instructions and missing-assumptions
-// screens, and the option loop that leads to data entry, the summary, the
-// printed analysis, saving and the hand-over to other programs.
+// Planning program DESKC: module 6, retirement planning. It starts in module
+// 6 when the control record selects it and at its subjects menu otherwise;
+// the module itself is a RetirementModule driven by the option loop.
 #pragma once
 
 #include "common/console.h"
@@ -10,42 +8,23 @@
 #include "common/flow.h"
 #include "common/module_loop.h"
 #include "common/program.h"
-#include "deskc/retirement_state.h"
+#include "deskc/retirement_module.h"
 
 namespace kovex {
 
-class DeskcProgram : public Program, public ModulePages {
+// DESKC's menu heading, messages, prompts and save sequence; the steps are
+// left empty for the program to fill in.
+ProgramProfile DeskcProfile();
+
+class DeskcProgram : public Program {
  public:
   DeskcProgram(Console& con, DataStore& store);
 
   // Reads the control record, then module 6 or the subjects menu.
   Next Start();
 
-  RetirementState state;
-
-  // The module's pieces for the option loop.
-  int module() const override { return 6; }
-  Next SummaryStart() override { return Summary(); }
-  Next SummaryAgain() override { return Summary(); }
-  Next EntryPages() override;
-  void PrintPage(Printer& printer) override;
-  Next AfterPrinting() override { return Summary(); }
-  bool Save() override;
-  bool SaveSharedFiles() override;
-
- protected:
-  Next OwnModule() override;
-
- private:
-  Next ModuleStart();
-  Next SetupInstructions();
-  Next MissingAssumptions();
-  Next ComputeAndSummary();
-  Next Summary();
-  bool Demonstration() const { return ctl.mode_flag() <= 0; }
-
-  ModuleLoop loop_;
-  bool module_started_ = false;
+  ModuleLoop loop;
+  RetirementModule retirement;
 };
 
 // The whole program's flow, as main runs it.

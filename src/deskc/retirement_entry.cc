@@ -24,7 +24,7 @@ void DataInputHeader(Console& con, const ControlRecord& ctl) {
 // Dashed rule and the confirmation prompt; true when the screen is repeated.
 bool Reedit(Console& con) {
   con.Rule();
-  return ReeditRequested(con, Confirmation::kDeskcRetirement);
+  return ReeditRequested(con, kRetirementConfirmation);
 }
 
 // A labelled figure with its picture, then the prompt and the amount rule.

@@ -9,6 +9,9 @@
 
 namespace kovex {
 
+// At the foot of every retirement entry screen.
+inline constexpr const char* kRetirementConfirmation = "CORRECT=PRESS RETURN - REEDIT TYPE 1 AND PRESS RETURN  ";
+
 // Runs screens 1 to 6 in turn and returns after the last is accepted.
 void RunRetirementEntry(Console& con, const ControlRecord& ctl, RetirementState& s);
 

@@ -93,10 +93,7 @@ void ShowRetirementSummary(Program& program, RetirementState& s) {
 
   con.Clear();
   if (Demonstration(ctl)) ApplySampleFigures(f);
-  program.TitleLine();
-  con.Rule();
-  con.PrintLine("RETIREMENT PLANNING");
-  con.PrintLine("-------------------");
+  program.TitleAndHeading("RETIREMENT PLANNING");
 
   ClearAgeAbove98(f);
   const bool average = f.AverageInUse();

@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include "common/control_record.h"
-#include "common/module_loop.h"
 
 namespace kovex {
 
@@ -75,7 +74,7 @@ class MainMenu {
 
   Next Utilities() {
     Heading("MAIN UTILITIES MENU:");
-    con_.PrintLine(std::string("      PRINTER SET-UP FOR: ") + ModuleLoop::PrinterText(ctl_.printer_type()));
+    con_.PrintLine(std::string("      PRINTER SET-UP FOR: ") + PrinterTypeText(ctl_.printer_type()));
     con_.PrintLine(std::string("      DISK SET-UP FOR:    ") + (Is(ctl_.disk_setup(), 5) ? "ONE DISK" : "TWO DISKS"));
     con_.PrintLine();
     con_.PrintLine("                   1. Printer: REGULAR PRINTER");

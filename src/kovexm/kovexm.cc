@@ -2,6 +2,7 @@
 // change screen, change-program-disk options and the exit banner.
 #include "kovexm/kovexm.h"
 
+#include "common/module_registry.h"
 #include "kovexm/exit_banner.h"
 
 namespace kovex {
@@ -12,15 +13,43 @@ Record DeleteMarker() {
   return rec;
 }
 
+ProgramProfile KovexmProfile() {
+  ProgramProfile p;
+  p.name = "KOVEXM";
+  p.menu_heading = "PLANNING SUBJECTS MENU:";
+  p.choice_sets_run_mode = true;
+  p.total_analysis_starts_at_first_module = true;
+  p.loading_message = "  ----  Loading Selected SUBJECT & DATA - Wait for MENU SCREEN  ----";
+  // The delete utility, its own module, starts on the cleared screen.
+  p.loading_message_before_own_modules = false;
+  p.return_to = "KOVEX";
+  p.ends_way_back = true;
+  return p;
+}
+
+namespace {
+
+ProgramProfile WithSteps(Kovexm& program) {
+  ProgramProfile p = KovexmProfile();
+  p.steps.own_module = [&program] { return program.DeleteFilesInstructions(); };
+  p.steps.choice_zero = [&program] { return program.ChangeProgramDiskPath(); };
+  p.steps.menu_shown = [&program] { program.disk_pass = 0; };
+  return p;
+}
+
+}  // namespace
+
+Kovexm::Kovexm(Console& c, DataStore& s) : Program(c, s, WithSteps(*this)) {}
+
 Next Kovexm::Start() {
   ReadControlRecord();
   if (Is(ctl.run_mode(), 7)) return ChangeProgramDiskPath();
-  if (Is(ctl.selected_module(), 11)) return DeleteFilesInstructions();
-  if (!Is(ctl.selected_module(), 1)) return SubjectsMenu();
+  if (Is(ctl.selected_module(), kDeleteUtility)) return DeleteFilesInstructions();
+  if (!Is(ctl.selected_module(), kTotalAnalysis)) return SubjectsMenu();
   // A total analysis asked for by the main program.
   ctl.run_mode() = 1;
-  subjects_menu_choice = 1;
-  ctl.selected_module() = 2;
+  subjects_menu_choice = kTotalAnalysis;
+  ctl.selected_module() = static_cast<float>(NextModule(kTotalAnalysis));
   con.Clear();
   return ModuleDispatch();
 }
@@ -28,10 +57,7 @@ Next Kovexm::Start() {
 Next Kovexm::ChangeProgramDiskPath() {
   if (Is(ctl.disk_setup(), 5)) return ReturnToMainMenu();
   con.Clear();
-  TitleLine();
-  con.Rule();
-  con.PrintLine("CHANGE PROGRAM DISK OPTIONS");
-  con.PrintLine(std::string(27, '-'));
+  TitleAndHeading("CHANGE PROGRAM DISK OPTIONS");
   con.PrintLine();
   con.PrintLine("      1. Exit Program Only");
   con.PrintLine();
@@ -47,10 +73,7 @@ Next Kovexm::ChangeProgramDiskPath() {
 }
 
 Next Kovexm::DeleteFilesInstructions() {
-  TitleLine();
-  con.Rule();
-  con.PrintLine("DELETE FILES INSTRUCTIONS");
-  con.PrintLine(std::string(25, '-'));
+  TitleAndHeading("DELETE FILES INSTRUCTIONS");
   con.PrintLine();
   con.PrintLine();
   con.PrintLine("   If You Elect to Delete ALL Files, ALL Data will be Erased.");
@@ -86,15 +109,11 @@ Next Kovexm::DataDeletion() {
 }
 
 Next Kovexm::DiskChangeScreen() {
-  TitleLine();
-  con.Rule();
   if (Is(disk_pass, 2)) {
-    con.PrintLine("Prepare to Delete Data from DISK# 1");
-    con.PrintLine(std::string(35, '-'));
+    TitleAndHeading("Prepare to Delete Data from DISK# 1");
     disk_pass = 1;
   } else {
-    con.PrintLine("Return to MAIN MENU Instructions");
-    con.PrintLine(std::string(32, '-'));
+    TitleAndHeading("Return to MAIN MENU Instructions");
   }
   con.PrintLine();
   con.PrintLine("    Remove Disk# 2 and Replace with Disk# 1");

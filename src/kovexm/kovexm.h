@@ -15,9 +15,13 @@ inline constexpr const char* kDeleteMarkerFile = "DEL.DAT";
 // four bytes, blanks after.
 Record DeleteMarker();
 
+// KOVEXM's menu heading, messages and way back; the steps are left empty for
+// the program to fill in.
+ProgramProfile KovexmProfile();
+
 class Kovexm : public Program {
  public:
-  Kovexm(Console& con, DataStore& store) : Program(con, store, Family::kKovexm) {}
+  Kovexm(Console& con, DataStore& store);
 
   // Reads the control record and routes on it.
   Next Start();
@@ -34,11 +38,6 @@ class Kovexm : public Program {
   // 0 at start and whenever the subjects menu is shown; 2 after the first
   // erasure of a two-disk set-up; 1 while disk #1 is due.
   float disk_pass = 0;
-
- protected:
-  Next OwnModule() override { return DeleteFilesInstructions(); }
-  Next ChoiceZero() override { return ChangeProgramDiskPath(); }
-  void MenuShown() override { disk_pass = 0; }
 
  private:
   Next Menu() {

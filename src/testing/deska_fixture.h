@@ -12,6 +12,7 @@
 #include "common/program.h"
 #include "testing/test_device.h"
 #include "testing/testing.h"
+#include "deska/deska.h"
 #include "deska/module3.h"
 #include "deska/module4.h"
 
@@ -20,12 +21,15 @@ namespace kovex {
 // The flow came back into DESKA's module routing.
 inline constexpr int kRouting = 50;
 
+inline ProgramProfile RoutingStubProfile() {
+  ProgramProfile p = DeskaProfile();
+  p.steps.own_module = [] { return Next::End(kRouting); };
+  return p;
+}
+
 class RoutingStub : public Program {
  public:
-  RoutingStub(Console& c, DataStore& s) : Program(c, s, Family::kDeska) {}
-
- protected:
-  Next OwnModule() override { return Next::End(kRouting); }
+  RoutingStub(Console& c, DataStore& s) : Program(c, s, RoutingStubProfile()) {}
 };
 
 struct Figures {
