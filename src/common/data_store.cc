@@ -6,75 +6,192 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
+#include <random>
 
 #include "common/console.h"
 
 namespace kovex {
 
-namespace fs = std::filesystem;
+namespace {
 
-Record DataStore::Read(std::string_view name, size_t length) const {
-  Record rec(length, 0);
-  std::ifstream in(PathOf(name), std::ios::binary);
-  if (!in) return rec;
-  in.read(reinterpret_cast<char*>(rec.data()), static_cast<std::streamsize>(length));
-  return rec;
+std::string Reason(int err) { return std::strerror(err); }
+
+bool IsDataFileName(std::string_view n) {
+  if (n == "OPNS.CTR") return true;
+  if (n.size() <= 4 || !n.ends_with(".DAT")) return false;
+  for (char c : n.substr(0, n.size() - 4))
+    if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+  return true;
 }
 
-std::optional<std::string> DataStore::Write(std::string_view name, const Record& rec) const {
-  fs::path target = PathOf(name);
-  std::string temp_name = ".";  // built in steps: GCC 12 warns falsely on "." + string
-  temp_name += name;
-  temp_name += ".tmp";
-  fs::path temp = dir_ / temp_name;
-  auto fail = [&](const char* what, int err) {
-    ::unlink(temp.c_str());
-    return std::string("Could not ") + what + " " + std::string(name) + ": " + std::strerror(err);
+bool IsLetterOrDigit(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
+
+// Six letters or digits, fresh for every temporary file.
+std::string UniqueTag() {
+  static const char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  static std::mt19937_64 gen{std::random_device{}() ^ (static_cast<uint64_t>(::getpid()) << 32)};
+  std::uniform_int_distribution<size_t> pick(0, sizeof kChars - 2);
+  std::string tag;
+  for (int i = 0; i < 6; ++i) tag += kChars[pick(gen)];
+  return tag;
+}
+
+}  // namespace
+
+bool DataStore::IsTemporaryName(std::string_view n) {
+  if (n.size() < 6 || n[0] != '.' || !n.ends_with(".tmp")) return false;
+  n = n.substr(1, n.size() - 5);
+  if (IsDataFileName(n)) return true;
+  if (n.size() < 8 || n[n.size() - 7] != '.') return false;
+  for (char c : n.substr(n.size() - 6))
+    if (!IsLetterOrDigit(c)) return false;
+  return IsDataFileName(n.substr(0, n.size() - 7));
+}
+
+ReadResult DataStore::ReadFile(std::string_view name, size_t length) const {
+  ReadResult r;
+  r.record.assign(length, 0);
+  auto failed = [&](int err, std::string reason) {
+    r.status = err == ENOENT ? ReadStatus::kNotFound : ReadStatus::kOtherError;
+    r.record.assign(length, 0);
+    if (r.status == ReadStatus::kNotFound) return r;
+    r.error = "Could not read " + std::string(name) + ": " + reason;
+    if (unreadable_.emplace(std::string(name), r.error).second && on_read_error_) on_read_error_(r.error);
+    return r;
   };
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return fail("write", errno);
+  // Non-blocking, so that a FIFO put in place of a data file never hangs the
+  // program; it is then refused as not a regular file.
+  int fd = disk_.Open(PathOf(name).string(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
+  if (fd < 0) {
+    int err = errno;
+    return failed(err, Reason(err));
+  }
+  struct stat st;
+  if (disk_.Fstat(fd, &st) != 0) {
+    int err = errno;
+    disk_.Close(fd);
+    return failed(err, Reason(err));
+  }
+  if (!S_ISREG(st.st_mode)) {
+    disk_.Close(fd);
+    return failed(EINVAL, S_ISDIR(st.st_mode) ? Reason(EISDIR) : "not a regular file");
+  }
   size_t done = 0;
-  while (done < rec.size()) {
-    ssize_t n = ::write(fd, rec.data() + done, rec.size() - done);
+  while (done < length) {
+    ssize_t n = disk_.Read(fd, r.record.data() + done, length - done);
     if (n < 0) {
       if (errno == EINTR) continue;
       int err = errno;
-      ::close(fd);
-      return fail("write", err);
+      disk_.Close(fd);
+      return failed(err, Reason(err));
     }
+    if (n == 0) break;
     done += static_cast<size_t>(n);
   }
-  if (::fsync(fd) != 0) {
-    int err = errno;
-    ::close(fd);
-    return fail("write", err);
+  disk_.Close(fd);
+  return r;
+}
+
+std::optional<std::string> DataStore::SyncFolder() const {
+  int fd = disk_.Open(dir_.string(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+  if (fd < 0) return Reason(errno);
+  int rc = disk_.Fsync(fd);
+  int err = errno;
+  disk_.Close(fd);
+  // Some file systems cannot sync a folder; the rename then stands as done.
+  if (rc != 0 && err != EINVAL) return Reason(err);
+  return std::nullopt;
+}
+
+std::optional<std::string> DataStore::Write(std::string_view name, const Record& rec) const {
+  if (auto it = unreadable_.find(name); it != unreadable_.end())
+    return "Not saved over " + std::string(name) + ", which could not be read (" +
+           it->second.substr(it->second.rfind(": ") + 2) + ")";
+  const std::string target = PathOf(name).string();
+  auto error = [&](const char* what, int err) {
+    return std::string("Could not ") + what + " " + std::string(name) + ": " + Reason(err);
+  };
+
+  // A replaced file keeps its mode and owner; a new one is the user's alone.
+  struct stat old;
+  bool replacing = disk_.Lstat(target, &old) == 0 && S_ISREG(old.st_mode);
+
+  std::string temp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    std::string temp_name = ".";  // built in steps: GCC 12 warns falsely on "." + string
+    temp_name += name;
+    temp_name += '.';
+    temp_name += UniqueTag();
+    temp_name += ".tmp";
+    temp = PathOf(temp_name).string();
+    fd = disk_.Open(temp, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0 && errno != EEXIST) break;
   }
-  if (::close(fd) != 0) return fail("write", errno);
-  if (::rename(temp.c_str(), target.c_str()) != 0) return fail("save", errno);
+  if (fd < 0) return error("write", errno);
+  auto fail = [&](const char* what, int err, bool open) {
+    if (open) disk_.Close(fd);
+    disk_.Unlink(temp);
+    return error(what, err);
+  };
+  if (replacing) {
+    if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) disk_.Fchown(fd, old.st_uid, old.st_gid);
+    disk_.Fchmod(fd, old.st_mode & 0777);
+  }
+  size_t done = 0;
+  while (done < rec.size()) {
+    ssize_t n = disk_.Write(fd, rec.data() + done, rec.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return fail("write", errno, true);
+    }
+    if (n == 0) return fail("write", ENOSPC, true);
+    done += static_cast<size_t>(n);
+  }
+  if (disk_.Fsync(fd) != 0) return fail("write", errno, true);
+  if (disk_.Close(fd) != 0) return fail("write", errno, false);
+  if (disk_.Rename(temp, target) != 0) return fail("save", errno, false);
+  if (std::optional<std::string> why = SyncFolder()) return "Could not save " + std::string(name) + ": " + *why;
   return std::nullopt;
 }
 
 std::optional<std::string> DataStore::DeleteAllEndingIn(std::string_view suffix) const {
-  std::error_code ec;
+  std::vector<std::string> names;
+  if (disk_.List(dir_.string(), &names) != 0) return "Could not list the data folder: " + Reason(errno);
   std::optional<std::string> first_error;
-  for (fs::directory_iterator it(dir_, ec), end; !ec && it != end; it.increment(ec)) {
-    std::string name = it->path().filename().string();
-    if (name.size() < suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
-      continue;
-    std::error_code type_ec;
-    if (fs::is_directory(it->symlink_status(type_ec))) continue;
-    if (::unlink(it->path().c_str()) != 0 && errno != ENOENT && !first_error)
-      first_error = "Could not delete " + name + ": " + std::strerror(errno);
+  for (const std::string& name : names) {
+    if (!std::string_view(name).ends_with(suffix)) continue;
+    struct stat st;
+    if (disk_.Lstat(PathOf(name).string(), &st) == 0 && S_ISDIR(st.st_mode)) continue;
+    if (disk_.Unlink(PathOf(name).string()) != 0 && errno != ENOENT && !first_error)
+      first_error = "Could not delete " + name + ": " + Reason(errno);
   }
-  if (ec && !first_error) first_error = "Could not list the data folder: " + ec.message();
+  if (std::optional<std::string> why = SyncFolder(); why && !first_error)
+    first_error = "Could not delete the data files: " + *why;
   return first_error;
+}
+
+void DataStore::RemoveLeftovers() const {
+  std::vector<std::string> names;
+  if (disk_.List(dir_.string(), &names) != 0) return;
+  for (const std::string& name : names) {
+    if (!IsTemporaryName(name)) continue;
+    struct stat st;
+    if (disk_.Lstat(PathOf(name).string(), &st) == 0 && !S_ISDIR(st.st_mode)) disk_.Unlink(PathOf(name).string());
+  }
 }
 
 void ShowFileError(Console& con, const std::string& error) {
   con.PrintLine();
   con.PrintLine("   *** " + error);
   con.PrintLine("   *** Your figures are kept in memory.");
+  con.ReadReal("   Press Return to Continue:...... ");
+}
+
+void ShowReadError(Console& con, const std::string& error) {
+  con.PrintLine();
+  con.PrintLine("   *** " + error);
+  con.PrintLine("   *** Its figures show as zero here, and nothing is saved over it.");
   con.ReadReal("   Press Return to Continue:...... ");
 }
 

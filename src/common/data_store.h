@@ -1,44 +1,97 @@
-// The data files of the current directory: one fixed-length record each,
-// read whole (zero-filled where the file is shorter, all zeros when it is
-// missing) and written whole through a temporary file renamed into place.
+// The data files of the data folder: one fixed-length record each, read
+// whole and written whole through a fresh temporary file renamed into place.
+//
+// Only a file that does not exist reads as zeros. A file that exists but
+// cannot be read (no permission, a folder, a FIFO, a read error) reads as
+// zeros too, but is reported with its name and reason, and nothing is saved
+// over it by this store afterwards, so the household's figures in it (and the
+// fields other programs keep there) are never replaced by zeros.
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "common/disk.h"
 #include "common/fields.h"
 
 namespace kovex {
 
 class Console;
 
+enum class ReadStatus { kOkay, kNotFound, kOtherError };
+
+struct ReadResult {
+  ReadStatus status = ReadStatus::kOkay;
+  // Exactly the length asked for: zero-filled where the file is shorter, all
+  // zeros unless the status is kOkay.
+  Record record;
+  // For kOtherError: "Could not read NAME: reason".
+  std::string error;
+};
+
 class DataStore {
  public:
-  explicit DataStore(std::filesystem::path dir) : dir_(std::move(dir)) {}
+  explicit DataStore(std::filesystem::path dir, Disk& disk = RealDisk::Instance())
+      : dir_(std::move(dir)), disk_(disk) {}
 
-  // Record 1 of the file, exactly `length` bytes.
-  Record Read(std::string_view name, size_t length) const;
-  // Writes the record as the whole file. Returns an error text naming the
-  // file and the reason, or nullopt on success.
+  // Record 1 of the file, exactly `length` bytes, and how the read went. A
+  // failed read (other than a missing file) is given to the read error
+  // handler the first time it happens for that file.
+  ReadResult ReadFile(std::string_view name, size_t length) const;
+  // The record alone (zeros where ReadFile could not read it).
+  Record Read(std::string_view name, size_t length) const { return ReadFile(name, length).record; }
+
+  // Writes the record as the whole file: into a new temporary file of a
+  // fresh name (never an existing file or link), synced, closed and renamed
+  // over the file, then the folder synced. A replaced file keeps its mode
+  // and, where the system allows, its owner; a new file is created 0600.
+  // Returns an error text naming the file and the reason, or nullopt on
+  // success. A file that could not be read is never written.
   std::optional<std::string> Write(std::string_view name, const Record& rec) const;
+
   // Deletes every file whose name ends in `suffix` (".DAT"). Returns an error
   // text for the first file that could not be deleted, or nullopt.
   std::optional<std::string> DeleteAllEndingIn(std::string_view suffix) const;
 
+  // Removes the temporary files that saves killed part way left behind
+  // (only names this store makes for its own data files). Run at the start
+  // of a session, while its lock is held, so no save of it is under way.
+  void RemoveLeftovers() const;
+
+  // Called with the error text of every file that failed to read, once per
+  // file (the programs show it on the screen).
+  void SetReadErrorHandler(std::function<void(const std::string&)> handler) { on_read_error_ = std::move(handler); }
+
   const std::filesystem::path& dir() const { return dir_; }
   std::filesystem::path PathOf(std::string_view name) const { return dir_ / std::string(name); }
 
+  // True for the names of this store's temporary files: "." + a data file
+  // name (OPNS.CTR or NAME.DAT) + "." + six letters or digits + ".tmp", and
+  // the older fixed form without the six.
+  static bool IsTemporaryName(std::string_view name);
+
  private:
+  std::optional<std::string> SyncFolder() const;
+
   std::filesystem::path dir_;
+  Disk& disk_;
+  std::function<void(const std::string&)> on_read_error_;
+  // Files that could not be read in this run, with the reason.
+  mutable std::map<std::string, std::string, std::less<>> unreadable_;
 };
 
 // Writes the record; on failure shows the reason on the screen and waits for
 // Return, so that nothing failed is taken as saved. Returns true on success.
 bool WriteOrWarn(Console& con, const DataStore& store, std::string_view name, const Record& rec);
 
-// Shows a failure (file error text) on the screen and waits for Return.
+// Shows a failed save (file error text) on the screen and waits for Return.
 void ShowFileError(Console& con, const std::string& error);
+
+// Shows a file that could not be read on the screen and waits for Return.
+void ShowReadError(Console& con, const std::string& error);
 
 }  // namespace kovex

@@ -1,15 +1,21 @@
 #include "common/data_store.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "common/console.h"
+#include "testing/memory_disk.h"
 #include "testing/test_device.h"
 #include "testing/testing.h"
 
 namespace kovex {
 namespace {
+
+namespace fs = std::filesystem;
 
 TEST(Fields, RealAndTextFields) {
   Record rec;
@@ -23,39 +29,199 @@ TEST(Fields, RealAndTextFields) {
   EXPECT_EQ(GetReal(rec, 20), 0.0f) << "bytes past the end read as zero";
 }
 
+size_t Entries(const fs::path& dir) { return std::distance(fs::directory_iterator(dir), {}); }
+
 TEST(DataStore, ReadsZeroFilledAndWritesWhole) {
   TempDir dir;
   DataStore store(dir.path());
-  EXPECT_EQ(store.Read("A.DAT", 6), Record(6, 0));
+  ReadResult missing = store.ReadFile("A.DAT", 6);
+  EXPECT_EQ(missing.status, ReadStatus::kNotFound);
+  EXPECT_EQ(missing.record, Record(6, 0));
   EXPECT_FALSE(dir.Exists("A.DAT")) << "reading does not create the file";
   dir.Put("A.DAT", {1, 2});
+  EXPECT_EQ(store.ReadFile("A.DAT", 4).status, ReadStatus::kOkay);
   EXPECT_EQ(store.Read("A.DAT", 4), (Record{1, 2, 0, 0}));
   ASSERT_FALSE(store.Write("A.DAT", {9, 8, 7}));
   EXPECT_EQ(dir.Bytes("A.DAT"), (Record{9, 8, 7}));
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "no temporary left";
+  EXPECT_EQ(Entries(dir.path()), 1u) << "no temporary left";
 }
 
-TEST(DataStore, FailedWriteIsReportedAndShown) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root ignores directory permissions";
-  TempDir dir;
-  DataStore store(dir.path());
-  dir.Put("A.DAT", {1});
-  ::chmod(dir.path().c_str(), 0555);
-  std::optional<std::string> err = store.Write("A.DAT", {2});
-  ::chmod(dir.path().c_str(), 0755);
-  ASSERT_TRUE(err.has_value());
-  EXPECT_NE(err->find("A.DAT"), std::string::npos);
-  EXPECT_EQ(dir.Bytes("A.DAT"), Record{1});
+TEST(DataStore, SaveWritesSyncsClosesRenamesThenSyncsTheFolder) {
+  MemoryDisk disk;
+  DataStore store(disk.folder(), disk);
+  disk.Put("A.DAT", {1, 1, 1}, 0640);
+  disk.ClearCalls();
+  ASSERT_FALSE(store.Write("A.DAT", {9, 8, 7}));
+  std::vector<std::string> order;
+  for (const std::string& c : disk.calls())
+    if (c.rfind("lstat", 0) != 0 && c.rfind("fchmod", 0) != 0) order.push_back(c);
+  EXPECT_EQ(order, (std::vector<std::string>{
+                       "open .A.DAT.*.tmp write create excl nofollow 0600",
+                       "write .A.DAT.*.tmp 3",
+                       "fsync .A.DAT.*.tmp",
+                       "close .A.DAT.*.tmp",
+                       "rename .A.DAT.*.tmp A.DAT",
+                       "open . read folder",
+                       "fsync .",
+                       "close .",
+                   }));
+  EXPECT_EQ(disk.Bytes("A.DAT"), (Record{9, 8, 7}));
+  EXPECT_EQ(disk.Names(), std::vector<std::string>{"A.DAT"});
 }
 
-TEST(DataStore, FailedRenameIsReportedEvenForRoot) {
+TEST(DataStore, EveryFailedStepOfASaveIsReportedAndKeepsTheOldFile) {
+  struct Case {
+    const char* call;
+    int pass;  // calls of that kind that go through first
+    const char* says;
+  } cases[] = {
+      {"open", 0, "Could not write A.DAT: Permission denied"},
+      {"write", 0, "Could not write A.DAT: No space left on device"},
+      {"fsync", 0, "Could not write A.DAT: Input/output error"},
+      {"close", 0, "Could not write A.DAT: Input/output error"},
+      {"rename", 0, "Could not save A.DAT: Permission denied"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.call);
+    MemoryDisk disk;
+    DataStore store(disk.folder(), disk);
+    disk.Put("A.DAT", {1, 1, 1});
+    int err = std::string(c.says).find("space") != std::string::npos ? ENOSPC
+              : std::string(c.says).find("Permission") != std::string::npos ? EACCES
+                                                                              : EIO;
+    disk.Fail(c.call, err, c.pass);
+    std::optional<std::string> e = store.Write("A.DAT", {9, 8, 7});
+    ASSERT_TRUE(e.has_value());
+    EXPECT_EQ(*e, c.says);
+    EXPECT_EQ(disk.Bytes("A.DAT"), (Record{1, 1, 1}));
+    EXPECT_EQ(disk.Names(), std::vector<std::string>{"A.DAT"}) << "the temporary file is removed";
+  }
+}
+
+TEST(DataStore, AWriteThatStopsPartWayIsAFailedSave) {
+  MemoryDisk disk;
+  DataStore store(disk.folder(), disk);
+  disk.Put("A.DAT", {1, 1, 1, 1});
+  disk.LimitWrites(2);
+  disk.Fail("write", ENOSPC, 1);  // two bytes go, then the disk is full
+  EXPECT_EQ(store.Write("A.DAT", {9, 8, 7, 6}), "Could not write A.DAT: No space left on device");
+  EXPECT_EQ(disk.Bytes("A.DAT"), (Record{1, 1, 1, 1}));
+  EXPECT_EQ(disk.Names(), std::vector<std::string>{"A.DAT"});
+}
+
+TEST(DataStore, ShortWritesAreCarriedOnUntilTheRecordIsWhole) {
+  MemoryDisk disk;
+  DataStore store(disk.folder(), disk);
+  disk.LimitWrites(1);
+  disk.Fail("write", EINTR, 1);  // an interrupted write is tried again
+  ASSERT_FALSE(store.Write("A.DAT", {9, 8, 7}));
+  EXPECT_EQ(disk.Bytes("A.DAT"), (Record{9, 8, 7}));
+  EXPECT_EQ(disk.CallsOf("write").size(), 4u);
+}
+
+TEST(DataStore, AFailedFolderSyncIsReportedButAFolderThatCannotBeSyncedIsNot) {
+  MemoryDisk disk;
+  DataStore store(disk.folder(), disk);
+  disk.Fail("fsync", EIO, 1);  // the file's sync passes, the folder's fails
+  EXPECT_EQ(store.Write("A.DAT", {1}), "Could not save A.DAT: Input/output error");
+  disk.Fail("fsync", EINVAL, 1);
+  EXPECT_FALSE(store.Write("A.DAT", {2}));
+  EXPECT_EQ(disk.Bytes("A.DAT"), Record{2});
+}
+
+TEST(DataStore, ATakenTemporaryNameIsNeverReusedAndALinkThereIsNotFollowed) {
+  MemoryDisk disk;
+  DataStore store(disk.folder(), disk);
+  disk.Fail("open", EEXIST);  // the first fresh name is taken
+  ASSERT_FALSE(store.Write("A.DAT", {5}));
+  EXPECT_EQ(disk.CallsOf("open").size(), 3u) << "a second fresh name, then the folder";
+
+  // On the real disk: links planted at the old fixed name and at names of
+  // the same shape never receive the record.
+  TempDir dir;
+  dir.Put("victim.txt", {'v'});
+  for (const char* planted : {".OPNS.CTR.tmp", ".OPNS.CTR.AAAAAA.tmp"})
+    fs::create_symlink(dir / "victim.txt", dir / planted);
+  DataStore real(dir.path());
+  ASSERT_FALSE(real.Write("OPNS.CTR", {1, 2}));
+  EXPECT_EQ(dir.Bytes("victim.txt"), Record{'v'});
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir / "OPNS.CTR")));
+  EXPECT_EQ(dir.Bytes("OPNS.CTR"), (Record{1, 2}));
+}
+
+TEST(DataStore, AReplacedFileKeepsItsModeAndOwnerANewOneIsPrivate) {
   TempDir dir;
   DataStore store(dir.path());
-  std::filesystem::create_directory(dir / "A.DAT");  // nothing can be renamed onto it
-  std::optional<std::string> err = store.Write("A.DAT", {2});
-  ASSERT_TRUE(err.has_value());
-  EXPECT_NE(err->find("A.DAT"), std::string::npos);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "no temporary left";
+  ASSERT_FALSE(store.Write("NEW.DAT", {1}));
+  dir.Put("OLD.DAT", {1});
+  ::chmod((dir / "OLD.DAT").c_str(), 0640);
+  ASSERT_FALSE(store.Write("OLD.DAT", {2}));
+  struct stat st;
+  ASSERT_EQ(::stat((dir / "NEW.DAT").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  ASSERT_EQ(::stat((dir / "OLD.DAT").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+
+  MemoryDisk disk;
+  DataStore mem(disk.folder(), disk);
+  disk.Put("A.DAT", {1}, 0604, ::geteuid() + 1, ::getegid() + 1);
+  ASSERT_FALSE(mem.Write("A.DAT", {2}));
+  EXPECT_EQ(disk.Stat("A.DAT")->st_uid, ::geteuid() + 1);
+  EXPECT_EQ(disk.Stat("A.DAT")->st_gid, ::getegid() + 1);
+  EXPECT_EQ(disk.Stat("A.DAT")->st_mode & 07777, 0604u);
+}
+
+TEST(DataStore, AFileThatCannotBeReadIsReportedOnceAndNeverSavedOver) {
+  struct Case {
+    const char* name;
+    const char* says;
+  } cases[] = {
+      {"LOCKED.DAT", "Could not read LOCKED.DAT: Permission denied"},
+      {"FOLDER.DAT", "Could not read FOLDER.DAT: Is a directory"},
+      {"FIFO.DAT", "Could not read FIFO.DAT: not a regular file"},
+      {"BAD.DAT", "Could not read BAD.DAT: Input/output error"},
+  };
+  MemoryDisk disk;
+  disk.Put("LOCKED.DAT", {7}, 0000);
+  disk.PutFolder("FOLDER.DAT");
+  disk.PutFifo("FIFO.DAT");
+  disk.Put("BAD.DAT", {7});
+  DataStore store(disk.folder(), disk);
+  std::vector<std::string> shown;
+  store.SetReadErrorHandler([&](const std::string& e) { shown.push_back(e); });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int pass = 0; pass < 2; ++pass) {
+      if (std::string(c.name) == "BAD.DAT") disk.Fail("read", EIO);
+      ReadResult r = store.ReadFile(c.name, 3);
+      EXPECT_EQ(r.status, ReadStatus::kOtherError);
+      EXPECT_EQ(r.error, c.says);
+      EXPECT_EQ(r.record, Record(3, 0));
+    }
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), c.says);
+    std::optional<std::string> e = store.Write(c.name, {1, 2, 3});
+    ASSERT_TRUE(e.has_value());
+    EXPECT_NE(e->find(c.name), std::string::npos);
+  }
+  EXPECT_EQ(shown.size(), 4u) << "each failure is shown once";
+  EXPECT_EQ(disk.Bytes("LOCKED.DAT"), Record{7});
+  EXPECT_EQ(disk.Bytes("BAD.DAT"), Record{7});
+  EXPECT_TRUE(disk.CallsOf("rename").empty());
+  for (const std::string& c : disk.CallsOf("open")) {
+    if (c.find("FIFO") != std::string::npos) {
+      EXPECT_NE(c.find("nonblock"), std::string::npos) << c;
+    }
+  }
+}
+
+TEST(DataStore, AFifoInPlaceOfADataFileIsRefusedWithoutWaiting) {
+  TempDir dir;
+  ASSERT_EQ(::mkfifo((dir / "A.DAT").c_str(), 0600), 0);
+  DataStore store(dir.path());
+  ReadResult r = store.ReadFile("A.DAT", 4);  // would hang if the open waited for a writer
+  EXPECT_EQ(r.status, ReadStatus::kOtherError);
+  EXPECT_EQ(r.error, "Could not read A.DAT: not a regular file");
 }
 
 TEST(DataStore, FailedWriteThroughWarnWaitsForReturn) {
@@ -68,11 +234,11 @@ TEST(DataStore, FailedWriteThroughWarnWaitsForReturn) {
   EXPECT_EQ(dev.answers_left(), 0u);
 }
 
-TEST(DataStore, DeletesOnlyNamesEndingInDat) {
+TEST(DataStore, DeletesOnlyNamesEndingInDatAndReportsAFailedDelete) {
   TempDir dir;
   DataStore store(dir.path());
   for (const char* n : {"A.DAT", "GEN1.DAT", "OPNS.CTR", "notes.txt", "X.dat"}) dir.Put(n, {1});
-  std::filesystem::create_directory(dir / "SUB.DAT");
+  fs::create_directory(dir / "SUB.DAT");
   EXPECT_FALSE(store.DeleteAllEndingIn(".DAT"));
   EXPECT_FALSE(dir.Exists("A.DAT"));
   EXPECT_FALSE(dir.Exists("GEN1.DAT"));
@@ -80,6 +246,26 @@ TEST(DataStore, DeletesOnlyNamesEndingInDat) {
   EXPECT_TRUE(dir.Exists("notes.txt"));
   EXPECT_TRUE(dir.Exists("X.dat"));
   EXPECT_TRUE(dir.Exists("SUB.DAT"));
+
+  MemoryDisk disk;
+  DataStore mem(disk.folder(), disk);
+  disk.Put("A.DAT", {1});
+  disk.Put("B.DAT", {1});
+  disk.Fail("unlink", EACCES);
+  EXPECT_EQ(mem.DeleteAllEndingIn(".DAT"), "Could not delete A.DAT: Permission denied");
+  EXPECT_EQ(disk.Names(), std::vector<std::string>{"A.DAT"}) << "the others are still deleted";
+}
+
+TEST(DataStore, LeftoverTemporaryFilesOfItsOwnAreRemoved) {
+  MemoryDisk disk;
+  for (const char* n : {".A.DAT.x1Y2z3.tmp", ".OPNS.CTR.tmp", ".GEN1.DAT.tmp", "A.DAT", ".bashrc.tmp", "notes.tmp",
+                        ".A.DAT.x1Y2z.tmp", ".a.dat.x1Y2z3.tmp"})
+    disk.Put(n, {1});
+  disk.PutLink(".KVX6.DAT.AAAAAA.tmp", "../victim.txt");
+  disk.PutFolder(".B.DAT.x1Y2z3.tmp");
+  DataStore(disk.folder(), disk).RemoveLeftovers();
+  EXPECT_EQ(disk.Names(), (std::vector<std::string>{".A.DAT.x1Y2z.tmp", ".B.DAT.x1Y2z3.tmp", ".a.dat.x1Y2z3.tmp",
+                                                    ".bashrc.tmp", "A.DAT", "notes.tmp"}));
 }
 
 }  // namespace
