@@ -52,13 +52,13 @@ ProgramProfile DeskaProfile() {
 Deska::Deska(Console& c, DataStore& s)
     : Program(c, s, WithSteps(*this)),
       loop(*this),
-      module2(*this, loop, figures.income, figures.income_totals),
-      module3(*this, loop,
+      income_statement(*this, loop, figures.income, figures.income_totals),
+      balance_sheet(*this, loop,
               {figures.balance_sheet, figures.balance_totals, figures.balance_sheet_date, figures.date_answer,
                figures.vested_pension_interest, figures.retirement_account_assets,
                figures.income_totals.total_yearly_expenses, AssumptionsOf(figures)},
               [this] { return WriteSharedFigures(con, store, figures); }),
-      module4(*this, loop, AssumptionsOf(figures), [this] { return WriteSharedFigures(con, store, figures); }) {}
+      assumptions(*this, loop, AssumptionsOf(figures), [this] { return WriteSharedFigures(con, store, figures); }) {}
 
 Next Deska::Start() {
   ReadControlRecord();
@@ -68,14 +68,14 @@ Next Deska::Start() {
 Next Deska::ModuleRouting() {
   if (Is(ctl.selected_module(), kDeleteUtility)) return ModuleDispatch();
   if (ctl.mode_flag() != 0) ReadSharedFigures(store, figures);
-  if (Is(ctl.selected_module(), module3.number())) return [this] { return module3.Start(); };
-  if (Is(ctl.selected_module(), module4.number())) return [this] { return module4.Start(); };
+  if (Is(ctl.selected_module(), balance_sheet.number())) return [this] { return balance_sheet.Start(); };
+  if (Is(ctl.selected_module(), assumptions.number())) return [this] { return assumptions.Start(); };
   if (Is(ctl.selected_module(), kTotalAnalysis)) {
     ctl.run_mode() = 1;
     ctl.selected_module() = static_cast<float>(NextModule(kTotalAnalysis));
   }
-  if (!Is(ctl.selected_module(), module2.number())) return [this] { return SubjectsMenu(); };
-  return [this] { return module2.Start(); };
+  if (!Is(ctl.selected_module(), income_statement.number())) return [this] { return SubjectsMenu(); };
+  return [this] { return income_statement.Start(); };
 }
 
 bool Deska::BeforeLeavingModule() {

@@ -7,9 +7,9 @@
 #include "common/module_loop.h"
 #include "common/program.h"
 #include "deska/deska_figures.h"
-#include "deska/module2.h"
-#include "deska/module3.h"
-#include "deska/module4.h"
+#include "deska/income_statement.h"
+#include "deska/balance_sheet.h"
+#include "deska/economic_assumptions.h"
 
 namespace kovex {
 
@@ -31,9 +31,9 @@ class Deska : public Program {
 
   DeskaFigures figures;
   ModuleLoop loop;
-  IncomeExpenseModule module2;
-  BalanceSheetModule module3;
-  EconomicAssumptionsModule module4;
+  IncomeExpenseModule income_statement;
+  BalanceSheetModule balance_sheet;
+  EconomicAssumptionsModule assumptions;
 
   // In regular mode the shared planning summary files are written at every
   // module dispatch. False when that failed (the failure has been shown).

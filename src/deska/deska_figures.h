@@ -7,8 +7,8 @@
 #include <string>
 
 #include "common/shared_files.h"
-#include "deska/module2_figures.h"
-#include "deska/module3_totals.h"
+#include "deska/income_statement_figures.h"
+#include "deska/balance_sheet_totals.h"
 
 namespace kovex {
 

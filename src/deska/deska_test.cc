@@ -10,7 +10,7 @@
 #include "common/shared_files.h"
 #include "testing/test_device.h"
 #include "testing/testing.h"
-#include "deska/module2_files.h"
+#include "deska/income_statement_files.h"
 
 namespace kovex {
 namespace {

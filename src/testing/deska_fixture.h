@@ -13,8 +13,8 @@
 #include "testing/test_device.h"
 #include "testing/testing.h"
 #include "deska/deska.h"
-#include "deska/module3.h"
-#include "deska/module4.h"
+#include "deska/balance_sheet.h"
+#include "deska/economic_assumptions.h"
 
 namespace kovex {
 

@@ -1,0 +1,81 @@
+// The balance sheet module: start, summary screen and option loop pieces.
+#include "deska/balance_sheet.h"
+
+#include "common/console.h"
+#include "common/program.h"
+#include "deska/balance_sheet_print.h"
+
+namespace kovex {
+
+namespace {
+
+struct GroupLine {
+  const char* label;
+  float value;
+};
+
+}  // namespace
+
+Next BalanceSheetModule::Start() {
+  if (program_.ctl.mode_flag() > 0) {
+    ReadBalanceSheetFiles(program_.store, f_.sheet);
+  } else {
+    LoadBalanceSheetSamples(program_.ctl.mode_flag(), f_.sheet, f_.date);
+  }
+  return SummaryStart();
+}
+
+Next BalanceSheetModule::SummaryStart() {
+  BalanceSheetTotalsStep(f_.sheet, f_.totals, f_.econ, f_.total_yearly_expenses);
+  return SummaryScreen();
+}
+
+Next BalanceSheetModule::SummaryScreen() {
+  Console& con = program_.con;
+  const BalanceSheetTotals& t = f_.totals;
+  program_.TitleLine();
+  con.Rule();
+  con.Print("BALANCE SHEET     ");
+  con.PrintLine(f_.date);
+  con.PrintLine("---------------------------------");
+  const GroupLine groups[] = {
+      {"             Total Cash Assets:................ $ ", t.total_cash_assets},
+      {"             Total Investment Assets:..........   ", t.total_investment_assets},
+      {"             Cash Value of Insurance:..........   ", f_.sheet.d11},
+      {"             IRA/Keogh/Pension Assets:.........   ", f_.sheet.ira_keogh_pension_assets},
+      {"             Total Fixed Assets:...............   ", t.total_fixed_assets},
+      {"             Total Other Assets:...............   ", t.total_other_assets},
+  };
+  for (const GroupLine& g : groups) {
+    con.Print(g.label);
+    con.PictureLine(g.value, "#,###,###");
+  }
+  con.PrintLine("                                                -----------   -----------");
+  con.Print("             TOTAL PERSONAL ASSETS:.......................... ");
+  con.PictureLine(t.total_personal_assets, "$##,###,###");
+  con.PrintLine("                                                              -----------");
+  con.Print("             TOTAL LIABILITIES:.............................. ");
+  con.PictureLine(t.total_liabilities, "$##,###,###");
+  con.PrintLine("                                                              -----------");
+  con.Print("             PERSONAL NET WORTH:............................. ");
+  con.PictureLine(NetWorth(t), "$##,###,###");
+  con.PrintLine("                                                              ===========");
+  return loop_.OptionBlock(*this);
+}
+
+Next BalanceSheetModule::EntryPages() {
+  program_.con.Clear();
+  EnterBalanceSheet(program_.con, program_.ctl,
+                    {f_.sheet, f_.date, f_.date_answer, f_.vested_pension_interest, f_.retirement_account_assets});
+  return [this] { return SummaryStart(); };
+}
+
+void BalanceSheetModule::PrintPage(Printer& printer) {
+  PrintPersonalBalanceSheet(printer, f_.sheet, f_.totals, f_.date);
+}
+
+bool BalanceSheetModule::SaveModuleFiles() {
+  return WriteBalanceSheetFiles(program_.con, program_.store, f_.sheet) && write_shared_files_();
+}
+
+}  // namespace kovex

@@ -1,0 +1,84 @@
+// Field layouts of the three balance sheet files, the reader, the writer and
+// the sample figures.
+#include "deska/balance_sheet_files.h"
+
+#include <vector>
+
+#include "common/console.h"
+#include "common/data_store.h"
+
+namespace kovex {
+
+namespace {
+
+using Field = float BalanceSheet::*;
+constexpr size_t kFieldWidth = 10;
+
+// The fields of each record in order, ten bytes each. The grouping follows
+// the files, not the entry pages; D(6) stands twice in KVXA3.DAT.
+const std::vector<Field> kFieldsA = {
+    &BalanceSheet::d1, &BalanceSheet::d2, &BalanceSheet::d3, &BalanceSheet::d4,
+    &BalanceSheet::d5, &BalanceSheet::d6, &BalanceSheet::d6, &BalanceSheet::d7,
+    &BalanceSheet::d8, &BalanceSheet::d9, &BalanceSheet::d10, &BalanceSheet::d11,
+};
+const std::vector<Field> kFieldsB = {
+    &BalanceSheet::ira_keogh_pension_assets, &BalanceSheet::d13, &BalanceSheet::d14,
+    &BalanceSheet::d15, &BalanceSheet::d16, &BalanceSheet::d17, &BalanceSheet::d18,
+    &BalanceSheet::d12a, &BalanceSheet::d12b, &BalanceSheet::d12c, &BalanceSheet::e1,
+    &BalanceSheet::e2,
+};
+const std::vector<Field> kFieldsC = {
+    &BalanceSheet::e3, &BalanceSheet::e4, &BalanceSheet::e5, &BalanceSheet::e6,
+    &BalanceSheet::e7, &BalanceSheet::e8, &BalanceSheet::e9, &BalanceSheet::e10,
+    &BalanceSheet::d19, &BalanceSheet::d20, &BalanceSheet::d21,
+};
+
+Record Encode(const BalanceSheet& s, const std::vector<Field>& fields) {
+  Record rec(fields.size() * kFieldWidth, ' ');
+  for (size_t i = 0; i < fields.size(); ++i) PutReal(rec, i * kFieldWidth, kFieldWidth, s.*fields[i]);
+  return rec;
+}
+
+void Decode(const Record& rec, const std::vector<Field>& fields, BalanceSheet& s) {
+  for (size_t i = 0; i < fields.size(); ++i) s.*fields[i] = GetReal(rec, i * kFieldWidth);
+}
+
+}  // namespace
+
+BalanceSheetRecords EncodeBalanceSheet(const BalanceSheet& s) {
+  return {Encode(s, kFieldsA), Encode(s, kFieldsB), Encode(s, kFieldsC)};
+}
+
+void DecodeBalanceSheet(const BalanceSheetRecords& r, BalanceSheet& s) {
+  Decode(r.a, kFieldsA, s);
+  Decode(r.b, kFieldsB, s);
+  Decode(r.c, kFieldsC, s);
+}
+
+void ReadBalanceSheetFiles(const DataStore& store, BalanceSheet& s) {
+  DecodeBalanceSheet({store.Read(kBalanceFileA, kBalanceLengthA), store.Read(kBalanceFileB, kBalanceLengthB),
+                      store.Read(kBalanceFileC, kBalanceLengthC)},
+                     s);
+}
+
+bool WriteBalanceSheetFiles(Console& con, const DataStore& store, const BalanceSheet& s) {
+  BalanceSheetRecords r = EncodeBalanceSheet(s);
+  // Stop at the first failure (shown on the screen, naming the file); the
+  // summary then comes back, and the next save writes all three again.
+  return WriteOrWarn(con, store, kBalanceFileA, r.a) && WriteOrWarn(con, store, kBalanceFileB, r.b) &&
+         WriteOrWarn(con, store, kBalanceFileC, r.c);
+}
+
+void LoadBalanceSheetSamples(float mode_flag, BalanceSheet& s, std::string& date) {
+  if (mode_flag > 0) return;
+  s.d1 = 3000, s.d2 = 12000, s.d3 = 24000, s.d4 = 20000, s.d5 = 200;
+  s.d6 = 24000, s.d7 = 75000, s.d8 = 10000, s.d9 = 5000, s.d10 = 0;
+  s.d11 = 12000, s.d12a = 35000, s.d12b = 240000, s.d12c = 36000;
+  s.d13 = 350000, s.d14 = 124000, s.d15 = 23000, s.d16 = 45000;
+  s.d17 = 25000, s.d18 = 12000, s.d19 = 4000, s.d20 = 345000, s.d21 = 16000;
+  s.e1 = 122000, s.e2 = 12000, s.e3 = 2000, s.e4 = 28000, s.e5 = 45000;
+  s.e6 = 3000, s.e7 = 1500, s.e8 = 3500, s.e9 = 200000, s.e10 = 5000;
+  date = kSampleBalanceSheetDate;
+}
+
+}  // namespace kovex

@@ -1,0 +1,38 @@
+// The balance-sheet totals step: group totals, total assets and
+// liabilities, and the rates and guideline it refreshes on the way.
+#pragma once
+
+#include "deska/balance_sheet_files.h"
+#include "deska/economic_assumptions_figures.h"
+
+namespace kovex {
+
+struct BalanceSheetTotals {
+  float total_cash_assets = 0;
+  float total_investment_assets = 0;
+  float insurance_and_pension_assets = 0;
+  float total_fixed_assets = 0;
+  float total_other_assets = 0;
+  float total_personal_assets = 0;
+  float installment_loans = 0;
+  float total_liabilities = 0;
+  float mortgage_balances = 0;
+  float other_liabilities = 0;
+  float insurance_policy_loans = 0;
+  float cash_and_investment_assets = 0;
+};
+
+// The thirteen figures in order (IRA/Keogh/pension assets into the sheet);
+// every sum adds its terms left to right, each step a float.
+void ComputeBalanceSheetTotals(BalanceSheet& s, BalanceSheetTotals& t);
+
+// The whole step: the figures, then the actual before-tax rate from B(3)
+// when cash and investment assets are at least 1, the after-tax rate and
+// the emergency fund guideline (three months of the yearly expenses).
+void BalanceSheetTotalsStep(BalanceSheet& s, BalanceSheetTotals& t, const EconomicAssumptions& econ,
+                            float total_yearly_expenses);
+
+// Total personal assets less total liabilities (shown, never stored).
+inline float NetWorth(const BalanceSheetTotals& t) { return t.total_personal_assets - t.total_liabilities; }
+
+}  // namespace kovex

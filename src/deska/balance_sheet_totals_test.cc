@@ -1,0 +1,92 @@
+// The balance-sheet totals step on the sample balance sheet and at its edges.
+#include "deska/balance_sheet_totals.h"
+
+#include <gtest/gtest.h>
+
+namespace kovex {
+namespace {
+
+// DESKA's figures that the step reads and sets, with a view on them.
+struct Econ {
+  float f1 = 10, f2 = 5, f3 = 35, f4 = 20000, actual = -7, after_tax = 0, guideline = 0, b3 = 12000, assets = 0;
+  EconomicAssumptions view{f1, f2, f3, f4, actual, after_tax, guideline, b3, assets};
+};
+
+BalanceSheet Samples() {
+  BalanceSheet s;
+  std::string date;
+  LoadBalanceSheetSamples(0, s, date);
+  return s;
+}
+
+TEST(BalanceSheetTotals, SampleBalanceSheet) {
+  BalanceSheet s = Samples();
+  BalanceSheetTotals t;
+  Econ e;
+  BalanceSheetTotalsStep(s, t, e.view, 101000);
+  EXPECT_EQ(t.total_cash_assets, 59200);
+  EXPECT_EQ(t.total_investment_assets, 114000);
+  EXPECT_EQ(s.ira_keogh_pension_assets, 311000);
+  EXPECT_EQ(t.insurance_and_pension_assets, 323000);
+  EXPECT_EQ(t.total_fixed_assets, 579000);
+  EXPECT_EQ(t.total_other_assets, 365000);
+  EXPECT_EQ(t.total_personal_assets, 1440200);
+  EXPECT_EQ(t.installment_loans, 76000);
+  EXPECT_EQ(t.total_liabilities, 422000);
+  EXPECT_EQ(t.mortgage_balances, 134000);
+  EXPECT_EQ(t.insurance_policy_loans, 2000);
+  EXPECT_EQ(t.other_liabilities, 286000);
+  EXPECT_EQ(t.cash_and_investment_assets, 173200);
+  EXPECT_EQ(NetWorth(t), 1018200);
+  EXPECT_EQ(e.assets, 173200);
+  EXPECT_FLOAT_EQ(e.actual, 12000.0f * 100.0f / 173200.0f);
+  EXPECT_EQ(e.after_tax, 6.5f);
+  EXPECT_EQ(e.guideline, 25250);
+}
+
+TEST(BalanceSheetTotals, ActualRateKeptBelowOneDollarOfAssets) {
+  for (float d1 : {0.0f, 0.5f}) {
+    BalanceSheet s;
+    s.d1 = d1;
+    BalanceSheetTotals t;
+    Econ e;
+    BalanceSheetTotalsStep(s, t, e.view, 0);
+    EXPECT_EQ(e.actual, -7) << d1;
+  }
+  BalanceSheet s;
+  s.d6 = 1;
+  BalanceSheetTotals t;
+  Econ e;
+  BalanceSheetTotalsStep(s, t, e.view, 0);
+  EXPECT_EQ(e.actual, 1200000);  // no cap here: the summary of module 4 applies it
+}
+
+TEST(BalanceSheetTotals, AfterTaxRateAndGuideline) {
+  struct Case {
+    float f1, f3, after_tax;
+  } cases[] = {{8, 25, 6}, {10, 100, 0}, {10, 0, 10}, {0, 35, 0}};
+  for (const Case& c : cases) {
+    BalanceSheet s;
+    BalanceSheetTotals t;
+    Econ e;
+    e.f1 = c.f1;
+    e.f3 = c.f3;
+    BalanceSheetTotalsStep(s, t, e.view, 1000);
+    EXPECT_FLOAT_EQ(e.after_tax, c.after_tax) << c.f1 << " " << c.f3;
+    EXPECT_EQ(e.guideline, 250);
+  }
+}
+
+TEST(BalanceSheetTotals, LiabilitiesAboveAssetsGiveNegativeNetWorth) {
+  BalanceSheet s;
+  s.d1 = 1000;
+  s.e9 = 5000;
+  BalanceSheetTotals t;
+  Econ e;
+  BalanceSheetTotalsStep(s, t, e.view, 0);
+  EXPECT_EQ(NetWorth(t), -4000);
+  EXPECT_EQ(t.other_liabilities, 5000);
+}
+
+}  // namespace
+}  // namespace kovex

@@ -1,0 +1,31 @@
+// The income and expense data files: KVXA2.DAT (40 bytes, B(1) to B(4) in
+// fields of 10 bytes) and KVXB2.DAT (108 bytes, C(1) to C(18) in fields of
+// 6 bytes). Each field holds its real in the first 4 bytes, low byte first,
+// then blanks.
+#pragma once
+
+#include "common/fields.h"
+#include "deska/income_statement_figures.h"
+
+namespace kovex {
+
+class Console;
+class DataStore;
+
+inline constexpr const char* kIncomeFile = "KVXA2.DAT";
+inline constexpr const char* kExpenseFile = "KVXB2.DAT";
+inline constexpr size_t kIncomeLength = 40;
+inline constexpr size_t kExpenseLength = 108;
+
+Record EncodeIncomes(const IncomeExpense& items);
+Record EncodeExpenses(const IncomeExpense& items);
+void DecodeIncomes(const Record& rec, IncomeExpense& items);
+void DecodeExpenses(const Record& rec, IncomeExpense& items);
+
+// `read income files`: both records; a missing file reads as zeros.
+void ReadIncomeFiles(const DataStore& store, IncomeExpense& items);
+// `write income files`: KVXA2.DAT, then KVXB2.DAT. A failed write is shown
+// on the screen (the second file is then not written); returns false.
+bool WriteIncomeFiles(Console& con, const DataStore& store, const IncomeExpense& items);
+
+}  // namespace kovex

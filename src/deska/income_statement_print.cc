@@ -1,0 +1,125 @@
+// The printed income and expense statement.
+#include "deska/income_statement_print.h"
+
+#include <string>
+
+namespace kovex {
+
+namespace {
+
+constexpr const char* kRule = "           -------------------------------------------------------";
+constexpr const char* kDots = "           .......................................................";
+constexpr const char* kSubRule = "                                          ---------      ------";
+
+struct AmountLine {
+  const char* label;
+  int item;  // C(n)
+};
+
+// Label from column 1, amount "###,###", tab to 58, share "###.#%".
+void Amount(Printer& p, const char* label, float value, float base) {
+  p.Print(label);
+  p.Picture(value, "###,###");
+  p.Tab(58);
+  p.PictureLine(PercentOf(value, base), "###.#%");
+}
+
+void Items(Printer& p, const IncomeExpense& it, float base, std::initializer_list<AmountLine> lines) {
+  for (const AmountLine& l : lines) Amount(p, l.label, it.C(l.item), base);
+}
+
+}  // namespace
+
+float PercentOf(float value, float percent_base) {
+  float hundredfold = value * 100.0f;
+  float share = hundredfold / percent_base;
+  return share;
+}
+
+void PrintIncomeStatement(Printer& p, const IncomeExpense& it, IncomeTotals& t) {
+  t.total_yearly_income = TotalYearlyIncome(it);
+  float base = t.total_yearly_income;
+  if (base == 0) base = 0.000001f;
+
+  p.PrintLine(kRule);
+  p.PrintLine("                    PERSONAL INCOME AND EXPENSE STATEMENT");
+  p.PrintLine("                    -------------------------------------");
+  p.PrintLine("           INCOME ITEMS                     Amount     % of Income");
+  p.PrintLine("           ------------                   ----------   -----------");
+  const char* const income_labels[4] = {"Your Yearly Salary Income:.. ", "Spouse's Yearly Salary:..... ",
+                                        "Yearly Investment Income:... ", "Total Yearly Other Income:.. "};
+  for (int n = 1; n <= 4; ++n) {
+    p.Tab(14);
+    p.Print(income_labels[n - 1]);
+    p.Picture(it.B(n), "$#,###,###");
+    p.Tab(58);
+    p.PictureLine(PercentOf(it.B(n), base), "###.#%");
+    if (n < 4) p.PrintLine();
+  }
+  p.PrintLine("           ------------------------------ ----------     ------");
+  p.Tab(12);
+  p.Print("TOTAL YEARLY INCOME:.......... ");
+  p.Picture(t.total_yearly_income, "$#,###,###");
+  p.Tab(58);
+  p.PictureLine(100, "###.#%");
+  p.PrintLine("                                          ==========     ======");
+  p.PrintLine(kRule);
+
+  p.PrintLine("           EXPENSE ITEMS                    Amount     % of Income");
+  p.PrintLine("           -------------                  ---------    -----------");
+  Amount(p, "             Food Expense:............... $ ", it.C(1), base);
+  p.PrintLine(kDots);
+
+  p.PrintLine("           Housing Expenses");
+  p.PrintLine("           ----------------");
+  Items(p, it, base,
+        {{"             Housing Payment:............ $ ", 2},
+         {"             Real Estate Taxes:..........   ", 3},
+         {"             Electric/Gas/Oil:...........   ", 4},
+         {"             Telephone:..................   ", 5},
+         {"             Repairs & Maintenance:......   ", 6},
+         {"             Other Housing:..............   ", 7}});
+  p.PrintLine(kSubRule);
+  t.total_housing = TotalHousing(it);
+  Amount(p, "                  Total Housing:......... $ ", t.total_housing, base);
+  p.PrintLine(kDots);
+
+  p.PrintLine("           Transportation Expenses");
+  p.PrintLine("           -----------------------");
+  Items(p, it, base,
+        {{"             Motor Vehicle Payment:...... $ ", 8},
+         {"             Gasoline/Oil:...............   ", 9},
+         {"             Repair/Maintenance:.........   ", 10},
+         {"             Other Transportation:.......   ", 11}});
+  p.PrintLine(kSubRule);
+  t.total_transportation = TotalTransportation(it);
+  Amount(p, "                  Total Transportation:.. $ ", t.total_transportation, base);
+  p.PrintLine(kDots);
+
+  p.PrintLine("           Other Expenses");
+  p.PrintLine("           --------------");
+  Items(p, it, base,
+        {{"             Clothing/Personal:.......... $ ", 12},
+         {"             Medical Care:............... $ ", 13},
+         {"             Entertainment/Gifts:........ $ ", 14},
+         {"             Savings/Investments:........ $ ", 15},
+         {"             Social Security Tax:........ $ ", 16},
+         {"             Income Taxes:............... $ ", 17},
+         {"             Miscellaneous Expenses:..... $ ", 18}});
+  p.PrintLine(kRule);
+
+  Amount(p, "           TOTAL EXPENSES:............... $ ", t.total_yearly_expenses, base);
+  p.PrintLine("                                          =========      ======");
+  float undistributed = t.total_yearly_income - t.total_yearly_expenses;
+  Amount(p, "           UNDISTRIBUTED/-SHORTAGE:...... $ ", undistributed, base);
+  p.PrintLine(kSubRule);
+  p.Print("                                          $ ");
+  p.Picture(t.total_yearly_income, "###,###");
+  p.Tab(58);
+  p.PrintLine("100.0%");
+  p.PrintLine("                                          =========      ======");
+  p.PrintLine(kRule);
+  for (int i = 0; i < 9; ++i) p.PrintLine();
+}
+
+}  // namespace kovex
