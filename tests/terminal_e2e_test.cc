@@ -1,6 +1,6 @@
 // KOVEX at a real terminal: run under tmux, typed at with send-keys, read
-// back with capture-pane, as a person would see it. Skipped when tmux is not
-// installed.
+// back with capture-pane, as a person would see it: line editing, recall,
+// pasted answers and Ctrl-C. Skipped when tmux is not installed.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -47,8 +47,19 @@ class Terminal {
     return Sh(tmux_ + " has-session -t t 2>/dev/null && echo up") == "up\n";
   }
   void Type(const std::string& keys) {
-    if (!keys.empty()) Sh(tmux_ + " send-keys -t t -l " + Quote(keys));
-    Sh(tmux_ + " send-keys -t t Enter");
+    Text(keys);
+    Keys("Enter");
+  }
+  // Typed as it stands, without Return.
+  void Text(const std::string& text) {
+    if (!text.empty()) Sh(tmux_ + " send-keys -t t -l " + Quote(text));
+  }
+  // Keys by tmux's names: Left, Home, BSpace, C-c, ...
+  void Keys(const std::string& names) { Sh(tmux_ + " send-keys -t t " + names); }
+  // Pasted at once, as a terminal pastes: each line end a Return.
+  void Paste(const std::string& text) {
+    Sh(tmux_ + " set-buffer -- " + Quote(text));
+    Sh(tmux_ + " paste-buffer -d -t t");
   }
   std::string Screen() { return Sh(tmux_ + " capture-pane -p -t t"); }
   // Waits until the screen satisfies `ok`; returns the screen last seen.
@@ -71,15 +82,27 @@ class Terminal {
   std::string tmux_;
 };
 
+bool HaveTmux() { return Sh("command -v tmux >/dev/null 2>&1 && echo yes") == "yes\n"; }
+
+// The shell command that runs KOVEX of session `s` at the terminal, with
+// `before` and `after` run around it, and then shows its exit status.
+std::string KovexCommand(const e2e::Session& s, const std::string& before = "", const std::string& after = "",
+                         const std::string& redirect = "") {
+  return "cd " + Quote(s.data().string()) + " && " + before + "KOVEX_PROGRAMS=" + Quote(s.programs().string()) +
+         " TERM=xterm " + Quote((s.programs() / "KOVEX").string()) + redirect + "; echo \"[exit $?]\"; " + after +
+         "exec sleep 600";
+}
+
+// As the terminal shows it: the blank after the prompt is only there once
+// something is typed after it.
+const std::string kModulePrompt = "Choose MODULE Desired or Just Press Return for PLANNING MAIN MENU:.....";
+
 TEST(Terminal, IntoTheSubjectsMenuAndOut) {
-  if (Sh("command -v tmux >/dev/null 2>&1 && echo yes") != "yes\n") GTEST_SKIP() << "tmux is not installed";
+  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
   e2e::Session s;
   s.UseReal({"KOVEX", "KOVEXM"});
   Terminal term(s.programs().parent_path() / "tmux.sock");
-  const std::string command = "cd " + Quote(s.data().string()) + " && KOVEX_PROGRAMS=" + Quote(s.programs().string()) +
-                              " TERM=xterm " + Quote((s.programs() / "KOVEX").string()) +
-                              "; echo \"[exit $?]\"; exec sleep 600";
-  ASSERT_TRUE(term.Start(command));
+  ASSERT_TRUE(term.Start(KovexCommand(s)));
   const std::string rule(78, '-');
 
   std::string screen = term.WaitFor("Choose OPTION Desired (1 to 4):.....");
@@ -92,8 +115,8 @@ TEST(Terminal, IntoTheSubjectsMenuAndOut) {
   EXPECT_EQ(screen.substr(0, top.size()), top) << screen;
   EXPECT_EQ(Count(screen, "PLANNING SUBJECTS MENU:"), 1u);
 
-  // A wrong answer: it shows once (the terminal's own echo, no second copy
-  // from the program), then "?Redo from start" and the same prompt.
+  // A wrong answer: it shows once (as typed, no second copy from the
+  // program), then "?Redo from start" and the same prompt.
   term.Type("abc");
   screen = term.WaitFor("?Redo from start");
   EXPECT_EQ(Count(screen, "abc"), 1u) << screen;
@@ -119,6 +142,102 @@ TEST(Terminal, IntoTheSubjectsMenuAndOut) {
   EXPECT_EQ(Count(screen, "4\n"), 0u) << "the answer went with the cleared screen:\n" << screen;
   EXPECT_EQ(s.Control().run_mode(), 7);
   EXPECT_EQ(s.Control().return_code(), 3);
+}
+
+// The last line of the screen that holds `text`.
+std::string LineWith(const std::string& screen, const std::string& text) {
+  size_t at = screen.rfind(text);
+  if (at == std::string::npos) return {};
+  size_t start = screen.rfind('\n', at);
+  start = start == std::string::npos ? 0 : start + 1;
+  return screen.substr(start, screen.find('\n', at) - start);
+}
+
+TEST(Terminal, AnswersAreEditedAndRecalled) {
+  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  e2e::Session s;
+  s.UseReal({"KOVEX", "KOVEXM"});
+  Terminal term(s.programs().parent_path() / "tmux.sock");
+  ASSERT_TRUE(term.Start(KovexCommand(s)));
+  term.WaitFor("Choose OPTION Desired (1 to 4):.....");
+  term.Type("1");
+  term.WaitFor(kModulePrompt);
+
+  // Left then typing inserts: 2, Left, 1 is 12 (the menu again), not 21.
+  term.Text("2");
+  term.Keys("Left");
+  term.Text("1");
+  EXPECT_EQ(LineWith(term.WaitFor(kModulePrompt + " 12"), kModulePrompt), kModulePrompt + " 12");
+  term.Keys("Enter");
+  term.WaitFor([](const std::string& sc) { return LineWith(sc, kModulePrompt) == kModulePrompt; });
+
+  // Home, End and Backspace of a whole two- and three-byte character.
+  term.Text("y");
+  term.Keys("Home");
+  term.Text("x");
+  term.Keys("End");
+  term.Text("z\u00e9\u20ac");
+  term.Keys("BSpace");
+  std::string screen = term.WaitFor(kModulePrompt + " xyz\u00e9\n");
+  EXPECT_EQ(LineWith(screen, kModulePrompt), kModulePrompt + " xyz\u00e9") << screen;
+  term.Keys("Enter");
+  term.WaitFor("?Redo from start");
+
+  // Up recalls the previous answer, Up again the one before; Down comes back.
+  term.Keys("Up");
+  term.WaitFor([](const std::string& sc) { return LineWith(sc, kModulePrompt) == kModulePrompt + " xyz\u00e9"; });
+  term.Keys("Up");
+  term.WaitFor([](const std::string& sc) { return LineWith(sc, kModulePrompt) == kModulePrompt + " 12"; });
+  term.Keys("Down");
+  term.WaitFor([](const std::string& sc) { return LineWith(sc, kModulePrompt) == kModulePrompt + " xyz\u00e9"; });
+  // The edited recall is the answer: 6 reaches DESKC.
+  term.Keys("C-u");
+  term.Type("6");
+  term.WaitFor("[exit 0]");
+  ASSERT_TRUE(s.LastStart());
+  EXPECT_EQ(s.LastStart()->program, "DESKC");
+  EXPECT_EQ(s.LastStart()->ctl.selected_module(), 6);
+}
+
+TEST(Terminal, PastedLinesShowEachAtItsOwnPrompt) {
+  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  e2e::Session s;
+  s.UseReal({"KOVEX", "KOVEXM"});
+  Terminal term(s.programs().parent_path() / "tmux.sock");
+  ASSERT_TRUE(term.Start(KovexCommand(s)));
+  term.WaitFor("Choose OPTION Desired (1 to 4):.....");
+  // The first line goes to KOVEX, the other two to KOVEXM after the chain.
+  term.Paste("1\nabc\nxyz\n");
+  std::string screen = term.WaitFor([](const std::string& sc) { return Count(sc, "?Redo from start") == 2; });
+  EXPECT_NE(screen.find(kModulePrompt + " abc\n?Redo from start\n" + kModulePrompt + " xyz\n?Redo from start\n" +
+                        kModulePrompt + "\n"),
+            std::string::npos)
+      << screen;
+  EXPECT_EQ(Count(screen, "abc"), 1u) << screen;
+}
+
+TEST(Terminal, CtrlCEndsWithStatus130AndLeavesTheTerminalAsItWas) {
+  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  e2e::Session s;
+  s.UseReal({"KOVEX", "KOVEXM"});
+  Terminal term(s.programs().parent_path() / "tmux.sock");
+  const std::filesystem::path io = s.programs().parent_path();
+  const std::string errors = (io / "errors.txt").string();
+  ASSERT_TRUE(term.Start(KovexCommand(s, "stty -a >" + Quote((io / "before.txt").string()) + "; ",
+                                      "stty -a >" + Quote((io / "after.txt").string()) + "; ", " 2>" + Quote(errors))));
+  term.WaitFor("Choose OPTION Desired (1 to 4):.....");
+  term.Type("1");
+  term.WaitFor(kModulePrompt);
+  term.Text("12");
+  term.Keys("C-c");
+  std::string screen = term.WaitFor("[exit 130]");
+  EXPECT_NE(screen.find(kModulePrompt + " 12\n[exit 130]\n"), std::string::npos)
+      << "the answer's line is ended:\n" << screen;
+  auto read = [](const std::filesystem::path& p) { return Sh("cat " + Quote(p.string()) + " 2>/dev/null"); };
+  EXPECT_EQ(read(errors), "interrupted, nothing saved since the last save\n");
+  term.WaitFor([&](const std::string&) { return !read(io / "after.txt").empty(); });
+  EXPECT_EQ(read(io / "after.txt"), read(io / "before.txt"));
+  EXPECT_NE(read(io / "before.txt").find("icanon"), std::string::npos);
 }
 
 }  // namespace

@@ -34,11 +34,30 @@ StdDevice::StdDevice(std::string printer_path)
       out_is_terminal_(::isatty(STDOUT_FILENO) == 1),
       in_is_terminal_(::isatty(STDIN_FILENO) == 1) {}
 
-void StdDevice::Write(std::string_view text) { WriteAll(STDOUT_FILENO, text); }
+void StdDevice::Write(std::string_view text) {
+  WriteAll(STDOUT_FILENO, text);
+  size_t end = text.rfind('\n');
+  if (end == std::string_view::npos) {
+    line_so_far_ += text;
+  } else {
+    line_so_far_.assign(text.substr(end + 1));
+  }
+}
 
-void StdDevice::Clear() { Write(out_is_terminal_ ? "\x1b[H\x1b[2J" : "\f"); }
+void StdDevice::Clear() {
+  WriteAll(STDOUT_FILENO, out_is_terminal_ ? "\x1b[H\x1b[2J" : "\f");
+  line_so_far_.clear();
+}
 
 std::optional<std::string> StdDevice::ReadLine() {
+  if (in_is_terminal_ && out_is_terminal_) {
+    if (!editor_) editor_ = std::make_unique<LineEditor>();
+    // The editor writes the prompt again from the start of the line.
+    WriteAll(STDOUT_FILENO, "\r");
+    std::optional<std::string> line = editor_->ReadLine(line_so_far_);
+    line_so_far_.clear();
+    return line;
+  }
   std::string line;
   for (;;) {
     char c;
@@ -56,6 +75,7 @@ std::optional<std::string> StdDevice::ReadLine() {
     Write(line);
     Write("\n");
   }
+  line_so_far_.clear();
   return line;
 }
 

@@ -1,11 +1,14 @@
 // The real device: screen on standard output, keyboard on standard input
 // (read a byte at a time, so that a chained program gets exactly the answers
-// that remain), printer lines appended to a file.
+// that remain; at a terminal through the line editor), printer lines
+// appended to a file.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "common/console.h"
+#include "common/line_editor.h"
 
 namespace kovex {
 
@@ -24,6 +27,10 @@ class StdDevice : public Device {
   bool out_is_terminal_;
   bool in_is_terminal_;
   bool printer_warned_ = false;
+  // Set up at the first answer read at a terminal.
+  std::unique_ptr<LineEditor> editor_;
+  // What stands on the screen line since its start: the prompt.
+  std::string line_so_far_;
 };
 
 // KOVEX_PRINTER when set, else PRINTER.TXT in the current directory.
