@@ -153,23 +153,44 @@ std::string LineWith(const std::string& screen, const std::string& text) {
   return screen.substr(start, screen.find('\n', at) - start);
 }
 
-TEST(Terminal, AnswersAreEditedAndRecalled) {
-  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+// KOVEX and KOVEXM run for real at a terminal of their own; the other
+// programs record how they were started.
+class AtTerminal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+    s.UseReal({"KOVEX", "KOVEXM"});
+  }
+  // Starts KOVEX (see KovexCommand) and waits for its menu.
+  void Start(const std::string& before = "", const std::string& after = "", const std::string& redirect = "") {
+    ASSERT_TRUE(term.Start(KovexCommand(s, before, after, redirect)));
+    term.WaitFor("Choose OPTION Desired (1 to 4):.....");
+  }
+  void ToSubjectsMenu() {
+    term.Type("1");
+    term.WaitFor(kModulePrompt);
+  }
+  // Waits until the last subjects menu prompt holds `answer`.
+  std::string WaitForAnswer(const std::string& answer) {
+    const std::string want = answer.empty() ? kModulePrompt : kModulePrompt + " " + answer;
+    return term.WaitFor([&](const std::string& sc) { return LineWith(sc, kModulePrompt) == want; });
+  }
+
   e2e::Session s;
-  s.UseReal({"KOVEX", "KOVEXM"});
-  Terminal term(s.programs().parent_path() / "tmux.sock");
-  ASSERT_TRUE(term.Start(KovexCommand(s)));
-  term.WaitFor("Choose OPTION Desired (1 to 4):.....");
-  term.Type("1");
-  term.WaitFor(kModulePrompt);
+  Terminal term{s.programs().parent_path() / "tmux.sock"};
+};
+
+TEST_F(AtTerminal, AnswersAreEditedAndRecalled) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  ToSubjectsMenu();
 
   // Left then typing inserts: 2, Left, 1 is 12 (the menu again), not 21.
   term.Text("2");
   term.Keys("Left");
   term.Text("1");
-  EXPECT_EQ(LineWith(term.WaitFor(kModulePrompt + " 12"), kModulePrompt), kModulePrompt + " 12");
+  WaitForAnswer("12");
   term.Keys("Enter");
-  term.WaitFor([](const std::string& sc) { return LineWith(sc, kModulePrompt) == kModulePrompt; });
+  WaitForAnswer("");
 
   // Home, End and Backspace of a whole two- and three-byte character.
   term.Text("y");
@@ -178,19 +199,18 @@ TEST(Terminal, AnswersAreEditedAndRecalled) {
   term.Keys("End");
   term.Text("z\u00e9\u20ac");
   term.Keys("BSpace");
-  std::string screen = term.WaitFor(kModulePrompt + " xyz\u00e9\n");
-  EXPECT_EQ(LineWith(screen, kModulePrompt), kModulePrompt + " xyz\u00e9") << screen;
+  WaitForAnswer("xyz\u00e9");
   term.Keys("Enter");
   term.WaitFor("?Redo from start");
 
   // Up recalls the previous answer, Up again the one before; Down comes back.
   term.Keys("Up");
-  term.WaitFor([](const std::string& sc) { return LineWith(sc, kModulePrompt) == kModulePrompt + " xyz\u00e9"; });
+  WaitForAnswer("xyz\u00e9");
   term.Keys("Up");
-  term.WaitFor([](const std::string& sc) { return LineWith(sc, kModulePrompt) == kModulePrompt + " 12"; });
+  WaitForAnswer("12");
   term.Keys("Down");
-  term.WaitFor([](const std::string& sc) { return LineWith(sc, kModulePrompt) == kModulePrompt + " xyz\u00e9"; });
-  // The edited recall is the answer: 6 reaches DESKC.
+  WaitForAnswer("xyz\u00e9");
+  // What is on the line is the answer: 6 reaches DESKC.
   term.Keys("C-u");
   term.Type("6");
   term.WaitFor("[exit 0]");
@@ -199,13 +219,8 @@ TEST(Terminal, AnswersAreEditedAndRecalled) {
   EXPECT_EQ(s.LastStart()->ctl.selected_module(), 6);
 }
 
-TEST(Terminal, PastedLinesShowEachAtItsOwnPrompt) {
-  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
-  e2e::Session s;
-  s.UseReal({"KOVEX", "KOVEXM"});
-  Terminal term(s.programs().parent_path() / "tmux.sock");
-  ASSERT_TRUE(term.Start(KovexCommand(s)));
-  term.WaitFor("Choose OPTION Desired (1 to 4):.....");
+TEST_F(AtTerminal, PastedLinesShowEachAtItsOwnPrompt) {
+  ASSERT_NO_FATAL_FAILURE(Start());
   // The first line goes to KOVEX, the other two to KOVEXM after the chain.
   term.Paste("1\nabc\nxyz\n");
   std::string screen = term.WaitFor([](const std::string& sc) { return Count(sc, "?Redo from start") == 2; });
@@ -216,18 +231,12 @@ TEST(Terminal, PastedLinesShowEachAtItsOwnPrompt) {
   EXPECT_EQ(Count(screen, "abc"), 1u) << screen;
 }
 
-TEST(Terminal, CtrlCEndsWithStatus130AndLeavesTheTerminalAsItWas) {
-  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
-  e2e::Session s;
-  s.UseReal({"KOVEX", "KOVEXM"});
-  Terminal term(s.programs().parent_path() / "tmux.sock");
+TEST_F(AtTerminal, CtrlCEndsWithStatus130AndLeavesTheTerminalAsItWas) {
   const std::filesystem::path io = s.programs().parent_path();
   const std::string errors = (io / "errors.txt").string();
-  ASSERT_TRUE(term.Start(KovexCommand(s, "stty -a >" + Quote((io / "before.txt").string()) + "; ",
-                                      "stty -a >" + Quote((io / "after.txt").string()) + "; ", " 2>" + Quote(errors))));
-  term.WaitFor("Choose OPTION Desired (1 to 4):.....");
-  term.Type("1");
-  term.WaitFor(kModulePrompt);
+  ASSERT_NO_FATAL_FAILURE(Start("stty -a >" + Quote((io / "before.txt").string()) + "; ",
+                                "stty -a >" + Quote((io / "after.txt").string()) + "; ", " 2>" + Quote(errors)));
+  ToSubjectsMenu();
   term.Text("12");
   term.Keys("C-c");
   std::string screen = term.WaitFor("[exit 130]");
