@@ -4,9 +4,10 @@
  *
  *   kovex_floor STARTS SAVES   (the later starts add their number)
  *
- * Each start does its share of the saves (a 108-byte record written to a
- * temporary file, synced and renamed over FLOOR<n>.DAT in the current
- * folder), then starts itself again as the next start. */
+ * Each start does its share of the saves, each as safe as the planner's: a
+ * 108-byte record written to a new temporary file, synced, closed and renamed
+ * over FLOOR<n>.DAT in the current folder, then the folder synced. Then it
+ * starts itself again as the next start. */
 #include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -19,14 +20,17 @@ static int save(int n) {
   snprintf(temp, sizeof temp, ".%s.tmp", name);
   memset(record, ' ', sizeof record);
   memcpy(record, &n, sizeof n);
-  int fd = open(temp, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  int fd = open(temp, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd < 0) return -1;
   if (write(fd, record, sizeof record) != (ssize_t)sizeof record || fsync(fd) != 0) {
     close(fd);
     return -1;
   }
-  if (close(fd) != 0) return -1;
-  return rename(temp, name);
+  if (close(fd) != 0 || rename(temp, name) != 0) return -1;
+  int dir = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return -1;
+  int synced = fsync(dir);
+  return close(dir) == 0 ? synced : -1;
 }
 
 int main(int argc, char** argv) {
