@@ -44,6 +44,10 @@ float Accumulate(float a, float q, float t) {
   return balance;
 }
 
+float GrownBalance(float q, float t, float balance, float yearly) {
+  return StoreReal(Growth(q, t) * D(balance) + D(Accumulate(yearly, q, t)));
+}
+
 void IncomeProjection(RetirementFigures& f) {
   f.after_tax_rate = AfterTaxRate(f.tax_bracket, f.yield_rate);
   f.PAGER2 = StoreReal(D(f.PAGER1) - D(f.AGE1));
@@ -85,12 +89,9 @@ void ComputeRetirement(RetirementFigures& f) {
   // 6 to 8: the balances at retirement.
   const float r = f.after_tax_rate;
   const float n = f.PAGER2;
-  f.cash_at_retirement =
-      StoreReal(Growth(r, n) * D(f.reserved_cash) + D(Accumulate(f.yearly_contribution, r, n)));
-  f.ira_at_retirement =
-      StoreReal(Growth(f.ira_rate, n) * D(f.ira_balance) + D(Accumulate(f.ira_additions, f.ira_rate, n)));
-  f.pension_at_retirement = StoreReal(Growth(f.pension_rate, n) * D(f.pension_balance) +
-                                      D(Accumulate(f.pension_additions, f.pension_rate, n)));
+  f.cash_at_retirement = GrownBalance(r, n, f.reserved_cash, f.yearly_contribution);
+  f.ira_at_retirement = GrownBalance(f.ira_rate, n, f.ira_balance, f.ira_additions);
+  f.pension_at_retirement = GrownBalance(f.pension_rate, n, f.pension_balance, f.pension_additions);
 
   // 9 to 11: monthly income at retirement.
   f.cash_earnings = StoreReal(D(f.cash_at_retirement) * D(r) / 1200);

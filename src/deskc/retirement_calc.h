@@ -79,6 +79,11 @@ struct RetirementFigures {
 // taken as 0 when it is 0 or below.
 float Accumulate(float a, float q, float t);
 
+// A balance grown at q percent for t years, with a yearly amount added as
+// Accumulate counts it: the way each savings balance reaches the retirement
+// age, and any age before it.
+float GrownBalance(float q, float t, float balance, float yearly);
+
 // Shown on data entry screen 2 after H(3): sets r, n, MF, CC, I and P.
 void IncomeProjection(RetirementFigures& f);
 // Shown when a future age V at least R is entered: sets R0, MF, CC, I, P; the

@@ -1,0 +1,193 @@
+// The projection's SVG chart.
+#include "cli/projection_chart.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+#include "cli/projection_report.h"
+
+namespace kovex {
+
+namespace {
+
+constexpr double kWidth = 800, kHeight = 540;
+constexpr double kLeft = 100, kRight = 775, kTop = 50, kBottom = 400;
+
+struct Style {
+  const char* colour;
+  const char* dashes;  // empty for a solid line
+};
+constexpr Style kStyles[] = {{"#1f5fa8", ""}, {"#c8581a", "9 4"}, {"#2b8a3e", "3 3"}};
+
+using Point = std::pair<double, double>;  // age, dollars
+
+std::vector<Point> Points(const ScenarioProjection& s) {
+  std::vector<Point> pts;
+  for (const SavingYear& y : s.saving) pts.emplace_back(y.age, y.total);
+  for (const RetiredYear& y : s.retired) pts.emplace_back(static_cast<double>(y.age) + 1, y.savings);
+  return pts;
+}
+
+// A step of 1, 2 or 5 times a power of ten near `rough`.
+double NiceStep(double rough) {
+  if (!(rough > 0) || !std::isfinite(rough)) return 1;
+  double power = std::pow(10.0, std::floor(std::log10(rough)));
+  double m = rough / power;
+  double nice = m <= 1 ? 1 : m <= 2 ? 2 : m <= 5 ? 5 : 10;
+  return nice * power;
+}
+
+std::string Number(double v) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.1f", v);
+  return buf;
+}
+
+std::string Escaped(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+// Dollars with commas while they fit beside the axis, else in powers of ten.
+std::string AxisDollars(double v, double largest) {
+  if (largest < 1e12) return Dollars(static_cast<float>(v));
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%s$%.3g", v < 0 ? "-" : "", std::fabs(v));
+  return buf;
+}
+
+class Chart {
+ public:
+  Chart(double x0, double x1, double y0, double y1) : x0_(x0), x1_(x1), y0_(y0), y1_(y1) {}
+  double X(double age) const { return kLeft + (age - x0_) / (x1_ - x0_) * (kRight - kLeft); }
+  double Y(double dollars) const { return kBottom - (dollars - y0_) / (y1_ - y0_) * (kBottom - kTop); }
+
+ private:
+  double x0_, x1_, y0_, y1_;
+};
+
+std::string Text(double x, double y, const std::string& text, const char* anchor = "start",
+                 const char* extra = "") {
+  return "<text x=\"" + Number(x) + "\" y=\"" + Number(y) + "\" text-anchor=\"" + anchor + "\"" + extra + ">" +
+         Escaped(text) + "</text>\n";
+}
+
+std::string Line(double x1, double y1, double x2, double y2, const std::string& style) {
+  return "<line x1=\"" + Number(x1) + "\" y1=\"" + Number(y1) + "\" x2=\"" + Number(x2) + "\" y2=\"" + Number(y2) +
+         "\" " + style + "/>\n";
+}
+
+}  // namespace
+
+std::string ScenarioId(Scenario s) {
+  std::string id = ScenarioName(s);
+  for (char& c : id) {
+    if (c == ' ') c = '-';
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return id;
+}
+
+std::string ProjectionChart(const Projection& p) {
+  // The ranges of both axes over every point of every scenario.
+  double age_lo = DBL_MAX, age_hi = -DBL_MAX, lo = 0, hi = 0;
+  for (const ScenarioProjection& s : p.scenarios) {
+    for (const Point& pt : Points(s)) {
+      age_lo = std::min(age_lo, pt.first);
+      age_hi = std::max(age_hi, pt.first);
+      lo = std::min(lo, pt.second);
+      hi = std::max(hi, pt.second);
+    }
+  }
+  // An axis of one age (or of ages too large to count years) still spans a
+  // width that its doubles can tell apart.
+  if (!(age_hi > age_lo)) age_hi = age_lo + std::max(1.0, std::fabs(age_lo) / 1000);
+  const double age_step = std::max(1.0, NiceStep((age_hi - age_lo) / 10));
+  const double step = NiceStep((hi - lo) / 6);
+  lo = std::floor(lo / step) * step;
+  hi = std::ceil(hi / step) * step;
+  if (!(hi > lo)) hi = lo + step;
+  // Tick counts are bounded: a step of a tenth or sixth of the range gives a
+  // dozen ticks or so; the bound only guards against rounding.
+  constexpr int kMostTicks = 50;
+  const Chart chart(age_lo, age_hi, lo, hi);
+  const double largest = std::max(std::fabs(lo), std::fabs(hi));
+
+  std::string out;
+  out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  out += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Number(kWidth) + "\" height=\"" + Number(kHeight) +
+         "\" viewBox=\"0 0 " + Number(kWidth) + " " + Number(kHeight) +
+         "\" font-family=\"sans-serif\" font-size=\"12\">\n";
+  out += "<title>Retirement savings by age</title>\n";
+  out += "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
+  out += Text(kLeft, 28, "Retirement savings by age", "start", " font-size=\"16\" font-weight=\"bold\"");
+
+  // Grid lines and the dollar axis.
+  for (int k = 0; k <= kMostTicks; ++k) {
+    const double v = lo + k * step;
+    if (v > hi + step / 2) break;
+    out += Line(kLeft, chart.Y(v), kRight, chart.Y(v), "stroke=\"#dddddd\"");
+    out += Text(kLeft - 6, chart.Y(v) + 4, AxisDollars(v, largest), "end");
+  }
+  // The age axis, ticks on whole multiples of the step.
+  const double first_tick = std::ceil(age_lo / age_step) * age_step;
+  for (int k = 0; k <= kMostTicks; ++k) {
+    const double a = first_tick + k * age_step;
+    if (a > age_hi) break;
+    out += Line(chart.X(a), kBottom, chart.X(a), kBottom + 5, "stroke=\"black\"");
+    out += Text(chart.X(a), kBottom + 18, AgeText(static_cast<float>(a)), "middle");
+  }
+  out += Line(kLeft, kBottom, kRight, kBottom, "stroke=\"black\"");
+  out += Line(kLeft, kTop, kLeft, kBottom, "stroke=\"black\"");
+  out += Text((kLeft + kRight) / 2, kBottom + 38, "Age (years)", "middle");
+  out += Text(18, (kTop + kBottom) / 2, "Savings (dollars)", "middle",
+              (" transform=\"rotate(-90 18 " + Number((kTop + kBottom) / 2) + ")\"").c_str());
+
+  // The retirement age.
+  const double rx = chart.X(p.retirement_start);
+  out += Line(rx, kTop, rx, kBottom, "stroke=\"#555555\" stroke-dasharray=\"6 4\"");
+  out += Text(rx + 4, kTop + 12, "Retirement at " + AgeText(p.retirement_start));
+
+  for (size_t i = 0; i < p.scenarios.size(); ++i) {
+    const ScenarioProjection& s = p.scenarios[i];
+    const Style& st = kStyles[i];
+    std::string points;
+    for (const Point& pt : Points(s)) {
+      if (!points.empty()) points += ' ';
+      points += Number(chart.X(pt.first)) + "," + Number(chart.Y(pt.second));
+    }
+    std::string dash = *st.dashes ? std::string(" stroke-dasharray=\"") + st.dashes + "\"" : "";
+    out += "<polyline id=\"savings-" + ScenarioId(s.scenario) + "\" fill=\"none\" stroke=\"" + st.colour +
+           "\" stroke-width=\"2\"" + dash + " points=\"" + points + "\"/>\n";
+    if (s.runs_out) {
+      const double x = chart.X(s.last_age);
+      out += Line(x, kTop, x, kBottom, std::string("stroke=\"") + st.colour + "\" stroke-dasharray=\"2 3\"");
+      out += "<circle cx=\"" + Number(x) + "\" cy=\"" + Number(chart.Y(0)) + "\" r=\"4\" fill=\"" + st.colour +
+             "\"/>\n";
+      out += Text(x - 4, kTop + 28 + 14 * static_cast<double>(i), "Runs out at " + AgeText(s.last_age), "end",
+                  (std::string(" fill=\"") + st.colour + "\"").c_str());
+    }
+    // The legend, under the age axis.
+    const double ly = kBottom + 66 + 20 * static_cast<double>(i);
+    out += Line(kLeft, ly - 4, kLeft + 36, ly - 4, std::string("stroke=\"") + st.colour + "\" stroke-width=\"2\"" + dash);
+    out += Text(kLeft + 44, ly, std::string(ScenarioName(s.scenario)) + ": " + Verdict(s) + " (" +
+                                    Dollars(s.savings_at_retirement) + " at retirement)");
+  }
+  out += "</svg>\n";
+  return out;
+}
+
+}  // namespace kovex

@@ -1,0 +1,27 @@
+// The projection as text: the plain table for an 80-column screen and the
+// CSV file with a row per year and scenario.
+#pragma once
+
+#include <string>
+
+#include "cli/projection.h"
+
+namespace kovex {
+
+// A whole-dollar amount with thousands commas and no blanks: "$617,653",
+// "-$1,200"; any float gives a finite text.
+std::string Dollars(float v);
+
+// The planned scenario year by year (saving, then retirement up to the
+// run-out year) and a summary line for each of the three scenarios. Lines
+// end in "\n" and none is wider than 80 columns.
+std::string ProjectionTable(const Projection& p);
+
+// RFC 4180: a header line, then one line per year of each scenario, in the
+// order of the scenarios; every line ends in CR LF.
+std::string ProjectionCsv(const Projection& p);
+
+// One CSV field, quoted when it holds a comma, a quote or a line end.
+std::string CsvField(const std::string& text);
+
+}  // namespace kovex

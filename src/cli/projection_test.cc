@@ -1,0 +1,383 @@
+// Tests of the year-by-year retirement projection and its table, CSV and
+// chart.
+#include "cli/projection.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/projection_chart.h"
+#include "cli/projection_report.h"
+#include "deskc/retirement_state.h"
+#include "testing/deskc_fixture.h"
+
+namespace kovex {
+namespace {
+
+// The planner's worked example as module 6 loads it from its files.
+RetirementFigures WorkedExample() {
+  DeskcSession s;
+  s.PutWorkedExample();
+  RetirementState state;
+  LoadRetirement(s.store, state);
+  return state.fig;
+}
+
+std::vector<float> AllFigures(const Projection& p) {
+  std::vector<float> v{p.retirement_start, p.need_at_retirement};
+  for (const ScenarioProjection& s : p.scenarios) {
+    v.insert(v.end(), {s.added, s.savings_at_retirement, s.last_age});
+    for (const SavingYear& y : s.saving) v.insert(v.end(), {y.age, y.cash, y.ira, y.pension, y.total});
+    for (const RetiredYear& y : s.retired)
+      v.insert(v.end(), {y.age, y.need, y.benefits, y.drawn, y.unpaid, y.savings});
+  }
+  return v;
+}
+
+// What every projection must be, whatever its figures: finite, ages rising
+// row by row, each scenario saving up to and retired from the same ages,
+// draws never more than the savings held, and the table within 80 columns
+// unless an amount is wider than any household's.
+void ExpectSound(const Projection& p) {
+  for (float v : AllFigures(p)) ASSERT_TRUE(std::isfinite(v));
+  for (const ScenarioProjection& s : p.scenarios) {
+    ASSERT_FALSE(s.saving.empty());
+    ASSERT_FALSE(s.retired.empty());
+    EXPECT_LE(s.saving.size(), static_cast<size_t>(kMostProjectedYears + 1));
+    EXPECT_LE(s.retired.size(), static_cast<size_t>(kMostProjectedYears + 1));
+    EXPECT_EQ(s.saving.back().age, p.retirement_start);
+    EXPECT_EQ(s.retired.front().age, p.retirement_start);
+    for (size_t i = 1; i < s.saving.size(); ++i) EXPECT_GT(s.saving[i].age, s.saving[i - 1].age);
+    for (size_t i = 1; i < s.retired.size(); ++i) EXPECT_GT(s.retired[i].age, s.retired[i - 1].age);
+    for (const RetiredYear& y : s.retired) {
+      EXPECT_GE(y.drawn, 0);
+      EXPECT_GE(y.unpaid, 0);
+      EXPECT_GE(y.savings, 0);
+    }
+    EXPECT_EQ(s.runs_out, s.retired.back().unpaid > 0);
+    EXPECT_EQ(s.runs_out ? s.retired.back().age : std::max(100.0f, s.retired.back().age), s.last_age);
+  }
+}
+
+TEST(Projection, WorkedExample) {
+  Projection p = Project(WorkedExample());
+  ExpectSound(p);
+  const ScenarioProjection& plan = p.scenarios[0];
+
+  // Saving: one row a year from 45 to 65, the last one the balances that the
+  // funding computation reaches.
+  ASSERT_EQ(plan.saving.size(), 21u);
+  EXPECT_EQ(plan.saving.front().age, 45);
+  EXPECT_EQ(plan.saving.front().cash, 52000);  // the first contribution counts at once
+  EXPECT_EQ(plan.saving.back().cash, p.fig.cash_at_retirement);
+  EXPECT_EQ(plan.saving.back().ira, p.fig.ira_at_retirement);
+  EXPECT_EQ(plan.saving.back().pension, p.fig.pension_at_retirement);
+  EXPECT_EQ(Dollars(plan.savings_at_retirement), "$617,653");
+
+  // The first year of retirement.
+  const RetiredYear& first = plan.retired.front();
+  EXPECT_EQ(Dollars(first.need), "$95,519");
+  EXPECT_EQ(Dollars(first.benefits), "$27,673");
+  EXPECT_EQ(Dollars(first.drawn), "$67,845");
+  EXPECT_EQ(first.savings, static_cast<float>((plan.savings_at_retirement - first.drawn) * 1.075));
+  // The need rises 5% a year, social security 3%, the other benefit not.
+  EXPECT_EQ(Dollars(plan.retired[1].need), "$100,295");
+  EXPECT_EQ(Dollars(plan.retired[1].benefits), "$28,324");
+
+  // Run-out ages of the three scenarios; the last row holds what was left.
+  EXPECT_EQ(Verdict(plan), "Savings run out at age 74");
+  EXPECT_EQ(plan.retired.size(), 10u);
+  EXPECT_EQ(plan.retired.back().savings, 0);
+  EXPECT_EQ(plan.retired.back().drawn, plan.retired[8].savings);
+  EXPECT_EQ(Verdict(p.scenarios[1]), "Savings run out at age 81");
+  EXPECT_EQ(Verdict(p.scenarios[2]), "Savings run out at age 81");
+  EXPECT_EQ(p.scenarios[1].added, p.fig.yearly_additions);
+  EXPECT_EQ(Dollars(p.scenarios[2].added), "$84,888");
+  // The lump sum grows into the capital the plan lacks; the yearly
+  // additions, counted as module 6 counts them, into a little more.
+  EXPECT_NEAR(p.scenarios[2].savings_at_retirement - plan.savings_at_retirement, 360592, 2);
+  EXPECT_GT(p.scenarios[1].savings_at_retirement, p.scenarios[2].savings_at_retirement);
+  // Only the cash grows differently.
+  EXPECT_EQ(p.scenarios[1].saving.back().ira, plan.saving.back().ira);
+  EXPECT_NEAR(p.scenarios[2].saving.front().cash, 52000 + 84888, 1);
+}
+
+TEST(Projection, AverageAgeDoesNotInflateTheNeedTwice) {
+  RetirementFigures f = WorkedExample();
+  f.AGEF6 = 85;
+  Projection p = Project(f);
+  EXPECT_EQ(Dollars(p.fig.income_required), "$12,966");  // module 6's averaged need
+  EXPECT_EQ(Dollars(p.scenarios[0].retired.front().need), "$95,519");
+  EXPECT_GT(p.scenarios[1].added, Project(WorkedExample()).scenarios[1].added);
+}
+
+TEST(Projection, DemonstrationCase) {
+  Projection p = Project(DemonstrationFigures());
+  ExpectSound(p);
+  EXPECT_EQ(p.scenarios[0].saving.size(), 8u);  // 55 to 62
+  EXPECT_EQ(p.retirement_start, 62);
+  EXPECT_EQ(Dollars(p.need_at_retirement), "$7,739");
+  // The sample balances at retirement, to within the sample's rounding.
+  EXPECT_NEAR(p.fig.cash_at_retirement, 339689, 5);
+  EXPECT_NEAR(p.fig.ira_at_retirement, 184103, 5);
+  EXPECT_NEAR(p.fig.pension_at_retirement, 467692, 5);
+  EXPECT_NEAR(p.fig.total_future_income, 7381, 1);
+}
+
+struct EdgeCase {
+  const char* name;
+  void (*setup)(RetirementFigures&);
+  void (*check)(const Projection&);
+};
+
+const EdgeCase kEdgeCases[] = {
+    {"BenefitsCoverTheNeedEveryYear",
+     [](RetirementFigures& f) {
+       f.social_security = 4000;
+       f.social_security_rate = 6;  // faster than the 5% inflation
+     },
+     [](const Projection& p) {
+       for (const ScenarioProjection& s : p.scenarios) {
+         EXPECT_EQ(Verdict(s), "Savings last beyond age 100");
+         EXPECT_EQ(s.retired.size(), 36u);  // 65 to 100
+         for (const RetiredYear& y : s.retired) EXPECT_EQ(y.drawn, 0);
+         EXPECT_GT(s.retired.back().savings, s.savings_at_retirement);
+       }
+       EXPECT_EQ(p.scenarios[1].added, 0);  // no shortfall, nothing to add
+       EXPECT_EQ(p.scenarios[2].added, 0);
+     }},
+    {"AfterTaxRateOfZero",
+     [](RetirementFigures& f) { f.tax_bracket = 100; },
+     [](const Projection& p) {
+       const ScenarioProjection& s = p.scenarios[0];
+       // What is left neither grows nor shrinks; nothing can be funded.
+       EXPECT_EQ(s.retired[1].savings, s.retired[0].savings - s.retired[1].drawn);
+       EXPECT_EQ(p.scenarios[1].added, 0);
+       EXPECT_EQ(p.scenarios[2].savings_at_retirement, s.savings_at_retirement);
+       EXPECT_TRUE(s.runs_out);
+     }},
+    {"NegativeAfterTaxRate",
+     [](RetirementFigures& f) { f.tax_bracket = 300; },  // r = -20
+     [](const Projection& p) {
+       const ScenarioProjection& s = p.scenarios[0];
+       EXPECT_LT(s.retired[0].savings, s.savings_at_retirement - s.retired[0].drawn);
+       EXPECT_TRUE(s.runs_out);
+     }},
+    {"LossOfAllAYear",
+     [](RetirementFigures& f) { f.yield_rate = -100; f.tax_bracket = 0; },
+     [](const Projection& p) {
+       EXPECT_EQ(p.scenarios[0].retired[0].savings, 0);
+       EXPECT_EQ(p.scenarios[0].retired.size(), 2u);
+     }},
+    {"RetirementAt100",
+     [](RetirementFigures& f) { f.PAGER1 = 100; },
+     [](const Projection& p) {
+       EXPECT_EQ(p.scenarios[0].saving.size(), 56u);
+       ASSERT_EQ(p.scenarios[0].retired.size(), 1u);
+       EXPECT_EQ(p.scenarios[0].retired[0].age, 100);
+     }},
+    {"RetirementAfter100",
+     [](RetirementFigures& f) { f.PAGER1 = 120; f.social_security = 9000; },
+     [](const Projection& p) {
+       ASSERT_EQ(p.scenarios[0].retired.size(), 1u);
+       EXPECT_EQ(Verdict(p.scenarios[0]), "Savings last beyond age 120");
+     }},
+    {"CurrentAgeAboveRetirementAge",
+     [](RetirementFigures& f) { f.AGE1 = 70; },
+     [](const Projection& p) {
+       // Already past the retirement age: the draws begin now, from the
+       // savings held now.
+       EXPECT_EQ(p.retirement_start, 70);
+       ASSERT_EQ(p.scenarios[0].saving.size(), 1u);
+       EXPECT_NEAR(p.scenarios[0].saving[0].cash, 52000, 1);
+       EXPECT_EQ(Dollars(p.need_at_retirement), "$3,000");
+       EXPECT_EQ(Dollars(p.scenarios[0].retired[0].drawn), "$18,000");
+     }},
+    {"FractionalAges",
+     [](RetirementFigures& f) { f.AGE1 = 44.5f; f.PAGER1 = 64.5f; },
+     [](const Projection& p) {
+       EXPECT_EQ(p.scenarios[0].saving.size(), 21u);
+       EXPECT_EQ(p.scenarios[0].retired.front().age, 64.5f);
+       EXPECT_EQ(Verdict(p.scenarios[0]), "Savings run out at age 73.5");
+     }},
+    {"HalfAYearToGo",
+     [](RetirementFigures& f) { f.AGE1 = 64.5f; },
+     [](const Projection& p) {
+       ASSERT_EQ(p.scenarios[0].saving.size(), 2u);
+       EXPECT_EQ(p.scenarios[0].saving[0].age, 64.5f);
+     }},
+    {"ZeroSavings",
+     [](RetirementFigures& f) {
+       f.reserved_cash = f.yearly_contribution = f.ira_additions = f.pension_additions = 0;
+       f.retirement_account_assets = f.vested_pension_interest = 0;
+     },
+     [](const Projection& p) {
+       const ScenarioProjection& s = p.scenarios[0];
+       EXPECT_EQ(s.savings_at_retirement, 0);
+       ASSERT_EQ(s.retired.size(), 1u);
+       EXPECT_EQ(Verdict(s), "Savings run out at age 65");
+       EXPECT_EQ(s.retired[0].drawn, 0);
+       EXPECT_EQ(s.retired[0].unpaid, s.retired[0].need - s.retired[0].benefits);
+       // The funding computation's remedies still help.
+       EXPECT_EQ(Verdict(p.scenarios[1]), "Savings run out at age 81");
+     }},
+    {"DebtAtRetirementLeavesNothing",
+     [](RetirementFigures& f) { f.sale_of_assets = -5e6f; },
+     [](const Projection& p) { EXPECT_EQ(p.scenarios[0].retired[0].drawn, 0); }},
+    {"FiguresNoHouseholdHas",
+     [](RetirementFigures& f) {
+       f.AGE1 = -1e30f;
+       f.PAGER1 = INFINITY;
+       f.inflation = NAN;
+       f.desired_income = 3e38f;
+       f.reserved_cash = -INFINITY;
+       f.ira_rate = 1e30f;
+     },
+     [](const Projection&) {}},
+    {"AgesPastCountingYears",
+     [](RetirementFigures& f) {
+       f.AGE1 = 1e30f;
+       f.PAGER1 = 2e30f;
+     },
+     [](const Projection& p) { EXPECT_EQ(p.scenarios[0].retired.size(), 1u); }},
+};
+
+class ProjectionEdges : public testing::TestWithParam<EdgeCase> {};
+
+TEST_P(ProjectionEdges, SoundRows) {
+  RetirementFigures f = WorkedExample();
+  GetParam().setup(f);
+  Projection p = Project(f);
+  ExpectSound(p);
+  GetParam().check(p);
+  // Every output is built without fault from any projection.
+  EXPECT_FALSE(ProjectionTable(p).empty());
+  EXPECT_FALSE(ProjectionCsv(p).empty());
+  EXPECT_FALSE(ProjectionChart(p).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProjectionEdges, testing::ValuesIn(kEdgeCases),
+                         [](const testing::TestParamInfo<EdgeCase>& i) { return i.param.name; });
+
+std::vector<std::string> SplitLines(const std::string& text, const std::string& end) {
+  std::vector<std::string> out;
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t next = text.find(end, at);
+    EXPECT_NE(next, std::string::npos) << "unterminated line";
+    if (next == std::string::npos) break;
+    out.push_back(text.substr(at, next - at));
+    at = next + end.size();
+  }
+  return out;
+}
+
+TEST(ProjectionReport, TableOfTheWorkedExample) {
+  std::string table = ProjectionTable(Project(WorkedExample()));
+  std::vector<std::string> lines = SplitLines(table, "\n");
+  for (const std::string& l : lines) EXPECT_LE(l.size(), 80u) << l;
+  auto has = [&lines](const std::string& l) { return std::find(lines.begin(), lines.end(), l) != lines.end(); };
+  EXPECT_TRUE(has("  Age Cash & Invest.      IRA/Keogh        Pension          Total"));
+  EXPECT_TRUE(has("   45        $52,000        $22,000        $30,000       $104,000"));
+  EXPECT_TRUE(has("   65       $307,498       $194,065       $116,091       $617,653"));
+  EXPECT_TRUE(has("   65        $95,519        $27,673        $67,845       $591,043"));
+  EXPECT_TRUE(has("   74       $148,181        $34,279        $77,271             $0        $36,631"));
+  EXPECT_TRUE(has("Savings run out at age 74"));
+  EXPECT_TRUE(has("As planned                              $617,653   Savings run out at age 74"));
+  EXPECT_TRUE(has("With lump sum now of $84,888            $978,245   Savings run out at age 81"));
+  // The planned rows end with the run-out year.
+  EXPECT_EQ(table.find("\n   75 "), std::string::npos);
+}
+
+TEST(ProjectionReport, DollarsOfAnyFloat) {
+  EXPECT_EQ(Dollars(0), "$0");
+  EXPECT_EQ(Dollars(0.4f), "$0");
+  EXPECT_EQ(Dollars(-0.4f), "$0");
+  EXPECT_EQ(Dollars(1234567.5f), "$1,234,568");
+  EXPECT_EQ(Dollars(-1200), "-$1,200");
+  EXPECT_EQ(Dollars(3.40282347e38f).substr(0, 9), "$340,282,");
+}
+
+// A small RFC 4180 reader: records of fields, quotes doubled inside quoted
+// fields, CR LF between records.
+std::vector<std::vector<std::string>> ParseCsv(const std::string& text) {
+  std::vector<std::vector<std::string>> rows(1, std::vector<std::string>(1));
+  bool quoted = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (quoted) {
+      if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') rows.back().back() += text[++i];
+      else if (c == '"') quoted = false;
+      else rows.back().back() += c;
+    } else if (c == '"') {
+      quoted = true;
+    } else if (c == ',') {
+      rows.back().emplace_back();
+    } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+      ++i;
+      rows.emplace_back(1);
+    } else {
+      EXPECT_NE(c, '\n') << "bare line feed";
+      rows.back().back() += c;
+    }
+  }
+  EXPECT_TRUE(rows.back().size() == 1 && rows.back()[0].empty()) << "last record without CR LF";
+  rows.pop_back();
+  return rows;
+}
+
+TEST(ProjectionReport, CsvRowPerYearAndScenario) {
+  Projection p = Project(WorkedExample());
+  auto rows = ParseCsv(ProjectionCsv(p));
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows[0][0], "scenario");
+  for (const auto& r : rows) EXPECT_EQ(r.size(), rows[0].size());
+  size_t at = 1;
+  for (const ScenarioProjection& s : p.scenarios) {
+    for (const SavingYear& y : s.saving) {
+      ASSERT_LT(at, rows.size());
+      EXPECT_EQ(rows[at][0], ScenarioName(s.scenario));
+      EXPECT_EQ(rows[at][1], "saving");
+      EXPECT_EQ(std::stof(rows[at][2]), y.age);
+      ++at;
+    }
+    for (const RetiredYear& y : s.retired) {
+      ASSERT_LT(at, rows.size());
+      EXPECT_EQ(rows[at][1], "retired");
+      EXPECT_EQ(std::stof(rows[at][2]), y.age);
+      EXPECT_NEAR(std::stod(rows[at][9]), y.drawn, 0.01);
+      ++at;
+    }
+  }
+  EXPECT_EQ(at, rows.size());
+  EXPECT_EQ(rows[22][7], "95518.72");  // the first year's need, in cents
+  EXPECT_EQ(CsvField("a,\"b\""), "\"a,\"\"b\"\"\"");
+}
+
+TEST(ProjectionChart, OnePointPerRowAndTheAgesMarked) {
+  Projection p = Project(WorkedExample());
+  std::string svg = ProjectionChart(p);
+  for (const ScenarioProjection& s : p.scenarios) {
+    std::string key = "id=\"savings-" + ScenarioId(s.scenario) + "\"";
+    size_t at = svg.find(key);
+    ASSERT_NE(at, std::string::npos) << key;
+    size_t from = svg.find("points=\"", at) + 8;
+    std::istringstream pts(svg.substr(from, svg.find('"', from) - from));
+    size_t count = 0;
+    for (std::string pt; pts >> pt;) ++count;
+    EXPECT_EQ(count, s.saving.size() + s.retired.size());
+  }
+  EXPECT_NE(svg.find(">Retirement at 65</text>"), std::string::npos);
+  EXPECT_NE(svg.find(">Runs out at 74</text>"), std::string::npos);
+  EXPECT_EQ(std::count(svg.begin(), svg.end(), '\0'), 0);
+  EXPECT_NE(svg.find(">Age (years)</text>"), std::string::npos);
+  EXPECT_NE(svg.find(">$1,000,000</text>"), std::string::npos);
+  EXPECT_EQ(svg.find("nan"), std::string::npos);
+  EXPECT_EQ(svg.find("inf"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kovex
