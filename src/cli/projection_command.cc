@@ -1,0 +1,67 @@
+// The projection subcommand.
+#include "cli/projection_command.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include "cli/projection.h"
+#include "cli/projection_chart.h"
+#include "cli/projection_report.h"
+#include "common/data_store.h"
+#include "deskc/retirement_file.h"
+#include "deskc/retirement_state.h"
+
+namespace kovex {
+
+namespace {
+
+// The figures of the data folder, or a message saying which are missing.
+std::optional<std::string> LoadFigures(const DataStore& store, RetirementFigures& fig) {
+  std::error_code ec;
+  if (!std::filesystem::exists(store.PathOf(kRetirementFile), ec))
+    return "no retirement figures in " + store.dir().string() + ": " + kRetirementFile +
+           " is missing; enter them in retirement planning (module 6) first";
+  RetirementState state;
+  LoadRetirement(store, state);
+  const float yield = state.fig.yield_rate;
+  if (!(std::isfinite(yield) && yield != 0))
+    return "no before-tax yield rate in " + (store.dir() / kGen1File).string() +
+           "; enter the economic assumptions (module 4) first";
+  fig = state.fig;
+  return std::nullopt;
+}
+
+std::optional<std::string> WriteChart(const std::filesystem::path& path, const std::string& svg) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  if (file) file << svg;
+  if (file) file.close();
+  if (!file) return "cannot write the chart to " + path.string() + ": " + std::strerror(errno);
+  return std::nullopt;
+}
+
+}  // namespace
+
+int RunProjection(const ProjectionRequest& request, const DataStore& store, std::ostream& out, std::ostream& err) {
+  RetirementFigures fig;
+  if (request.demo) {
+    fig = DemonstrationFigures();
+  } else if (auto missing = LoadFigures(store, fig)) {
+    err << "kovex projection: " << *missing << "\n";
+    return kNoRetirementFigures;
+  }
+  const Projection projection = Project(fig);
+  if (request.svg) {
+    if (auto failed = WriteChart(*request.svg, ProjectionChart(projection))) {
+      err << "kovex projection: " << *failed << "\n";
+      return kChartNotWritten;
+    }
+  }
+  out << (request.csv ? ProjectionCsv(projection) : ProjectionTable(projection));
+  out.flush();
+  return 0;
+}
+
+}  // namespace kovex
