@@ -96,7 +96,10 @@ void FollowRetirement(const RetirementTerms& t, ScenarioProjection& p) {
     savings = y.savings;
     p.retired.push_back(y);
   }
-  p.last_age = p.retired.back().age > last ? p.retired.back().age : last;
+  // Followed to the last year of age up to `last`, the savings last beyond
+  // it; stopped short (at the bound on the years), beyond the last year shown.
+  const float shown = p.retired.back().age;
+  p.last_age = D(shown) + 1 > D(last) ? last : shown;
 }
 
 }  // namespace

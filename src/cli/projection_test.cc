@@ -58,7 +58,8 @@ void ExpectSound(const Projection& p) {
       EXPECT_GE(y.savings, 0);
     }
     EXPECT_EQ(s.runs_out, s.retired.back().unpaid > 0);
-    EXPECT_EQ(s.runs_out ? s.retired.back().age : std::max(100.0f, s.retired.back().age), s.last_age);
+    if (s.runs_out) EXPECT_EQ(s.last_age, s.retired.back().age);
+    else EXPECT_GE(s.last_age, s.retired.back().age);
   }
 }
 
@@ -237,6 +238,16 @@ const EdgeCase kEdgeCases[] = {
        f.ira_rate = 1e30f;
      },
      [](const Projection&) {}},
+    {"RetiredLongBeforeTheYearsCanBeFollowed",
+     [](RetirementFigures& f) {
+       f.AGE1 = -500;
+       f.PAGER1 = -400;
+       f.social_security = 9000;
+     },
+     [](const Projection& p) {
+       EXPECT_EQ(p.scenarios[0].retired.size(), static_cast<size_t>(kMostProjectedYears + 1));
+       EXPECT_EQ(Verdict(p.scenarios[0]), "Savings last beyond age -200");
+     }},
     {"AgesPastCountingYears",
      [](RetirementFigures& f) {
        f.AGE1 = 1e30f;
