@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "cli/projection_command.h"
 
 namespace kovex::cli {
 
 std::span<const CommandAdder> Commands() {
   static const std::vector<CommandAdder> commands = {
+      AddProjectionCommand,
   };
   return commands;
 }

@@ -5,8 +5,10 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <string>
 
+#include "cli/cli.h"
 #include "cli/projection.h"
 #include "cli/projection_chart.h"
 #include "cli/projection_report.h"
@@ -19,16 +21,21 @@ namespace kovex {
 namespace {
 
 // The figures of the data folder, or a message saying which are missing.
-std::optional<std::string> LoadFigures(const DataStore& store, RetirementFigures& fig) {
-  std::error_code ec;
-  if (!std::filesystem::exists(store.PathOf(kRetirementFile), ec))
-    return "no retirement figures in " + store.dir().string() + ": " + kRetirementFile +
+std::optional<std::string> LoadFigures(const std::filesystem::path& data, RetirementFigures& fig) {
+  DataStore store(data);
+  std::string unreadable;
+  store.SetReadErrorHandler([&unreadable](const std::string& e) {
+    if (unreadable.empty()) unreadable = e;
+  });
+  if (store.ReadFile(kRetirementFile, kRetirementLength).status == ReadStatus::kNotFound)
+    return "no retirement figures in " + data.string() + ": " + kRetirementFile +
            " is missing; enter them in retirement planning (module 6) first";
   RetirementState state;
   LoadRetirement(store, state);
+  if (!unreadable.empty()) return unreadable;
   const float yield = state.fig.yield_rate;
   if (!(std::isfinite(yield) && yield != 0))
-    return "no before-tax yield rate in " + (store.dir() / kGen1File).string() +
+    return "no before-tax yield rate in " + (data / kGen1File).string() +
            "; enter the economic assumptions (module 4) first";
   fig = state.fig;
   return std::nullopt;
@@ -44,11 +51,12 @@ std::optional<std::string> WriteChart(const std::filesystem::path& path, const s
 
 }  // namespace
 
-int RunProjection(const ProjectionRequest& request, const DataStore& store, std::ostream& out, std::ostream& err) {
+int RunProjection(const ProjectionRequest& request, const std::filesystem::path& data, std::ostream& out,
+                  std::ostream& err) {
   RetirementFigures fig;
   if (request.demo) {
     fig = DemonstrationFigures();
-  } else if (auto missing = LoadFigures(store, fig)) {
+  } else if (auto missing = LoadFigures(data, fig)) {
     err << "kovex projection: " << *missing << "\n";
     return kNoRetirementFigures;
   }
@@ -63,5 +71,27 @@ int RunProjection(const ProjectionRequest& request, const DataStore& store, std:
   out.flush();
   return 0;
 }
+
+namespace cli {
+
+void AddProjectionCommand(CLI::App& app, Context& ctx) {
+  auto request = std::make_shared<ProjectionRequest>();
+  auto svg = std::make_shared<std::string>();
+  CLI::App* cmd = AddCommand(app, ctx, "projection",
+                             "Project the retirement savings year by year: to what age do they last?",
+                             [request, svg](Context& c) {
+                               if (!svg->empty()) request->svg = *svg;
+                               return RunProjection(*request, c.data, c.out, c.err);
+                             });
+  cmd->add_flag("--demo", request->demo, "Project the sample case of demonstration mode (reads no file)");
+  cmd->add_flag("--csv", request->csv, "Write CSV (a row per year and scenario) in place of the table");
+  cmd->add_option("--svg", *svg, "Also write the chart of the savings by age to FILE, as SVG")->type_name("FILE");
+  cmd->footer(
+      "Reads KVX6.DAT and the shared files GEN1.DAT to GEN3.DAT of the data folder and\n"
+      "changes nothing there. Exit status 66 when the retirement figures are missing\n"
+      "(no KVX6.DAT, or no before-tax yield rate), 73 when the chart cannot be written.");
+}
+
+}  // namespace cli
 
 }  // namespace kovex

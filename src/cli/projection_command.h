@@ -7,9 +7,17 @@
 #include <optional>
 #include <ostream>
 
+namespace CLI {
+class App;
+}
+
 namespace kovex {
 
-class DataStore;
+namespace cli {
+struct Context;
+// Registers `kovex projection [--demo] [--csv] [--svg FILE]`.
+void AddProjectionCommand(CLI::App& app, Context& ctx);
+}  // namespace cli
 
 struct ProjectionRequest {
   bool demo = false;  // the sample case of demonstration mode; no file is read
@@ -18,11 +26,13 @@ struct ProjectionRequest {
 };
 
 // Exit statuses besides 0.
-inline constexpr int kNoRetirementFigures = 66;  // no KVX6.DAT, or no yield rate
+// No KVX6.DAT, a data file that cannot be read, or no yield rate.
+inline constexpr int kNoRetirementFigures = 66;
 inline constexpr int kChartNotWritten = 73;
 
-// Runs the request; messages for a failure go to `err`. Returns the exit
-// status.
-int RunProjection(const ProjectionRequest& request, const DataStore& store, std::ostream& out, std::ostream& err);
+// Runs the request on the data folder `data`, which it only reads; messages
+// for a failure go to `err`. Returns the exit status.
+int RunProjection(const ProjectionRequest& request, const std::filesystem::path& data, std::ostream& out,
+                  std::ostream& err);
 
 }  // namespace kovex

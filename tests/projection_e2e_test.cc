@@ -1,0 +1,183 @@
+// End-to-end runs of `kovex projection`: the built command run on a data
+// folder prepared with the planner's own file codecs; its table, CSV and
+// chart read back as a user (or a spreadsheet, or a browser) would.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "testing/deskc_fixture.h"
+#include "testing/e2e.h"
+
+namespace kovex {
+namespace {
+
+struct Output {
+  int status = -1;
+  std::string out, err;
+};
+
+std::string Quoted(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+// Output of a shell command, and its exit status.
+Output Shell(const std::string& cmd, const TempDir& dir) {
+  std::string full = cmd + " > " + Quoted((dir / "out.txt").string()) + " 2> " + Quoted((dir / "err.txt").string()) +
+                     " < /dev/null";
+  int status = std::system(full.c_str());
+  Output r;
+  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  r.out = dir.Text("out.txt");
+  r.err = dir.Text("err.txt");
+  return r;
+}
+
+class ProjectionCommand : public testing::Test {
+ protected:
+  // The command with its arguments, run from a folder of its own (so that a
+  // relative chart path lands there) on the session's data folder.
+  Output Kovex(const std::string& args) {
+    const std::string kovex = (e2e::BinDir() / "kovex").string();
+    return Shell("cd " + Quoted(work.path().string()) + " && " + Quoted(kovex) + " --data " +
+                     Quoted(s.dir.path().string()) + " " + args,
+                 io);
+  }
+  // An XPath value of the chart, through xmllint (without its line end).
+  std::string XPath(const std::string& file, const std::string& expr) {
+    std::string value = Shell("xmllint --xpath " + Quoted(expr) + " " + Quoted((work / file).string()), io).out;
+    while (!value.empty() && value.back() == '\n') value.pop_back();
+    return value;
+  }
+
+  DeskcSession s;
+  TempDir work, io;
+};
+
+// The CSV records, as RFC 4180 reads them (no field of this file is quoted,
+// which the CSV's own unit test covers).
+std::vector<std::vector<std::string>> CsvRecords(const std::string& text) {
+  std::vector<std::vector<std::string>> rows;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    EXPECT_FALSE(line.empty() || line.back() != '\r') << "record not ended by CR LF";
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::vector<std::string> fields(1);
+    for (char c : line) {
+      if (c == ',') fields.emplace_back();
+      else fields.back() += c;
+    }
+    rows.push_back(fields);
+  }
+  return rows;
+}
+
+TEST_F(ProjectionCommand, WorkedExampleTable) {
+  s.PutWorkedExample();
+  Output r = Kovex("projection");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(HasLine(r.out, "   65       $307,498       $194,065       $116,091       $617,653"));
+  EXPECT_TRUE(HasLine(r.out, "   65        $95,519        $27,673        $67,845       $591,043"));
+  EXPECT_TRUE(HasLine(r.out, "As planned                              $617,653   Savings run out at age 74"));
+  EXPECT_TRUE(HasLine(r.out, "With yearly additions of $8,327       $1,013,617   Savings run out at age 81"));
+  EXPECT_TRUE(HasLine(r.out, "With lump sum now of $84,888            $978,245   Savings run out at age 81"));
+  for (const std::string& line : Lines(r.out)) EXPECT_LE(line.size(), 80u) << line;
+  // Read only: the data folder holds what it held.
+  EXPECT_EQ(s.dir.Bytes("KVX6.DAT"), EncodeRetirement(WorkedExampleFigures(), {}));
+}
+
+TEST_F(ProjectionCommand, CsvHasARowPerYearAndScenario) {
+  s.PutWorkedExample();
+  Output r = Kovex("projection --csv");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto rows = CsvRecords(r.out);
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows[0][0], "scenario");
+  // 45 to 65 saving in each scenario, then retired to the run-out year.
+  std::map<std::string, std::pair<int, int>> years;
+  for (size_t i = 1; i < rows.size(); ++i) {
+    ASSERT_EQ(rows[i].size(), rows[0].size());
+    (rows[i][1] == "saving" ? years[rows[i][0]].first : years[rows[i][0]].second)++;
+  }
+  EXPECT_EQ(years["As planned"], std::make_pair(21, 10));
+  EXPECT_EQ(years["With yearly additions"], std::make_pair(21, 17));
+  EXPECT_EQ(years["With lump sum now"], std::make_pair(21, 17));
+  EXPECT_EQ(rows.back()[2], "81");
+}
+
+TEST_F(ProjectionCommand, ChartIsXmlWithAPointPerRow) {
+  s.PutWorkedExample();
+  Output r = Kovex("projection --svg chart.svg");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(Contains(r.out, "Savings run out at age 74"));  // the table still shows
+  ASSERT_TRUE(work.Exists("chart.svg"));
+  Output lint = Shell("xmllint --noout " + Quoted((work / "chart.svg").string()), io);
+  ASSERT_EQ(lint.status, 0) << "xmllint: " << lint.err;
+  const std::pair<const char*, int> kRows[] = {
+      {"as-planned", 21 + 10}, {"with-yearly-additions", 21 + 17}, {"with-lump-sum-now", 21 + 17}};
+  for (const auto& [id, rows] : kRows) {
+    std::string points =
+        XPath("chart.svg", std::string("string(//*[local-name()='polyline'][@id='savings-") + id + "']/@points)");
+    std::istringstream in(points);
+    int count = 0;
+    for (std::string pt; in >> pt; ++count) EXPECT_NE(pt.find(','), std::string::npos) << pt;
+    EXPECT_EQ(count, rows) << id;
+  }
+  EXPECT_EQ(XPath("chart.svg", "count(//*[local-name()='text'][starts-with(., 'Runs out at ')])"), "3");
+  EXPECT_EQ(XPath("chart.svg", "string(//*[local-name()='text'][starts-with(., 'Retirement at')])"),
+            "Retirement at 65");
+}
+
+TEST_F(ProjectionCommand, SampleCaseNeedsNoFiles) {
+  Output r = Kovex("projection --demo --csv");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto rows = CsvRecords(r.out);
+  ASSERT_GT(rows.size(), 1u);
+  EXPECT_EQ(rows[1][2], "55");
+  EXPECT_FALSE(s.dir.Exists("KVX6.DAT"));
+}
+
+TEST_F(ProjectionCommand, MissingFiguresAreStatus66) {
+  Output none = Kovex("projection");
+  EXPECT_EQ(none.status, 66);
+  EXPECT_TRUE(Contains(none.err, "KVX6.DAT is missing")) << none.err;
+  EXPECT_EQ(none.out, "");
+
+  s.PutRetirement(WorkedExampleFigures());  // but no economic assumptions
+  Output no_yield = Kovex("projection --svg chart.svg");
+  EXPECT_EQ(no_yield.status, 66);
+  EXPECT_TRUE(Contains(no_yield.err, "no before-tax yield rate")) << no_yield.err;
+  EXPECT_FALSE(work.Exists("chart.svg"));
+
+  std::filesystem::remove(s.dir / "KVX6.DAT");
+  std::filesystem::create_directory(s.dir / "KVX6.DAT");  // there, but not a file that can be read
+  s.PutShared(WorkedExampleShared());
+  Output unreadable = Kovex("projection");
+  EXPECT_EQ(unreadable.status, 66);
+  EXPECT_TRUE(Contains(unreadable.err, "KVX6.DAT")) << unreadable.err;
+}
+
+TEST_F(ProjectionCommand, HelpNamesTheSubcommand) {
+  Output r = Kovex("--help");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(Contains(r.out, "  projection  ")) << r.out;
+  EXPECT_TRUE(Contains(r.out, "  66   projection: the retirement figures are missing"));
+}
+
+TEST_F(ProjectionCommand, ChartThatCannotBeWritten) {
+  s.PutWorkedExample();
+  Output r = Kovex("projection --svg no/such/folder/chart.svg");
+  EXPECT_EQ(r.status, 73);
+  EXPECT_TRUE(Contains(r.err, "cannot write the chart to no/such/folder/chart.svg")) << r.err;
+}
+
+}  // namespace
+}  // namespace kovex
