@@ -157,9 +157,14 @@ TEST_F(ProjectionCommand, MissingFiguresAreStatus66) {
   EXPECT_TRUE(Contains(no_yield.err, "no before-tax yield rate")) << no_yield.err;
   EXPECT_FALSE(work.Exists("chart.svg"));
 
+  s.PutShared(WorkedExampleShared());
+  s.PutRetirement(RetirementFigures{});  // as a save that bypassed the module leaves it
+  Output no_age = Kovex("projection");
+  EXPECT_EQ(no_age.status, 66);
+  EXPECT_TRUE(Contains(no_age.err, "KVX6.DAT holds no current age")) << no_age.err;
+
   std::filesystem::remove(s.dir / "KVX6.DAT");
   std::filesystem::create_directory(s.dir / "KVX6.DAT");  // there, but not a file that can be read
-  s.PutShared(WorkedExampleShared());
   Output unreadable = Kovex("projection");
   EXPECT_EQ(unreadable.status, 66);
   EXPECT_TRUE(Contains(unreadable.err, "KVX6.DAT")) << unreadable.err;

@@ -33,6 +33,11 @@ std::optional<std::string> LoadFigures(const std::filesystem::path& data, Retire
   RetirementState state;
   LoadRetirement(store, state);
   if (!unreadable.empty()) return unreadable;
+  // The retirement module takes a current age of 0 as figures never entered
+  // (a first start, or a save that bypassed the module) and asks for them.
+  if (state.fig.AGE1 == 0)
+    return "no retirement figures in " + data.string() + ": " + kRetirementFile +
+           " holds no current age; enter them in retirement planning (module 6) first";
   const float yield = state.fig.yield_rate;
   if (!(std::isfinite(yield) && yield != 0))
     return "no before-tax yield rate in " + (data / kGen1File).string() +
@@ -89,7 +94,8 @@ void AddProjectionCommand(CLI::App& app, Context& ctx) {
   cmd->footer(
       "Reads KVX6.DAT and the shared files GEN1.DAT to GEN3.DAT of the data folder and\n"
       "changes nothing there. Exit status 66 when the retirement figures are missing\n"
-      "(no KVX6.DAT, or no before-tax yield rate), 73 when the chart cannot be written.");
+      "(no KVX6.DAT or no current age in it, or no before-tax yield rate), 73 when the\n"
+      "chart cannot be written.");
 }
 
 }  // namespace cli

@@ -26,7 +26,8 @@ struct ProjectionRequest {
 };
 
 // Exit statuses besides 0.
-// No KVX6.DAT, a data file that cannot be read, or no yield rate.
+// No KVX6.DAT (or one without a current age), a data file that cannot be
+// read, or no yield rate.
 inline constexpr int kNoRetirementFigures = 66;
 inline constexpr int kChartNotWritten = 73;
 

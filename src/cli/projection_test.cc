@@ -196,6 +196,7 @@ const EdgeCase kEdgeCases[] = {
        EXPECT_NEAR(p.scenarios[0].saving[0].cash, 52000, 1);
        EXPECT_EQ(Dollars(p.need_at_retirement), "$3,000");
        EXPECT_EQ(Dollars(p.scenarios[0].retired[0].drawn), "$18,000");
+       EXPECT_NE(ProjectionTable(p).find("\nAge 70 (past retirement age 65: drawing from now)\n"), std::string::npos);
      }},
     {"FractionalAges",
      [](RetirementFigures& f) { f.AGE1 = 44.5f; f.PAGER1 = 64.5f; },
@@ -291,6 +292,8 @@ TEST(ProjectionReport, TableOfTheWorkedExample) {
   std::vector<std::string> lines = SplitLines(table, "\n");
   for (const std::string& l : lines) EXPECT_LE(l.size(), 80u) << l;
   auto has = [&lines](const std::string& l) { return std::find(lines.begin(), lines.end(), l) != lines.end(); };
+  EXPECT_TRUE(has("Age 45, retiring at 65"));
+  EXPECT_TRUE(has("Inflation 5.00%, after-tax rate of return 7.50%"));
   EXPECT_TRUE(has("  Age Cash & Invest.      IRA/Keogh        Pension          Total"));
   EXPECT_TRUE(has("   45        $52,000        $22,000        $30,000       $104,000"));
   EXPECT_TRUE(has("   65       $307,498       $194,065       $116,091       $617,653"));
