@@ -4,32 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdio>
 #include <functional>
 #include <thread>
 
 #include "testing/e2e.h"
+#include "testing/shell.h"
 
 namespace kovex {
 namespace {
-
-std::string Quote(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-// Runs a shell command and returns its standard output.
-std::string Sh(const std::string& cmd) {
-  std::string out;
-  FILE* p = ::popen(cmd.c_str(), "r");
-  if (!p) return out;
-  char buf[4096];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-  ::pclose(p);
-  return out;
-}
 
 size_t Count(const std::string& text, const std::string& what) {
   size_t n = 0;
@@ -39,11 +21,11 @@ size_t Count(const std::string& text, const std::string& what) {
 
 class Terminal {
  public:
-  explicit Terminal(const std::filesystem::path& socket) : tmux_("tmux -f /dev/null -S " + Quote(socket.string())) {}
+  explicit Terminal(const std::filesystem::path& socket) : tmux_("tmux -f /dev/null -S " + ShellQuote(socket.string())) {}
   ~Terminal() { Sh(tmux_ + " kill-server 2>/dev/null"); }
 
   bool Start(const std::string& command) {
-    Sh(tmux_ + " new-session -d -s t -x 80 -y 30 " + Quote(command) + " 2>&1");
+    Sh(tmux_ + " new-session -d -s t -x 80 -y 30 " + ShellQuote(command) + " 2>&1");
     return Sh(tmux_ + " has-session -t t 2>/dev/null && echo up") == "up\n";
   }
   void Type(const std::string& keys) {
@@ -52,13 +34,13 @@ class Terminal {
   }
   // Typed as it stands, without Return.
   void Text(const std::string& text) {
-    if (!text.empty()) Sh(tmux_ + " send-keys -t t -l " + Quote(text));
+    if (!text.empty()) Sh(tmux_ + " send-keys -t t -l " + ShellQuote(text));
   }
   // Keys by tmux's names: Left, Home, BSpace, C-c, ...
   void Keys(const std::string& names) { Sh(tmux_ + " send-keys -t t " + names); }
   // Pasted at once, as a terminal pastes: each line end a Return.
   void Paste(const std::string& text) {
-    Sh(tmux_ + " set-buffer -- " + Quote(text));
+    Sh(tmux_ + " set-buffer -- " + ShellQuote(text));
     Sh(tmux_ + " paste-buffer -d -t t");
   }
   std::string Screen() { return Sh(tmux_ + " capture-pane -p -t t"); }
@@ -88,8 +70,8 @@ bool HaveTmux() { return Sh("command -v tmux >/dev/null 2>&1 && echo yes") == "y
 // `before` and `after` run around it, and then shows its exit status.
 std::string KovexCommand(const e2e::Session& s, const std::string& before = "", const std::string& after = "",
                          const std::string& redirect = "") {
-  return "cd " + Quote(s.data().string()) + " && " + before + "KOVEX_PROGRAMS=" + Quote(s.programs().string()) +
-         " TERM=xterm " + Quote((s.programs() / "KOVEX").string()) + redirect + "; echo \"[exit $?]\"; " + after +
+  return "cd " + ShellQuote(s.data().string()) + " && " + before + "KOVEX_PROGRAMS=" + ShellQuote(s.programs().string()) +
+         " TERM=xterm " + ShellQuote((s.programs() / "KOVEX").string()) + redirect + "; echo \"[exit $?]\"; " + after +
          "exec sleep 600";
 }
 
@@ -234,15 +216,15 @@ TEST_F(AtTerminal, PastedLinesShowEachAtItsOwnPrompt) {
 TEST_F(AtTerminal, CtrlCEndsWithStatus130AndLeavesTheTerminalAsItWas) {
   const std::filesystem::path io = s.programs().parent_path();
   const std::string errors = (io / "errors.txt").string();
-  ASSERT_NO_FATAL_FAILURE(Start("stty -a >" + Quote((io / "before.txt").string()) + "; ",
-                                "stty -a >" + Quote((io / "after.txt").string()) + "; ", " 2>" + Quote(errors)));
+  ASSERT_NO_FATAL_FAILURE(Start("stty -a >" + ShellQuote((io / "before.txt").string()) + "; ",
+                                "stty -a >" + ShellQuote((io / "after.txt").string()) + "; ", " 2>" + ShellQuote(errors)));
   ToSubjectsMenu();
   term.Text("12");
   term.Keys("C-c");
   std::string screen = term.WaitFor("[exit 130]");
   EXPECT_NE(screen.find(kModulePrompt + " 12\n[exit 130]\n"), std::string::npos)
       << "the answer's line is ended:\n" << screen;
-  auto read = [](const std::filesystem::path& p) { return Sh("cat " + Quote(p.string()) + " 2>/dev/null"); };
+  auto read = [](const std::filesystem::path& p) { return Sh("cat " + ShellQuote(p.string()) + " 2>/dev/null"); };
   EXPECT_EQ(read(errors), "interrupted, nothing saved since the last save\n");
   term.WaitFor([&](const std::string&) { return !read(io / "after.txt").empty(); });
   EXPECT_EQ(read(io / "after.txt"), read(io / "before.txt"));

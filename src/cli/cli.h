@@ -22,8 +22,9 @@
 // (chosen and created) and the current folder left as the user's, so file
 // arguments are taken from where the user stands. It returns the exit status
 // and writes to Context::out and Context::err, never to std::cout directly.
-// --data DIR is accepted before and after the subcommand's name. List the
-// subcommand in the man page (doc/kovex.1, COMMANDS) as well.
+// --data DIR is accepted before and after the subcommand's name. Give the
+// subcommand its entry in the manual page as well (doc/kovex.1, COMMANDS, as
+// the comment there says); a test checks that every subcommand has one.
 #pragma once
 
 #include <CLI/CLI.hpp>

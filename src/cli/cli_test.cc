@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "cli/test_env.h"
@@ -138,6 +139,19 @@ TEST(Cli, PlannerFoundInTheInstalledProgramsFolderElseBesideTheCommand) {
   fs::remove(missing.t.path() / "bin/KOVEX");
   EXPECT_EQ(missing({}).status, kExitCannotStart);
   EXPECT_NE(missing.err.str().find("cannot find the planner's programs"), std::string::npos);
+}
+
+TEST(Cli, EverySubcommandHasItsEntryInTheManPage) {
+  std::ifstream in(KOVEX_SOURCE_DIR "/doc/kovex.1");
+  const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const size_t from = page.find("\n.SH COMMANDS\n");
+  ASSERT_NE(from, std::string::npos);
+  const std::string section = page.substr(from, page.find("\n.SH ", from + 1) - from);
+  CommandRun run;
+  CLI::App app;
+  for (CommandAdder add : Commands()) add(app, run.ctx);
+  for (const CLI::App* sub : app.get_subcommands({}))
+    EXPECT_NE(section.find("kovex " + sub->get_name()), std::string::npos) << sub->get_name() << " is not in kovex(1)";
 }
 
 }  // namespace

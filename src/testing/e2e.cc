@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "testing/shell.h"
 #include "testing/test_device.h"
 
 namespace kovex::e2e {
@@ -34,13 +35,6 @@ void WriteFile(const fs::path& p, const std::string& text) {
   std::ofstream out(p, std::ios::binary);
   out << text;
   if (!out) throw std::runtime_error("cannot write " + p.string());
-}
-
-// Single quotes for a shell word.
-std::string Quote(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
 }
 
 }  // namespace
@@ -76,7 +70,7 @@ Session::Session()
 }
 
 void Session::WriteRecorder(const std::string& program) const {
-  const std::string r = Quote(records_.string());
+  const std::string r = ShellQuote(records_.string());
   const std::string script =
       "#!/bin/sh\n"
       "# Records how " + program + " was started.\n"

@@ -1,0 +1,41 @@
+#include "testing/walks.h"
+
+namespace kovex::e2e {
+
+void Add(std::vector<std::string>& to, std::initializer_list<const char*> answers) {
+  for (const char* a : answers) to.push_back(a);
+}
+void Returns(std::vector<std::string>& to, int n) { to.insert(to.end(), n, ""); }
+
+std::vector<std::string> RegularWalk() {
+  std::vector<std::string> a;
+  Add(a, {"1", "1"});  // KOVEX: regular mode; KOVEXM: total analysis
+  // Module 2: enter the four incomes and the food expense, the rest as it is
+  // (Return at C(16) takes the computed social security tax).
+  Add(a, {"1", "60000", "32000", "12000", "9000", ""});
+  Add(a, {"6000"});
+  Returns(a, 3 + 1 + 3 + 1 + 4 + 1 + 4 + 1 + 3 + 1);
+  Add(a, {""});  // save, on to module 3
+  // Module 3: the date, checking account and stocks; the rest as it is.
+  Add(a, {"1", "10/15/90", "50000"});
+  Returns(a, 4 + 1);
+  Add(a, {"30000"});
+  Returns(a, 4 + 1 + 4 + 1 + 4 + 1 + 5 + 1 + 5 + 1 + 5 + 1);
+  Add(a, {""});  // save, on to module 4
+  // Module 4: Return everywhere gives 8%, 5%, 25% and the guideline.
+  Add(a, {"1"});
+  Returns(a, 7);
+  Add(a, {""});  // save, on to DESKB
+  Add(a, {""});  // DESKB's screen: on to DESKC
+  // DESKC: past the set-up screen into entry; Return at the reserved amount
+  // takes all cash and investments of module 3.
+  Add(a, {"", "1", "45", "65", "", "3000", "", "", "1000", "", "", "500", "", "", "", "2000", "", "8", "", "", "",
+          "", ""});
+  Add(a, {"2", ""});  // print the analysis
+  Add(a, {""});       // save, on to DESKD
+  Add(a, {""});       // DESKD's screen: back to KOVEX through KOVEXM
+  Add(a, {"4"});      // leave
+  return a;
+}
+
+}  // namespace kovex::e2e

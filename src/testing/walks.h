@@ -1,0 +1,19 @@
+// Answer lists of whole sessions, for the end-to-end tests.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace kovex::e2e {
+
+// Appends `answers`, or `n` Returns, to `to`.
+void Add(std::vector<std::string>& to, std::initializer_list<const char*> answers);
+void Returns(std::vector<std::string>& to, int n);
+
+// A total analysis in regular mode, started at KOVEX's main menu: figures
+// typed into modules 2, 3 and 4, past DESKB, module 6 entered and its
+// analysis printed, past DESKD, back at KOVEX's menu and out (status 0).
+std::vector<std::string> RegularWalk();
+
+}  // namespace kovex::e2e
