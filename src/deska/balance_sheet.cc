@@ -3,6 +3,7 @@
 
 #include "common/console.h"
 #include "common/program.h"
+#include "deska/balance_sheet_entry.h"
 #include "deska/balance_sheet_print.h"
 
 namespace kovex {
@@ -18,31 +19,31 @@ struct GroupLine {
 
 Next BalanceSheetModule::Start() {
   if (program_.ctl.mode_flag() > 0) {
-    ReadBalanceSheetFiles(program_.store, f_.sheet);
+    ReadBalanceSheetFiles(program_.store, f_.balance_sheet);
   } else {
-    LoadBalanceSheetSamples(program_.ctl.mode_flag(), f_.sheet, f_.date);
+    LoadBalanceSheetSamples(program_.ctl.mode_flag(), f_.balance_sheet, f_.balance_sheet_date);
   }
   return SummaryStart();
 }
 
 Next BalanceSheetModule::SummaryStart() {
-  BalanceSheetTotalsStep(f_.sheet, f_.totals, f_.econ, f_.total_yearly_expenses);
+  BalanceSheetTotalsStep(f_);
   return SummaryScreen();
 }
 
 Next BalanceSheetModule::SummaryScreen() {
   Console& con = program_.con;
-  const BalanceSheetTotals& t = f_.totals;
+  const BalanceSheetTotals& t = f_.balance_totals;
   program_.TitleLine();
   con.Rule();
   con.Print("BALANCE SHEET     ");
-  con.PrintLine(f_.date);
+  con.PrintLine(f_.balance_sheet_date);
   con.PrintLine("---------------------------------");
   const GroupLine groups[] = {
       {"             Total Cash Assets:................ $ ", t.total_cash_assets},
       {"             Total Investment Assets:..........   ", t.total_investment_assets},
-      {"             Cash Value of Insurance:..........   ", f_.sheet.d11},
-      {"             IRA/Keogh/Pension Assets:.........   ", f_.sheet.ira_keogh_pension_assets},
+      {"             Cash Value of Insurance:..........   ", f_.balance_sheet.d11},
+      {"             IRA/Keogh/Pension Assets:.........   ", f_.balance_sheet.ira_keogh_pension_assets},
       {"             Total Fixed Assets:...............   ", t.total_fixed_assets},
       {"             Total Other Assets:...............   ", t.total_other_assets},
   };
@@ -65,17 +66,16 @@ Next BalanceSheetModule::SummaryScreen() {
 
 Next BalanceSheetModule::EntryPages() {
   program_.con.Clear();
-  EnterBalanceSheet(program_.con, program_.ctl,
-                    {f_.sheet, f_.date, f_.date_answer, f_.vested_pension_interest, f_.retirement_account_assets});
+  EnterBalanceSheet(program_.con, program_.ctl, f_);
   return [this] { return SummaryStart(); };
 }
 
 void BalanceSheetModule::PrintPage(Printer& printer) {
-  PrintPersonalBalanceSheet(printer, f_.sheet, f_.totals, f_.date);
+  PrintPersonalBalanceSheet(printer, f_.balance_sheet, f_.balance_totals, f_.balance_sheet_date);
 }
 
 bool BalanceSheetModule::SaveModuleFiles() {
-  return WriteBalanceSheetFiles(program_.con, program_.store, f_.sheet) && write_shared_files_();
+  return WriteBalanceSheetFiles(program_.con, program_.store, f_.balance_sheet) && write_shared_files_();
 }
 
 }  // namespace kovex

@@ -3,38 +3,23 @@
 #pragma once
 
 #include <functional>
-#include <string>
 
 #include "common/module_loop.h"
+#include "deska/deska_figures.h"
 #include "deska/page_texts.h"
-#include "deska/balance_sheet_entry.h"
-#include "deska/balance_sheet_totals.h"
-#include "deska/economic_assumptions_figures.h"
 
 namespace kovex {
 
-// The figures of DESKA's memory that module 3 reads or sets.
-struct BalanceSheetView {
-  BalanceSheet& sheet;
-  BalanceSheetTotals& totals;
-  std::string& date;
-  std::string& date_answer;
-  float& vested_pension_interest;
-  float& retirement_account_assets;
-  float& total_yearly_expenses;  // of module 2, for the guideline
-  EconomicAssumptions econ;      // the rates and guideline the totals step refreshes
-};
-
 class BalanceSheetModule : public PlanningModule {
  public:
-  // `write_shared_files` is DESKA's `write shared files`: false when a write
-  // failed (the failure has been shown by then).
-  BalanceSheetModule(Program& program, ModuleLoop& loop, BalanceSheetView figures,
+  // `write_shared_files` writes DESKA's shared planning summary files: false
+  // when a write failed (the failure has been shown by then).
+  BalanceSheetModule(Program& program, ModuleLoop& loop, DeskaFigures& figures,
                      std::function<bool()> write_shared_files)
       : program_(program), loop_(loop), f_(figures), write_shared_files_(std::move(write_shared_files)) {}
 
-  // `module 3 start`: the three files in regular mode (mode flag above 0),
-  // the samples otherwise, then the summary with its totals step.
+  // The three files in regular mode (mode flag above 0), the samples
+  // otherwise, then the summary with its totals step.
   Next Start();
 
   const OptionBlockTexts& options() const override { return kBalanceAndAssumptionsOptions; }
@@ -60,7 +45,7 @@ class BalanceSheetModule : public PlanningModule {
  private:
   Program& program_;
   ModuleLoop& loop_;
-  BalanceSheetView f_;
+  DeskaFigures& f_;
   std::function<bool()> write_shared_files_;
 };
 

@@ -94,20 +94,20 @@ const std::vector<Page>& Pages() {
   return kPages;
 }
 
-void DateBlock(Console& con, const BalanceSheetEntryFigures& f) {
+void DateBlock(Console& con, DeskaFigures& f) {
   con.Print("Current As Of Date for Asset Valuation:.................. ");
-  con.PrintLine(f.date);
+  con.PrintLine(f.balance_sheet_date);
   f.date_answer = con.ReadText("New Date (Use MM/DD/YY) or Press Return for Same:........ ");
   if (f.date_answer == "1") {
-    f.date.clear();
+    f.balance_sheet_date.clear();
   } else if (!f.date_answer.empty()) {
-    f.date = f.date_answer;
+    f.balance_sheet_date = f.date_answer;
   }
 }
 
 }  // namespace
 
-bool BalanceSheetPage(Console& con, const ControlRecord& ctl, int page, const BalanceSheetEntryFigures& f) {
+bool BalanceSheetPage(Console& con, const ControlRecord& ctl, int page, DeskaFigures& f) {
   const Page& p = Pages()[static_cast<size_t>(page)];
   ModuleTitleLine(con, 3, ctl);
   con.PrintLine(p.heading);
@@ -116,19 +116,19 @@ bool BalanceSheetPage(Console& con, const ControlRecord& ctl, int page, const Ba
   con.PrintLine();
   for (size_t i = 0; i < p.items.size(); ++i) {
     const Item& item = p.items[i];
-    float& figure = f.sheet.*item.field;
+    float& figure = f.balance_sheet.*item.field;
     con.Print(item.label);
     con.PictureLine(figure, kPicture);
     ApplyAmountAnswer(con.ReadReal(p.prompt), figure);
-    if (item.then == Then::kRetirementAssets) f.retirement_account_assets = f.sheet.d12a + f.sheet.d12c;
+    if (item.then == Then::kRetirementAssets) f.retirement_account_assets = f.balance_sheet.d12a + f.balance_sheet.d12c;
     if (!p.cash_page || i + 1 < p.items.size()) con.PrintLine();
-    if (item.then == Then::kVestedInterest) f.vested_pension_interest = f.sheet.d12b;
+    if (item.then == Then::kVestedInterest) f.vested_pension_interest = f.balance_sheet.d12b;
   }
   con.Rule();
   return ReeditRequested(con, p.cash_page ? kConfirmationBalanceFirstPage : kConfirmation);
 }
 
-void EnterBalanceSheet(Console& con, const ControlRecord& ctl, const BalanceSheetEntryFigures& f) {
+void EnterBalanceSheet(Console& con, const ControlRecord& ctl, DeskaFigures& f) {
   const int pages = static_cast<int>(Pages().size());
   for (int page = 0; page < pages; ++page)
     while (BalanceSheetPage(con, ctl, page, f)) {

@@ -48,7 +48,7 @@ TEST(BalanceSheetModule, DemonstrationSummaryShowsTheSamples) {
   EXPECT_EQ(LineWith(s, "PERSONAL NET WORTH").size(), 73u);
   EXPECT_TRUE(Contains(s, "OPTIONS:                1. Enter ALL Information\n"));
   EXPECT_TRUE(Contains(s, "Just Return for SUBJECTS MENU"));
-  EXPECT_EQ(m.fig.econ.cash_and_investment_assets, 173200);
+  EXPECT_EQ(m.fig.assets, 173200);
   for (const char* name : {"KVXA3.DAT", "KVXB3.DAT", "KVXC3.DAT"}) EXPECT_FALSE(m.dir.Exists(name)) << name;
 }
 

@@ -1,7 +1,5 @@
-// The balance-sheet totals step, in its order.
+// The balance sheet totals, in their order.
 #include "deska/balance_sheet_totals.h"
-
-#include "deska/income_statement_figures.h"
 
 namespace kovex {
 
@@ -21,15 +19,6 @@ void ComputeBalanceSheetTotals(BalanceSheet& s, BalanceSheetTotals& t) {
   t.other_liabilities = t.total_liabilities - mortgages_and_loans;
   t.insurance_policy_loans = s.e3;
   t.cash_and_investment_assets = t.total_cash_assets + t.total_investment_assets;
-}
-
-void BalanceSheetTotalsStep(BalanceSheet& s, BalanceSheetTotals& t, const EconomicAssumptions& econ,
-                            float total_yearly_expenses) {
-  ComputeBalanceSheetTotals(s, t);
-  econ.cash_and_investment_assets = t.cash_and_investment_assets;
-  RefreshActualRate(econ);
-  econ.after_tax_rate = AfterTaxRate(econ.marginal_tax_bracket, econ.before_tax_yield_rate);
-  econ.emergency_fund_guideline = EmergencyFundGuideline(total_yearly_expenses);
 }
 
 }  // namespace kovex

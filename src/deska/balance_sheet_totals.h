@@ -1,9 +1,7 @@
-// The balance-sheet totals step: group totals, total assets and
-// liabilities, and the rates and guideline it refreshes on the way.
+// The balance sheet's totals: group totals, total assets and liabilities.
 #pragma once
 
 #include "deska/balance_sheet_files.h"
-#include "deska/economic_assumptions_figures.h"
 
 namespace kovex {
 
@@ -25,12 +23,6 @@ struct BalanceSheetTotals {
 // The thirteen figures in order (IRA/Keogh/pension assets into the sheet);
 // every sum adds its terms left to right, each step a float.
 void ComputeBalanceSheetTotals(BalanceSheet& s, BalanceSheetTotals& t);
-
-// The whole step: the figures, then the actual before-tax rate from B(3)
-// when cash and investment assets are at least 1, the after-tax rate and
-// the emergency fund guideline (three months of the yearly expenses).
-void BalanceSheetTotalsStep(BalanceSheet& s, BalanceSheetTotals& t, const EconomicAssumptions& econ,
-                            float total_yearly_expenses);
 
 // Total personal assets less total liabilities (shown, never stored).
 inline float NetWorth(const BalanceSheetTotals& t) { return t.total_personal_assets - t.total_liabilities; }

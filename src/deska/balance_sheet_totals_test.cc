@@ -1,16 +1,39 @@
 // The balance-sheet totals step on the sample balance sheet and at its edges.
 #include "deska/balance_sheet_totals.h"
 
+#include "deska/deska_figures.h"
+
 #include <gtest/gtest.h>
 
 namespace kovex {
 namespace {
 
-// DESKA's figures that the step reads and sets, with a view on them.
+// DESKA's figures that the step reads and sets, with short names.
 struct Econ {
-  float f1 = 10, f2 = 5, f3 = 35, f4 = 20000, actual = -7, after_tax = 0, guideline = 0, b3 = 12000, assets = 0;
-  EconomicAssumptions view{f1, f2, f3, f4, actual, after_tax, guideline, b3, assets};
+  Econ() {
+    f1 = 10, f2 = 5, f3 = 35, f4 = 20000, actual = -7, b3 = 12000;
+  }
+  DeskaFigures all;
+  float& f1 = all.assumptions.before_tax_yield_rate;
+  float& f2 = all.assumptions.inflation_rate;
+  float& f3 = all.assumptions.marginal_tax_bracket;
+  float& f4 = all.assumptions.emergency_fund_amount;
+  float& actual = all.assumptions.actual_before_tax_rate_of_return;
+  float& after_tax = all.assumptions.after_tax_rate;
+  float& guideline = all.income_totals.emergency_fund_guideline;
+  float& b3 = all.income.B(3);
+  float& assets = all.balance_totals.cash_and_investment_assets;
 };
+
+// The step on the sheet `s` with the yearly expenses of module 2; the totals
+// come back in `t`, the sheet (with its IRA/Keogh/pension sum) in `s`.
+void Step(BalanceSheet& s, BalanceSheetTotals& t, Econ& e, float expenses) {
+  e.all.balance_sheet = s;
+  e.all.income_totals.total_yearly_expenses = expenses;
+  BalanceSheetTotalsStep(e.all);
+  s = e.all.balance_sheet;
+  t = e.all.balance_totals;
+}
 
 BalanceSheet Samples() {
   BalanceSheet s;
@@ -23,7 +46,7 @@ TEST(BalanceSheetTotals, SampleBalanceSheet) {
   BalanceSheet s = Samples();
   BalanceSheetTotals t;
   Econ e;
-  BalanceSheetTotalsStep(s, t, e.view, 101000);
+  Step(s, t, e, 101000);
   EXPECT_EQ(t.total_cash_assets, 59200);
   EXPECT_EQ(t.total_investment_assets, 114000);
   EXPECT_EQ(s.ira_keogh_pension_assets, 311000);
@@ -50,14 +73,14 @@ TEST(BalanceSheetTotals, ActualRateKeptBelowOneDollarOfAssets) {
     s.d1 = d1;
     BalanceSheetTotals t;
     Econ e;
-    BalanceSheetTotalsStep(s, t, e.view, 0);
+    Step(s, t, e, 0);
     EXPECT_EQ(e.actual, -7) << d1;
   }
   BalanceSheet s;
   s.d6 = 1;
   BalanceSheetTotals t;
   Econ e;
-  BalanceSheetTotalsStep(s, t, e.view, 0);
+  Step(s, t, e, 0);
   EXPECT_EQ(e.actual, 1200000);  // no cap here: the summary of module 4 applies it
 }
 
@@ -71,7 +94,7 @@ TEST(BalanceSheetTotals, AfterTaxRateAndGuideline) {
     Econ e;
     e.f1 = c.f1;
     e.f3 = c.f3;
-    BalanceSheetTotalsStep(s, t, e.view, 1000);
+    Step(s, t, e, 1000);
     EXPECT_FLOAT_EQ(e.after_tax, c.after_tax) << c.f1 << " " << c.f3;
     EXPECT_EQ(e.guideline, 250);
   }
@@ -83,7 +106,7 @@ TEST(BalanceSheetTotals, LiabilitiesAboveAssetsGiveNegativeNetWorth) {
   s.e9 = 5000;
   BalanceSheetTotals t;
   Econ e;
-  BalanceSheetTotalsStep(s, t, e.view, 0);
+  Step(s, t, e, 0);
   EXPECT_EQ(NetWorth(t), -4000);
   EXPECT_EQ(t.other_liabilities, 5000);
 }

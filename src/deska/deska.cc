@@ -7,20 +7,6 @@ namespace kovex {
 
 namespace {
 
-
-// The economic assumptions as modules 3 and 4 see them in DESKA's figures.
-EconomicAssumptions AssumptionsOf(DeskaFigures& f) {
-  return {f.before_tax_yield_rate,
-          f.inflation_rate,
-          f.marginal_tax_bracket,
-          f.emergency_fund_amount,
-          f.actual_before_tax_rate_of_return,
-          f.after_tax_rate,
-          f.income_totals.emergency_fund_guideline,
-          f.income.B(3),
-          f.balance_totals.cash_and_investment_assets};
-}
-
 ProgramProfile WithSteps(Deska& program) {
   ProgramProfile p = DeskaProfile();
   p.steps.own_module = [&program] { return program.ModuleRouting(); };
@@ -53,12 +39,8 @@ Deska::Deska(Console& c, DataStore& s)
     : Program(c, s, WithSteps(*this)),
       loop(*this),
       income_statement(*this, loop, figures.income, figures.income_totals),
-      balance_sheet(*this, loop,
-              {figures.balance_sheet, figures.balance_totals, figures.balance_sheet_date, figures.date_answer,
-               figures.vested_pension_interest, figures.retirement_account_assets,
-               figures.income_totals.total_yearly_expenses, AssumptionsOf(figures)},
-              [this] { return WriteSharedFigures(con, store, figures); }),
-      assumptions(*this, loop, AssumptionsOf(figures), [this] { return WriteSharedFigures(con, store, figures); }) {}
+      balance_sheet(*this, loop, figures, [this] { return WriteSharedFigures(con, store, figures); }),
+      assumptions(*this, loop, figures, [this] { return WriteSharedFigures(con, store, figures); }) {}
 
 Next Deska::Start() {
   ReadControlRecord();

@@ -24,11 +24,11 @@ struct Owned {
 
 std::vector<Owned> OwnedFields() {
   return {
-      OWNED(1, 0, 4, inflation_rate),
-      OWNED(1, 4, 4, marginal_tax_bracket),
-      OWNED(1, 16, 4, before_tax_yield_rate),
-      OWNED(1, 20, 4, actual_before_tax_rate_of_return),
-      OWNED(2, 0, 7, emergency_fund_amount),
+      OWNED(1, 0, 4, assumptions.inflation_rate),
+      OWNED(1, 4, 4, assumptions.marginal_tax_bracket),
+      OWNED(1, 16, 4, assumptions.before_tax_yield_rate),
+      OWNED(1, 20, 4, assumptions.actual_before_tax_rate_of_return),
+      OWNED(2, 0, 7, assumptions.emergency_fund_amount),
       OWNED(2, 7, 7, balance_totals.total_personal_assets),
       OWNED(2, 14, 7, balance_totals.total_liabilities),
       OWNED(2, 21, 7, income_totals.total_yearly_income),

@@ -323,13 +323,13 @@ TEST(Deska, SharedFilesAreReadOnEveryPassInRegularModeOnly) {
   ASSERT_EQ(WriteSharedFiles(s.store, sh), std::nullopt);
   s.Run(2, 0, kRegular, {"7"});
   EXPECT_EQ(s.deska->figures.income.B(1), 44444);
-  EXPECT_EQ(s.deska->figures.before_tax_yield_rate, 9);
+  EXPECT_EQ(s.deska->figures.assumptions.before_tax_yield_rate, 9);
   EXPECT_EQ(ReadSharedFiles(s.store).income(1), 44444);  // written back by the dispatch
 
   Session demo;
   ASSERT_EQ(WriteSharedFiles(demo.store, sh), std::nullopt);
   demo.Run(2, 0, kDemo, {"7"});
-  EXPECT_EQ(demo.deska->figures.before_tax_yield_rate, 0);
+  EXPECT_EQ(demo.deska->figures.assumptions.before_tax_yield_rate, 0);
 }
 
 TEST(Deska, FailedSaveIsShownAndTheSummaryComesBack) {

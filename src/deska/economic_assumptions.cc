@@ -14,31 +14,16 @@ constexpr const char* kSummaryRule = "       -----------------------------------
 
 }  // namespace
 
-void LoadSampleAssumptions(float mode_flag, const EconomicAssumptions& e) {
-  if (mode_flag > 0) return;
-  e.investment_income = 12000;
-  e.cash_and_investment_assets = 173200;
-  e.actual_before_tax_rate_of_return = 6.93f;
-  e.before_tax_yield_rate = 10;
-  e.inflation_rate = 5;
-  e.marginal_tax_bracket = 35;
-  e.after_tax_rate = 6.5f;
-  e.emergency_fund_guideline = 25250;
-  e.emergency_fund_amount = 20000;
-}
-
 Next EconomicAssumptionsModule::SummaryStart() {
   Console& con = program_.con;
-  const EconomicAssumptions& e = econ_;
   con.Clear();
-  LoadSampleAssumptions(program_.ctl.mode_flag(), e);
+  AssumptionsSummaryStep(program_.ctl.mode_flag(), f_);
+  const EconomicAssumptions& e = f_.assumptions;
   program_.TitleAndHeading("ECONOMIC ASSUMPTIONS");
   con.Print("         Investment Income before Taxes:........ ");
-  con.PictureLine(e.investment_income, "$##,###,###");
+  con.PictureLine(f_.income.B(3), "$##,###,###");
   con.Print("         All Cash and Investment Assets:........ ");
-  con.PictureLine(e.cash_and_investment_assets, "$##,###,###");
-  RefreshActualRate(e);
-  if (e.actual_before_tax_rate_of_return > 1000) e.actual_before_tax_rate_of_return = 0;
+  con.PictureLine(f_.balance_totals.cash_and_investment_assets, "$##,###,###");
   con.Print("         ACTUAL Before Tax Rate Of Return:...........");
   con.PictureLine(e.actual_before_tax_rate_of_return, "###.##%");
   con.PrintLine(kSummaryRule);
@@ -49,12 +34,11 @@ Next EconomicAssumptionsModule::SummaryStart() {
   con.Print("       F(3) ASSUMED Marginal Tax Bracket:............");
   con.PictureLine(e.marginal_tax_bracket, "###.##%");
   con.PrintLine();
-  e.after_tax_rate = AfterTaxRate(e.marginal_tax_bracket, e.before_tax_yield_rate);
   con.Print("         After Tax Rate USED IN CALCULATIONS:........");
   con.PictureLine(e.after_tax_rate, "###.##%");
   con.PrintLine(kSummaryRule);
   con.Print("         Emergency Fund Guideline (3 Mo-Exp):... ");
-  con.PictureLine(e.emergency_fund_guideline, "$##,###,###");
+  con.PictureLine(f_.income_totals.emergency_fund_guideline, "$##,###,###");
   con.Print("       F(4)  SPECIFIED AMOUNT:.................. ");
   con.PictureLine(e.emergency_fund_amount, "$##,###,###");
   con.PrintLine();
@@ -62,10 +46,10 @@ Next EconomicAssumptionsModule::SummaryStart() {
 }
 
 Next EconomicAssumptionsModule::EntryPages() {
-  EnterEconomicAssumptions(program_.con, program_.ctl, econ_);
+  EnterEconomicAssumptions(program_.con, program_.ctl, f_.assumptions, f_.income_totals.emergency_fund_guideline);
   return [this] { return SummaryStart(); };
 }
 
-void EconomicAssumptionsModule::PrintPage(Printer& printer) { PrintEconomicAssumptions(printer, econ_); }
+void EconomicAssumptionsModule::PrintPage(Printer& printer) { PrintEconomicAssumptions(printer, f_); }
 
 }  // namespace kovex

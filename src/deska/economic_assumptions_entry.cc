@@ -20,18 +20,18 @@ struct Rate {
   const char* picture;
   const char* prompt;
   float default_rate;
-  float& (*figure)(const EconomicAssumptions&);
+  float EconomicAssumptions::*figure;
 };
 
 const Rate kYield = {"F(1)  CURRENT Before Tax Yield Rate:......................% ", "##.##",
                      "      NEW CURRENT RATE (Press Return for 8%, 1 for 0%)....%  ", 8,
-                     [](const EconomicAssumptions& e) -> float& { return e.before_tax_yield_rate; }};
+                     &EconomicAssumptions::before_tax_yield_rate};
 const Rate kInflation = {"F(2)  CURRENT Annual Inflation Rate:......................% ", "##.##",
                          "      NEW CURRENT RATE (Press Return for 5%, 1 for 0%)....%  ", 5,
-                         [](const EconomicAssumptions& e) -> float& { return e.inflation_rate; }};
+                         &EconomicAssumptions::inflation_rate};
 const Rate kTaxBracket = {"F(3)  CURRENT Marginal Tax Bracket:.......................%", "###.##",
                           "      NEW Tax Bracket (Press Return for 25%, 1 for 0%):...% ", 25,
-                          [](const EconomicAssumptions& e) -> float& { return e.marginal_tax_bracket; }};
+                          &EconomicAssumptions::marginal_tax_bracket};
 
 // One step of a page: a text line, a rate item, the guideline line or the
 // emergency fund item.
@@ -103,18 +103,18 @@ const std::vector<std::vector<Step>>& Pages() {
   return kPages;
 }
 
-void RateStep(Console& con, const Rate& r, const EconomicAssumptions& econ) {
-  float& rate = r.figure(econ);
+void RateStep(Console& con, const Rate& r, EconomicAssumptions& econ) {
+  float& rate = econ.*r.figure;
   con.Print(r.line);
   con.PictureLine(rate, r.picture);
   ApplyAnswerOrDefault(con.ReadReal(r.prompt), r.default_rate, rate);
 }
 
-void FundStep(Console& con, const EconomicAssumptions& econ) {
+void FundStep(Console& con, EconomicAssumptions& econ, float guideline) {
   con.Print("F(4)  CURRENT Emergency Fund Requirements:................$");
   con.PictureLine(econ.emergency_fund_amount, "#######");
   float answer = con.ReadReal("      NEW Requirement (Press Return for 3xEXP, 1 for 0):..$ ");
-  ApplyEmergencyFundAnswer(answer, econ.emergency_fund_guideline, econ.emergency_fund_amount);
+  ApplyEmergencyFundAnswer(answer, guideline, econ.emergency_fund_amount);
 }
 
 }  // namespace
@@ -128,7 +128,8 @@ void ApplyEmergencyFundAnswer(float answer, float guideline, float& amount) {
   if (answer == 1) amount = 0;
 }
 
-bool EconomicAssumptionsPage(Console& con, const ControlRecord& ctl, int page, const EconomicAssumptions& econ) {
+bool EconomicAssumptionsPage(Console& con, const ControlRecord& ctl, int page, EconomicAssumptions& econ,
+                             float guideline) {
   ModuleTitleLine(con, 4, ctl);
   for (const Step& s : Pages()[static_cast<size_t>(page)]) {
     switch (s.kind) {
@@ -140,10 +141,10 @@ bool EconomicAssumptionsPage(Console& con, const ControlRecord& ctl, int page, c
         break;
       case Step::kGuideline:
         con.Print(s.text);
-        con.PictureLine(econ.emergency_fund_guideline, "$#######");
+        con.PictureLine(guideline, "$#######");
         break;
       case Step::kFund:
-        FundStep(con, econ);
+        FundStep(con, econ, guideline);
         break;
     }
   }
@@ -151,9 +152,9 @@ bool EconomicAssumptionsPage(Console& con, const ControlRecord& ctl, int page, c
   return ReeditRequested(con, kConfirmation);
 }
 
-void EnterEconomicAssumptions(Console& con, const ControlRecord& ctl, const EconomicAssumptions& econ) {
+void EnterEconomicAssumptions(Console& con, const ControlRecord& ctl, EconomicAssumptions& econ, float guideline) {
   for (int page = 0; page < 3; ++page)
-    while (EconomicAssumptionsPage(con, ctl, page, econ)) {
+    while (EconomicAssumptionsPage(con, ctl, page, econ, guideline)) {
     }
 }
 

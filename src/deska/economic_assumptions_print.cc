@@ -27,13 +27,15 @@ void Empty(Printer& p, int n) {
 
 }  // namespace
 
-void PrintEconomicAssumptions(Printer& p, const EconomicAssumptions& e) {
+void PrintEconomicAssumptions(Printer& p, const DeskaFigures& f) {
+  const EconomicAssumptions& e = f.assumptions;
+  const float guideline = f.income_totals.emergency_fund_guideline;
   p.PrintLine(kRule);
   p.PrintLine("                             ECONOMIC ASSUMPTIONS");
   p.PrintLine("                             --------------------");
   Empty(p, 4);
-  Labelled(p, "Current Investment Income:....... ", e.investment_income, "$###,###");
-  Labelled(p, "Cash and Investment Assets:.... ", e.cash_and_investment_assets, "$#,###,###");
+  Labelled(p, "Current Investment Income:....... ", f.income.B(3), "$###,###");
+  Labelled(p, "Cash and Investment Assets:.... ", f.balance_totals.cash_and_investment_assets, "$#,###,###");
   p.PrintLine(kDollarsRule);
   Empty(p, 1);
   Labelled(p, "Actual Before Tax Rate Of Return:..", e.actual_before_tax_rate_of_return, "###.##%");
@@ -53,7 +55,7 @@ void PrintEconomicAssumptions(Printer& p, const EconomicAssumptions& e) {
   p.PrintLine("                          EMERGENCY FUND REQUIREMENTS");
   p.PrintLine("                          ---------------------------");
   Empty(p, 3);
-  Labelled(p, "GUIDELINE AMOUNT:..............  ", e.emergency_fund_guideline, "$###,###");
+  Labelled(p, "GUIDELINE AMOUNT:..............  ", guideline, "$###,###");
   p.Tab(20);
   p.PrintLine("(3 Months Current Expenses)");
   Empty(p, 1);
@@ -62,7 +64,6 @@ void PrintEconomicAssumptions(Printer& p, const EconomicAssumptions& e) {
   p.PrintLine(kDots);
   Empty(p, 1);
   const float specified = e.emergency_fund_amount;
-  const float guideline = e.emergency_fund_guideline;
   if (specified > guideline) {
     p.Print("           Since this is more than the usual by   $ ");
     float excess = specified - guideline;

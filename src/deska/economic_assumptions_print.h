@@ -2,7 +2,7 @@
 // fund set against its guideline.
 #pragma once
 
-#include "deska/economic_assumptions_figures.h"
+#include "deska/deska_figures.h"
 
 namespace kovex {
 
@@ -10,6 +10,6 @@ class Printer;
 
 // Prints the page with the rates of the last showing of the summary, the
 // comparison of F(4) with the guideline, and twenty-five empty lines.
-void PrintEconomicAssumptions(Printer& p, const EconomicAssumptions& econ);
+void PrintEconomicAssumptions(Printer& p, const DeskaFigures& f);
 
 }  // namespace kovex

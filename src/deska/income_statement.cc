@@ -36,21 +36,22 @@ Next IncomeExpenseModule::SummaryStart() {
 
 Next IncomeExpenseModule::SummaryAgain() {
   Console& con = program_.con;
+  ComputeShownIncomeTotals(items_, totals_);
+  const IncomeTotals& t = totals_;
   program_.TitleAndHeading("INCOME & EXPENSE STATEMENT");
   Line(con, "Your Yearly Salary Income:.....", items_.B(1), "   $#,###,###");
   Line(con, "Spouse's Yearly Salary Income:.", items_.B(2), "    #,###,###");
   Line(con, "Total Yearly Investment Income:", items_.B(3), "    #,###,###");
   Line(con, "Total Yearly Other Income:.....", items_.B(4), "    #,###,###");
-  totals_.total_yearly_income = TotalYearlyIncome(items_);
   con.PrintLine("                                                ----------    ----------");
-  Line(con, "TOTAL PERSONAL YEARLY INCOME:................", totals_.total_yearly_income, "   $#,###,###");
+  Line(con, "TOTAL PERSONAL YEARLY INCOME:................", t.total_yearly_income, "   $#,###,###");
   con.PrintLine("                                                              ==========");
-  Line(con, "TOTAL EXPENSES:..............................", -totals_.total_yearly_expenses, "    #,###,###");
+  Line(con, "TOTAL EXPENSES:..............................", -t.total_yearly_expenses, "    #,###,###");
   con.PrintLine("                                                              ----------");
-  float undistributed = totals_.total_yearly_income - totals_.total_yearly_expenses;
+  float undistributed = t.total_yearly_income - t.total_yearly_expenses;
   Line(con, "UNDISTRIBUTED/-SHORTAGE:.....................", undistributed, "   $#,###,###");
   con.PrintLine("                                                              ----------");
-  con.PictureLine(totals_.total_yearly_income, "                                                              $#,###,###");
+  con.PictureLine(t.total_yearly_income, "                                                              $#,###,###");
   con.PrintLine("                                                              ==========");
   return loop_.OptionBlock(*this);
 }

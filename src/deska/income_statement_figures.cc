@@ -38,10 +38,14 @@ float EmergencyFundGuideline(float total_yearly_expenses) {
   return three_months / 12.0f;
 }
 
-void ComputeIncomeTotals(const IncomeExpense& it, IncomeTotals& t) {
+void ComputeShownIncomeTotals(const IncomeExpense& it, IncomeTotals& t) {
   t.total_yearly_income = TotalYearlyIncome(it);
   t.total_housing = TotalHousing(it);
   t.total_transportation = TotalTransportation(it);
+}
+
+void ComputeIncomeTotals(const IncomeExpense& it, IncomeTotals& t) {
+  ComputeShownIncomeTotals(it, t);
   float e = t.total_housing;
   e = e + t.total_transportation;
   e = e + it.C(1);

@@ -33,7 +33,7 @@ struct IncomeTotals {
 // every picture shows it as 0.
 inline constexpr float kZeroInvestmentIncome = 1E-7f;
 
-// `load sample income figures`: with mode flag 0 or less, the sample items
+// With mode flag 0 or less, the sample items
 // and the sample total yearly expenses (101000); otherwise nothing.
 void LoadSampleIncomeFigures(float mode_flag, IncomeExpense& items, IncomeTotals& totals);
 
@@ -46,10 +46,14 @@ float TotalTransportation(const IncomeExpense& items);
 // Three months of the yearly expenses: expenses x 3 / 12, each step a float.
 float EmergencyFundGuideline(float total_yearly_expenses);
 
-// `compute income totals`: total yearly income, total housing, total
-// transportation, total yearly expenses (housing + transportation + C(1) +
-// C(12) ... C(18)) and the emergency fund guideline (expenses x 3 / 12), in
-// this order, every step a float.
+// The totals that the summary screen and the printed statement show beside
+// the items, worked out from them whenever the summary is shown: total
+// yearly income, total housing and total transportation, in this order.
+void ComputeShownIncomeTotals(const IncomeExpense& items, IncomeTotals& totals);
+
+// The shown totals, then the total yearly expenses (housing +
+// transportation + C(1) + C(12) ... C(18)) and the emergency fund guideline
+// (expenses x 3 / 12), in this order, every step a float.
 void ComputeIncomeTotals(const IncomeExpense& items, IncomeTotals& totals);
 
 // The social security tax of one salary: 7.65 % capped at 4085.1, plus for a

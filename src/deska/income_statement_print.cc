@@ -24,8 +24,19 @@ void Amount(Printer& p, const char* label, float value, float base) {
   p.PictureLine(PercentOf(value, base), "###.#%");
 }
 
-void Items(Printer& p, const IncomeExpense& it, float base, std::initializer_list<AmountLine> lines) {
+// A group of expenses under its underlined heading; with a total label, a
+// rule, the group's total and a dotted line follow its items.
+void Group(Printer& p, const IncomeExpense& it, float base, const std::string& heading,
+           std::initializer_list<AmountLine> lines, const char* total_label = nullptr, float total = 0) {
+  p.Tab(12);
+  p.PrintLine(heading);
+  p.Tab(12);
+  p.PrintLine(std::string(heading.size(), '-'));
   for (const AmountLine& l : lines) Amount(p, l.label, it.C(l.item), base);
+  if (!total_label) return;
+  p.PrintLine(kSubRule);
+  Amount(p, total_label, total, base);
+  p.PrintLine(kDots);
 }
 
 }  // namespace
@@ -36,8 +47,7 @@ float PercentOf(float value, float percent_base) {
   return share;
 }
 
-void PrintIncomeStatement(Printer& p, const IncomeExpense& it, IncomeTotals& t) {
-  t.total_yearly_income = TotalYearlyIncome(it);
+void PrintIncomeStatement(Printer& p, const IncomeExpense& it, const IncomeTotals& t) {
   float base = t.total_yearly_income;
   if (base == 0) base = 0.000001f;
 
@@ -70,35 +80,21 @@ void PrintIncomeStatement(Printer& p, const IncomeExpense& it, IncomeTotals& t) 
   Amount(p, "             Food Expense:............... $ ", it.C(1), base);
   p.PrintLine(kDots);
 
-  p.PrintLine("           Housing Expenses");
-  p.PrintLine("           ----------------");
-  Items(p, it, base,
+  Group(p, it, base, "Housing Expenses",
         {{"             Housing Payment:............ $ ", 2},
          {"             Real Estate Taxes:..........   ", 3},
          {"             Electric/Gas/Oil:...........   ", 4},
          {"             Telephone:..................   ", 5},
          {"             Repairs & Maintenance:......   ", 6},
-         {"             Other Housing:..............   ", 7}});
-  p.PrintLine(kSubRule);
-  t.total_housing = TotalHousing(it);
-  Amount(p, "                  Total Housing:......... $ ", t.total_housing, base);
-  p.PrintLine(kDots);
-
-  p.PrintLine("           Transportation Expenses");
-  p.PrintLine("           -----------------------");
-  Items(p, it, base,
+         {"             Other Housing:..............   ", 7}},
+        "                  Total Housing:......... $ ", t.total_housing);
+  Group(p, it, base, "Transportation Expenses",
         {{"             Motor Vehicle Payment:...... $ ", 8},
          {"             Gasoline/Oil:...............   ", 9},
          {"             Repair/Maintenance:.........   ", 10},
-         {"             Other Transportation:.......   ", 11}});
-  p.PrintLine(kSubRule);
-  t.total_transportation = TotalTransportation(it);
-  Amount(p, "                  Total Transportation:.. $ ", t.total_transportation, base);
-  p.PrintLine(kDots);
-
-  p.PrintLine("           Other Expenses");
-  p.PrintLine("           --------------");
-  Items(p, it, base,
+         {"             Other Transportation:.......   ", 11}},
+        "                  Total Transportation:.. $ ", t.total_transportation);
+  Group(p, it, base, "Other Expenses",
         {{"             Clothing/Personal:.......... $ ", 12},
          {"             Medical Care:............... $ ", 13},
          {"             Entertainment/Gifts:........ $ ", 14},
@@ -119,7 +115,7 @@ void PrintIncomeStatement(Printer& p, const IncomeExpense& it, IncomeTotals& t) 
   p.PrintLine("100.0%");
   p.PrintLine("                                          =========      ======");
   p.PrintLine(kRule);
-  for (int i = 0; i < 9; ++i) p.PrintLine();
+  p.EmptyLines(9);
 }
 
 }  // namespace kovex

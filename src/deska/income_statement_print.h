@@ -10,9 +10,8 @@ namespace kovex {
 // value x 100 / base, each step a float.
 float PercentOf(float value, float percent_base);
 
-// Prints the page. Sets the total yearly income, total housing and total
-// transportation on the way; the total yearly expenses are taken as last
-// computed. A zero income prints every share against 0.000001.
-void PrintIncomeStatement(Printer& printer, const IncomeExpense& items, IncomeTotals& totals);
+// Prints the page with the totals as the summary last worked them out. A zero
+// income prints every share against 0.000001.
+void PrintIncomeStatement(Printer& printer, const IncomeExpense& items, const IncomeTotals& totals);
 
 }  // namespace kovex

@@ -12,9 +12,12 @@ struct Printed {
   IncomeTotals totals;
 };
 
+// The page as the module prints it: after a summary, which has worked out
+// the totals shown beside the items.
 Printed Print(const IncomeExpense& items, IncomeTotals totals) {
   TestDevice dev;
   Console con(dev);
+  ComputeShownIncomeTotals(items, totals);
   PrintIncomeStatement(con.printer(), items, totals);
   return {dev.printed(), totals};
 }

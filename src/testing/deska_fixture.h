@@ -32,25 +32,37 @@ class RoutingStub : public Program {
   RoutingStub(Console& c, DataStore& s) : Program(c, s, RoutingStubProfile()) {}
 };
 
+// DESKA's memory, with short names for the figures the tests of modules 3
+// and 4 set and read.
 struct Figures {
-  BalanceSheet sheet;
-  BalanceSheetTotals totals;
-  std::string date, date_answer;
-  float vested = 0, retirement = 0, expenses = 0;
-  float f1 = 0, f2 = 0, f3 = 0, f4 = 0, actual = 0, after_tax = 0, guideline = 0, b3 = 0, assets = 0;
-  EconomicAssumptions econ{f1, f2, f3, f4, actual, after_tax, guideline, b3, assets};
-  BalanceSheetView view{sheet, totals, date, date_answer, vested, retirement, expenses, econ};
+  DeskaFigures all;
+  BalanceSheet& sheet = all.balance_sheet;
+  BalanceSheetTotals& totals = all.balance_totals;
+  std::string& date = all.balance_sheet_date;
+  std::string& date_answer = all.date_answer;
+  float& vested = all.vested_pension_interest;
+  float& retirement = all.retirement_account_assets;
+  float& expenses = all.income_totals.total_yearly_expenses;
+  float& f1 = all.assumptions.before_tax_yield_rate;
+  float& f2 = all.assumptions.inflation_rate;
+  float& f3 = all.assumptions.marginal_tax_bracket;
+  float& f4 = all.assumptions.emergency_fund_amount;
+  float& actual = all.assumptions.actual_before_tax_rate_of_return;
+  float& after_tax = all.assumptions.after_tax_rate;
+  float& guideline = all.income_totals.emergency_fund_guideline;
+  float& b3 = all.income.B(3);
+  float& assets = all.balance_totals.cash_and_investment_assets;
 };
 
 struct ModuleFixture {
   explicit ModuleFixture(float mode_flag, float run_mode = 2)
       : con(dev), store(dir.path()), program(con, store), loop(program),
-        balance(program, loop, fig.view,
+        balance(program, loop, fig.all,
                 [this] {
                   ++shared_saves;
                   return true;
                 }),
-        assumptions(program, loop, fig.econ, [this] {
+        assumptions(program, loop, fig.all, [this] {
           ++shared_saves;
           return true;
         }) {
