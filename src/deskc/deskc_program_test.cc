@@ -157,7 +157,8 @@ TEST(DeskcPrint, AverageVariantAndSaleOfAssets) {
   ControlRecord ctl;
   ctl.mode_flag() = 4;
   Printer printer(s.dev);
-  PrintRetirementAnalysis(printer, ctl, st);
+  PrepareRetirementSummary(ctl, st);  // as the summary before the print leaves them
+  PrintRetirementAnalysis(printer, ctl, st.fig);
   const std::vector<std::string>& p = s.dev.printed();
   ASSERT_EQ(p.size(), 66u);
   EXPECT_EQ(p[8], "         Monthly Income Required in Future Dollars:.......... $ 12,966");
@@ -170,7 +171,7 @@ TEST(DeskcPrint, AverageVariantAndSaleOfAssets) {
   TestDevice dev;
   Printer printer2(dev);
   st.fig.sale_of_assets = 1;
-  PrintRetirementAnalysis(printer2, ctl, st);
+  PrintRetirementAnalysis(printer2, ctl, st.fig);
   EXPECT_EQ(dev.printed().at(49), "");
   EXPECT_EQ(dev.printed().size(), 66u);
 }

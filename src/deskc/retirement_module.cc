@@ -59,7 +59,8 @@ Next RetirementModule::ComputeAndSummary() {
 }
 
 Next RetirementModule::Summary() {
-  ShowRetirementSummary(program_, state);
+  PrepareRetirementSummary(program_.ctl, state);
+  ShowRetirementSummary(program_, state.fig);
   return loop_.OptionBlock(*this);
 }
 
@@ -73,7 +74,7 @@ Next RetirementModule::EntryPages() {
   return [this] { return Summary(); };
 }
 
-void RetirementModule::PrintPage(Printer& printer) { PrintRetirementAnalysis(printer, program_.ctl, state); }
+void RetirementModule::PrintPage(Printer& printer) { PrintRetirementAnalysis(printer, program_.ctl, state.fig); }
 
 bool RetirementModule::SaveSharedFiles() {
   PutSharedFigures(state);

@@ -18,11 +18,6 @@ void Line(Console& con, const char* label, float v, const char* picture) {
   con.PictureLine(v, picture);
 }
 
-// In the average case the years to go run to the retirement age as entered.
-void AverageYears(RetirementFigures& f) {
-  if (f.AverageInUse()) f.PAGER2 = StoreReal(static_cast<double>(f.retirement_age_entered) - f.AGE1);
-}
-
 // One source of retirement income on the printed page: its balance at
 // retirement, the growth it had, its yearly additions and its monthly
 // earnings at the after-tax rate.
@@ -86,23 +81,31 @@ void EmptyLines(Printer& p, int n) {
 
 }  // namespace
 
-void ShowRetirementSummary(Program& program, RetirementState& s) {
-  Console& con = program.con;
-  const ControlRecord& ctl = program.ctl;
+void PrepareRetirementSummary(const ControlRecord& ctl, RetirementState& s) {
   RetirementFigures& f = s.fig;
-
-  con.Clear();
   if (Demonstration(ctl)) ApplySampleFigures(f);
-  program.TitleAndHeading("RETIREMENT PLANNING");
-
   ClearAgeAbove98(f);
+  // An average runs from the retirement age as entered.
+  if (f.AverageInUse()) {
+    f.PAGER1 = f.retirement_age_entered;
+    f.PAGER2 = StoreReal(static_cast<double>(f.retirement_age_entered) - f.AGE1);
+  }
+  ClearTinyResults(f);
+  if (ctl.mode_flag() == 0) RestoreSampleResults(f);
+  s.shared.set_retirement_total_to_have(f.total_to_have);
+  s.shared.set_lump_sum_to_invest_now(f.lump_sum_now);
+  s.shared.set_yearly_additions_required(f.yearly_additions);
+}
+
+void ShowRetirementSummary(Program& program, const RetirementFigures& f) {
+  Console& con = program.con;
+  con.Clear();
+  program.TitleAndHeading("RETIREMENT PLANNING");
   const bool average = f.AverageInUse();
-  if (average) f.PAGER1 = f.retirement_age_entered;
   con.Print("Current Age:.. ");
   con.Number(f.AGE1);
   con.Print("   Retirement Age:.... ");
   con.Number(f.PAGER1);
-  AverageYears(f);
   con.Print("   Years to Go:....... ");
   con.Number(f.PAGER2);
   con.PrintLine();
@@ -124,9 +127,6 @@ void ShowRetirementSummary(Program& program, RetirementState& s) {
   con.PrintLine("                                           ------------");
   Line(con, "         Future Net Amount (Over/-Short):. ", f.FutureNetAmount(), "$#,###,###");
   con.PrintLine(kLongRule);
-
-  ClearTinyResults(f);
-  if (ctl.mode_flag() == 0) RestoreSampleResults(f);
   Line(con, "At Retirement Requirements to Fund/Mo.:.. ", f.amount_to_fund, "$##,###,###");
   Line(con, "AT RETIREMENT TOTAL TO HAVE:............. ", f.total_to_have, "$##,###,###");
   Line(con, "Lump-Sum Now to Invest:.................. ", f.lump_sum_now, "$##,###,###");
@@ -135,14 +135,9 @@ void ShowRetirementSummary(Program& program, RetirementState& s) {
   con.PrintLine(" Rate of Return)");
   Line(con, "Yearly Additions Required to Meet Goal:.. ", f.yearly_additions, "$##,###,###");
   // The rule under this line is the first line of the option block.
-
-  s.shared.set_retirement_total_to_have(f.total_to_have);
-  s.shared.set_lump_sum_to_invest_now(f.lump_sum_now);
-  s.shared.set_yearly_additions_required(f.yearly_additions);
 }
 
-void PrintRetirementAnalysis(Printer& p, const ControlRecord& ctl, RetirementState& s) {
-  RetirementFigures& f = s.fig;
+void PrintRetirementAnalysis(Printer& p, const ControlRecord& ctl, const RetirementFigures& f) {
   const bool laser = ctl.printer_type() == 1;
   const bool average = f.AverageInUse();
   const float inflation = f.inflation;
@@ -157,7 +152,6 @@ void PrintRetirementAnalysis(Printer& p, const ControlRecord& ctl, RetirementSta
     p.PrintLine("                     -----------------------------------");
   }
   p.PrintLine();
-  AverageYears(f);
   p.Print("         Illustration for Retirement in");
   p.Number(f.PAGER2);
   p.Print("years at age: ");

@@ -1,7 +1,9 @@
 // The RETIREMENT PLANNING summary screen and the printed PERSONAL RETIREMENT
-// ANALYSIS. The summary makes the summary-time adjustments as it shows its
-// lines, so the printed page shows the figures exactly as the summary last
-// showed them.
+// ANALYSIS. Before each showing of the summary its figures are made ready
+// (the sample case in demonstration mode, an age past 98 cleared, the years to
+// go of an average, tiny results cleared); the screen and the printed page
+// then show them as they stand, so the page shows exactly what the summary
+// last showed.
 #pragma once
 
 #include "common/console.h"
@@ -11,12 +13,16 @@
 
 namespace kovex {
 
+// Makes the figures ready for a showing of the summary, and copies K, L and
+// YA into GEN3.DAT's record as the summary shows them.
+void PrepareRetirementSummary(const ControlRecord& ctl, RetirementState& s);
+
 // Prints the summary down to its last figure line (the option block follows
-// directly), and copies K, L and YA into GEN3.DAT's record.
-void ShowRetirementSummary(Program& program, RetirementState& s);
+// directly).
+void ShowRetirementSummary(Program& program, const RetirementFigures& f);
 
 // The printed analysis: on a laser printer 4 empty lines first, then the 56
 // lines of the page, then 10 empty lines (3 on a laser printer).
-void PrintRetirementAnalysis(Printer& printer, const ControlRecord& ctl, RetirementState& s);
+void PrintRetirementAnalysis(Printer& printer, const ControlRecord& ctl, const RetirementFigures& f);
 
 }  // namespace kovex
