@@ -105,6 +105,31 @@ class SharedFiles {
   Record gen1, gen2, gen3;
 };
 
+// How a program ties one of its figures to a numeric field of the shared
+// files. Each program lists its fields in one table and copies them both ways
+// with TakeSharedFigures and PutSharedFigures; a field it only reads (a
+// figure another program produces) is marked kTakenOnly, so that its bytes go
+// back exactly as they came.
+template <class Figures>
+struct SharedFigure {
+  enum Direction { kBothWays, kTakenOnly };
+  float (SharedFiles::*get)() const;
+  void (SharedFiles::*set)(float);
+  float& (*figure)(Figures&);
+  Direction direction = kBothWays;
+};
+
+template <class Figures, size_t N>
+void TakeSharedFigures(const SharedFiles& files, const SharedFigure<Figures> (&table)[N], Figures& f) {
+  for (const SharedFigure<Figures>& b : table) b.figure(f) = (files.*b.get)();
+}
+
+template <class Figures, size_t N>
+void PutSharedFigures(SharedFiles& files, const SharedFigure<Figures> (&table)[N], Figures& f) {
+  for (const SharedFigure<Figures>& b : table)
+    if (b.direction == SharedFigure<Figures>::kBothWays) (files.*b.set)(b.figure(f));
+}
+
 // Reads GEN1.DAT, GEN2.DAT and GEN3.DAT whole, in this order (a missing file
 // reads as zeros).
 SharedFiles ReadSharedFiles(const DataStore& store);

@@ -6,63 +6,52 @@
 
 namespace kovex {
 
+namespace {
+
+// Every numeric field of the shared files that DESKA reads and writes back,
+// beside the figure it holds; B(1) to B(4) and the two text fields follow
+// their own rules below.
+#define FIELD(name, figure) \
+  SharedFigure<DeskaFigures> { &SharedFiles::name, &SharedFiles::set_##name, [](DeskaFigures& f) -> float& { return figure; } }
+const SharedFigure<DeskaFigures> kSharedFigures[] = {
+    FIELD(inflation_rate, f.assumptions.inflation_rate),
+    FIELD(marginal_tax_bracket, f.assumptions.marginal_tax_bracket),
+    FIELD(before_tax_yield_rate, f.assumptions.before_tax_yield_rate),
+    FIELD(actual_before_tax_rate_of_return, f.assumptions.actual_before_tax_rate_of_return),
+    FIELD(emergency_fund_amount, f.assumptions.emergency_fund_amount),
+    FIELD(total_personal_assets, f.balance_totals.total_personal_assets),
+    FIELD(total_liabilities, f.balance_totals.total_liabilities),
+    FIELD(total_yearly_income, f.income_totals.total_yearly_income),
+    FIELD(total_yearly_expenses, f.income_totals.total_yearly_expenses),
+    FIELD(total_cash_assets, f.balance_totals.total_cash_assets),
+    FIELD(vested_pension_interest, f.vested_pension_interest),
+    FIELD(mortgage_balances, f.balance_totals.mortgage_balances),
+    FIELD(insurance_policy_loans, f.balance_totals.insurance_policy_loans),
+    FIELD(other_liabilities, f.balance_totals.other_liabilities),
+    FIELD(emergency_fund_guideline, f.income_totals.emergency_fund_guideline),
+    FIELD(retirement_account_assets, f.retirement_account_assets),
+    FIELD(total_investment_assets, f.balance_totals.total_investment_assets),
+    FIELD(cash_and_investment_assets, f.balance_totals.cash_and_investment_assets),
+};
+#undef FIELD
+
+}  // namespace
+
 void ReadSharedFigures(const DataStore& store, DeskaFigures& f) {
   f.shared = ReadSharedFiles(store);
   const SharedFiles& s = f.shared;
-  BalanceSheetTotals& t = f.balance_totals;
-
-  f.assumptions.inflation_rate = s.inflation_rate();
-  f.assumptions.marginal_tax_bracket = s.marginal_tax_bracket();
-  f.assumptions.before_tax_yield_rate = s.before_tax_yield_rate();
-  f.assumptions.actual_before_tax_rate_of_return = s.actual_before_tax_rate_of_return();
+  TakeSharedFigures(s, kSharedFigures, f);
+  for (int i = 1; i <= 4; ++i) f.income.B(i) = s.income(i);
   f.balance_sheet_date = s.balance_sheet_date();
   f.date_answer = s.date_answer();
-
-  f.assumptions.emergency_fund_amount = s.emergency_fund_amount();
-  t.total_personal_assets = s.total_personal_assets();
-  t.total_liabilities = s.total_liabilities();
-  f.income_totals.total_yearly_income = s.total_yearly_income();
-  f.income_totals.total_yearly_expenses = s.total_yearly_expenses();
-  t.total_cash_assets = s.total_cash_assets();
-  f.vested_pension_interest = s.vested_pension_interest();
-  t.mortgage_balances = s.mortgage_balances();
-  t.insurance_policy_loans = s.insurance_policy_loans();
-  t.other_liabilities = s.other_liabilities();
-  f.income_totals.emergency_fund_guideline = s.emergency_fund_guideline();
-  f.retirement_account_assets = s.retirement_account_assets();
-  t.total_investment_assets = s.total_investment_assets();
-
-  for (int i = 1; i <= 4; ++i) f.income.B(i) = s.income(i);
-  t.cash_and_investment_assets = s.cash_and_investment_assets();
 }
 
 void PutSharedFigures(DeskaFigures& f) {
   SharedFiles& s = f.shared;
-  const BalanceSheetTotals& t = f.balance_totals;
-
-  s.set_inflation_rate(f.assumptions.inflation_rate);
-  s.set_marginal_tax_bracket(f.assumptions.marginal_tax_bracket);
-  s.set_before_tax_yield_rate(f.assumptions.before_tax_yield_rate);
-  s.set_actual_before_tax_rate_of_return(f.assumptions.actual_before_tax_rate_of_return);
+  PutSharedFigures(s, kSharedFigures, f);
+  for (int i = 1; i <= 4; ++i) s.set_income(i, f.income.B(i));
   if (f.balance_sheet_date != s.balance_sheet_date()) s.set_balance_sheet_date(f.balance_sheet_date);
   if (f.date_answer != s.date_answer()) s.set_date_answer(f.date_answer);
-
-  s.set_emergency_fund_amount(f.assumptions.emergency_fund_amount);
-  s.set_total_personal_assets(t.total_personal_assets);
-  s.set_total_liabilities(t.total_liabilities);
-  s.set_total_yearly_income(f.income_totals.total_yearly_income);
-  s.set_total_yearly_expenses(f.income_totals.total_yearly_expenses);
-  s.set_total_cash_assets(t.total_cash_assets);
-  s.set_vested_pension_interest(f.vested_pension_interest);
-  s.set_mortgage_balances(t.mortgage_balances);
-  s.set_insurance_policy_loans(t.insurance_policy_loans);
-  s.set_other_liabilities(t.other_liabilities);
-  s.set_emergency_fund_guideline(f.income_totals.emergency_fund_guideline);
-  s.set_retirement_account_assets(f.retirement_account_assets);
-  s.set_total_investment_assets(t.total_investment_assets);
-
-  for (int i = 1; i <= 4; ++i) s.set_income(i, f.income.B(i));
-  s.set_cash_and_investment_assets(t.cash_and_investment_assets);
 }
 
 void BalanceSheetTotalsStep(DeskaFigures& f) {

@@ -5,33 +5,39 @@
 
 namespace kovex {
 
+namespace {
+
+// Every field of the shared files that module 6 reads, beside the figure it
+// holds; the balance sheet's figures are read only, the others go back at
+// save.
+#define FIELD(name, figure, ...)                                                                        \
+  SharedFigure<RetirementState> {                                                                      \
+    &SharedFiles::name, &SharedFiles::set_##name, [](RetirementState& s) -> float& { return figure; }  \
+    __VA_OPT__(, ) __VA_ARGS__                                                                         \
+  }
+using Shared = SharedFigure<RetirementState>;
+const Shared kSharedFigures[] = {
+    FIELD(inflation_rate, s.fig.inflation),
+    FIELD(marginal_tax_bracket, s.fig.tax_bracket),
+    FIELD(retirement_bypass_answer, s.retirement_bypass_answer),
+    FIELD(before_tax_yield_rate, s.fig.yield_rate),
+    FIELD(total_cash_assets, s.fig.total_cash_assets),
+    FIELD(vested_pension_interest, s.fig.vested_pension_interest, Shared::kTakenOnly),
+    FIELD(retirement_account_assets, s.fig.retirement_account_assets, Shared::kTakenOnly),
+    FIELD(total_investment_assets, s.fig.total_investment_assets, Shared::kTakenOnly),
+    FIELD(sale_of_assets_at_retirement, s.fig.sale_of_assets),
+    FIELD(sale_of_assets_answer, s.sale_of_assets_answer),
+};
+#undef FIELD
+
+}  // namespace
+
 void LoadRetirement(const DataStore& store, RetirementState& s) {
   s.shared = ReadSharedFiles(store);
-  const SharedFiles& sh = s.shared;
-  RetirementFigures& f = s.fig;
-  f.inflation = sh.inflation_rate();
-  f.tax_bracket = sh.marginal_tax_bracket();
-  s.retirement_bypass_answer = sh.retirement_bypass_answer();
-  f.yield_rate = sh.before_tax_yield_rate();
-  f.total_cash_assets = sh.total_cash_assets();
-  f.vested_pension_interest = sh.vested_pension_interest();
-  f.retirement_account_assets = sh.retirement_account_assets();
-  f.total_investment_assets = sh.total_investment_assets();
-  f.sale_of_assets = sh.sale_of_assets_at_retirement();
-  s.sale_of_assets_answer = sh.sale_of_assets_answer();
-  ReadRetirement(store, f, s.file);
+  TakeSharedFigures(s.shared, kSharedFigures, s);
+  ReadRetirement(store, s.fig, s.file);
 }
 
-void PutSharedFigures(RetirementState& s) {
-  SharedFiles& sh = s.shared;
-  const RetirementFigures& f = s.fig;
-  sh.set_inflation_rate(f.inflation);
-  sh.set_marginal_tax_bracket(f.tax_bracket);
-  sh.set_retirement_bypass_answer(s.retirement_bypass_answer);
-  sh.set_before_tax_yield_rate(f.yield_rate);
-  sh.set_total_cash_assets(f.total_cash_assets);
-  sh.set_sale_of_assets_at_retirement(f.sale_of_assets);
-  sh.set_sale_of_assets_answer(s.sale_of_assets_answer);
-}
+void PutSharedFigures(RetirementState& s) { PutSharedFigures(s.shared, kSharedFigures, s); }
 
 }  // namespace kovex

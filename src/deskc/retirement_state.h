@@ -29,7 +29,7 @@ void LoadRetirement(const DataStore& store, RetirementState& s);
 // Puts the figures this module writes into the shared records (the economic
 // assumptions, the bypass answer, the total cash assets in both its fields,
 // the sale of assets and its answer). The three results K, L and YA are put
-// there by the summary screen as it shows them.
+// there as the summary is made ready.
 void PutSharedFigures(RetirementState& s);
 
 }  // namespace kovex
