@@ -2,6 +2,7 @@
 #include "deska/balance_sheet_totals.h"
 
 #include "deska/deska_figures.h"
+#include "testing/deska_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -9,20 +10,8 @@ namespace kovex {
 namespace {
 
 // DESKA's figures that the step reads and sets, with short names.
-struct Econ {
-  Econ() {
-    f1 = 10, f2 = 5, f3 = 35, f4 = 20000, actual = -7, b3 = 12000;
-  }
-  DeskaFigures all;
-  float& f1 = all.assumptions.before_tax_yield_rate;
-  float& f2 = all.assumptions.inflation_rate;
-  float& f3 = all.assumptions.marginal_tax_bracket;
-  float& f4 = all.assumptions.emergency_fund_amount;
-  float& actual = all.assumptions.actual_before_tax_rate_of_return;
-  float& after_tax = all.assumptions.after_tax_rate;
-  float& guideline = all.income_totals.emergency_fund_guideline;
-  float& b3 = all.income.B(3);
-  float& assets = all.balance_totals.cash_and_investment_assets;
+struct Econ : Figures {
+  Econ() { f1 = 10, f2 = 5, f3 = 35, f4 = 20000, actual = -7, b3 = 12000; }
 };
 
 // The step on the sheet `s` with the yearly expenses of module 2; the totals
