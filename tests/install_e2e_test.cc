@@ -92,6 +92,8 @@ TEST(Installed, RunsFromAnyFolderAndKeepsItsDataInTheDataFolder) {
       {"", env + " XDG_DATA_HOME=xdg", data},
       {"", env + " XDG_DATA_HOME=" + ShellQuote((t.path() / "xdg").string()), t.path() / "xdg/kovex"},
       {"", env + " KOVEX_DATA=" + ShellQuote((t.path() / "k").string()), t.path() / "k"},
+      // The programs are the installed ones, whatever KOVEX_PROGRAMS says.
+      {"", env + " KOVEX_PROGRAMS=/nowhere", data},
   };
   for (const Case& c : cases) {
     fs::remove(data / "OPNS.CTR");

@@ -81,6 +81,7 @@ const char* LineEditor::Prompt(editline* el) {
 
 std::optional<std::string> LineEditor::ReadLine(std::string_view prompt) {
   prompt_.assign(prompt);
+  el_resize(el_);  // the window may have changed size since the last answer
   int count = 0;
   const char* got = el_gets(el_, &count);
   if (!got || count <= 0) return std::nullopt;

@@ -32,7 +32,11 @@ std::string PrinterPathFromEnvironment() {
 StdDevice::StdDevice(std::string printer_path)
     : printer_path_(std::move(printer_path)),
       out_is_terminal_(::isatty(STDOUT_FILENO) == 1),
-      in_is_terminal_(::isatty(STDIN_FILENO) == 1) {}
+      in_is_terminal_(::isatty(STDIN_FILENO) == 1) {
+  // At a terminal from the start, so that Ctrl-C before the first prompt
+  // also ends the program as it does at a prompt.
+  if (in_is_terminal_ && out_is_terminal_) editor_ = std::make_unique<LineEditor>();
+}
 
 void StdDevice::Write(std::string_view text) {
   WriteAll(STDOUT_FILENO, text);
@@ -50,8 +54,7 @@ void StdDevice::Clear() {
 }
 
 std::optional<std::string> StdDevice::ReadLine() {
-  if (in_is_terminal_ && out_is_terminal_) {
-    if (!editor_) editor_ = std::make_unique<LineEditor>();
+  if (editor_) {
     // The editor writes the prompt again from the start of the line.
     WriteAll(STDOUT_FILENO, "\r");
     std::optional<std::string> line = editor_->ReadLine(line_so_far_);

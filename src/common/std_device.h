@@ -27,7 +27,7 @@ class StdDevice : public Device {
   bool out_is_terminal_;
   bool in_is_terminal_;
   bool printer_warned_ = false;
-  // Set up at the first answer read at a terminal.
+  // Set up when standard input and output are a terminal.
   std::unique_ptr<LineEditor> editor_;
   // What stands on the screen line since its start: the prompt.
   std::string line_so_far_;
