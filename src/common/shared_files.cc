@@ -78,6 +78,10 @@ float SharedFiles::education_lump_sum_now() const { return Get7(gen3, 1); }
 void SharedFiles::set_education_lump_sum_now(float v) { Put7(gen3, 1, v); }
 float SharedFiles::education_yearly_savings() const { return Get7(gen3, 2); }
 void SharedFiles::set_education_yearly_savings(float v) { Put7(gen3, 2, v); }
+float SharedFiles::additional_life_insurance() const { return Get7(gen3, 3); }
+void SharedFiles::set_additional_life_insurance(float v) { Put7(gen3, 3, v); }
+float SharedFiles::disability_income_gap() const { return Get7(gen3, 4); }
+void SharedFiles::set_disability_income_gap(float v) { Put7(gen3, 4, v); }
 float SharedFiles::education_fund_today() const { return Get7(gen3, 5); }
 void SharedFiles::set_education_fund_today(float v) { Put7(gen3, 5, v); }
 

@@ -83,6 +83,11 @@ class SharedFiles {
   void set_education_lump_sum_now(float v);
   float education_yearly_savings() const;          // field 2
   void set_education_yearly_savings(float v);
+  // The results of capital needs and income protection planning.
+  float additional_life_insurance() const;         // field 3
+  void set_additional_life_insurance(float v);
+  float disability_income_gap() const;             // field 4, monthly
+  void set_disability_income_gap(float v);
   float education_fund_today() const;              // field 5, before savings
   void set_education_fund_today(float v);
   // B(1) to B(4), fields 8 to 11: i is 1 to 4.

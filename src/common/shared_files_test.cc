@@ -51,6 +51,8 @@ std::vector<NumericField> Fields() {
       FIELD(2, 98, 7, total_investment_assets),
       FIELD(3, 0, 7, education_lump_sum_now),
       FIELD(3, 7, 7, education_yearly_savings),
+      FIELD(3, 14, 7, additional_life_insurance),
+      FIELD(3, 21, 7, disability_income_gap),
       FIELD(3, 28, 7, education_fund_today),
       FIELD(3, 77, 7, retirement_total_to_have),
       FIELD(3, 84, 7, lump_sum_to_invest_now),

@@ -1,0 +1,29 @@
+// The data files of DESKD's modules, one record each of numeric fields of
+// 10 bytes (a 32-bit real least significant byte first, then blanks):
+// KVX7.DAT, capital needs I(1) to I(10), 100 bytes; KVX8.DAT, income
+// protection J(1) to J(7), 70 bytes; KVX9.DAT, tax and inflation impact N(1)
+// and N(2), 20 bytes. Module 10 keeps no file.
+#pragma once
+
+#include "common/fields.h"
+#include "deskd/deskd_figures.h"
+
+namespace kovex {
+
+inline constexpr const char* kCapitalNeedsFile = "KVX7.DAT";
+inline constexpr const char* kIncomeProtectionFile = "KVX8.DAT";
+inline constexpr const char* kTaxInflationFile = "KVX9.DAT";
+inline constexpr size_t kCapitalNeedsLength = 100;
+inline constexpr size_t kIncomeProtectionLength = 70;
+inline constexpr size_t kTaxInflationLength = 20;
+
+// A field that holds no finite real (a damaged file) reads as a finite one:
+// NaN as 0, an infinity as the largest real of its sign.
+Record EncodeCapitalNeeds(const CapitalNeedsItems& in);
+CapitalNeedsItems DecodeCapitalNeeds(const Record& rec);
+Record EncodeIncomeProtection(const IncomeProtectionItems& in);
+IncomeProtectionItems DecodeIncomeProtection(const Record& rec);
+Record EncodeTaxInflation(const TaxInflationItems& in);
+TaxInflationItems DecodeTaxInflation(const Record& rec);
+
+}  // namespace kovex

@@ -1,0 +1,364 @@
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <string>
+#include <vector>
+
+#include "common/data_store.h"
+#include "deskd/deskd_entry.h"
+#include "deskd/deskd_files.h"
+#include "deskd/deskd_summary.h"
+#include "deskd/recap.h"
+#include "testing/test_device.h"
+#include "testing/testing.h"
+
+namespace kovex {
+namespace {
+
+std::vector<std::string> LinesOf(const std::string& text) {
+  std::vector<std::string> out;
+  std::string cur;
+  for (char c : text) {
+    if (c == '\n') {
+      out.push_back(cur);
+      cur.clear();
+    } else if (c != '\f') {
+      cur += c;
+    }
+  }
+  if (!cur.empty()) out.push_back(cur);
+  return out;
+}
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// How an infinity or a NaN would show in a picture or as a plain number.
+bool NonFinite(const std::string& text) {
+  for (const char* form : {"%INF", "%-INF", "%NAN", " INF ", "-INF ", " NAN "})
+    if (Has(text, form)) return true;
+  return false;
+}
+
+ControlRecord Ctl(float mode_flag, float printer_type = 0) {
+  ControlRecord c;
+  c.mode_flag() = mode_flag;
+  c.printer_type() = printer_type;
+  return c;
+}
+
+// The worked examples: yield 10, inflation 5, tax bracket 25 (r 7.5), an
+// emergency fund of $10,000.
+DeskdState Worked() {
+  DeskdState s;
+  s.rates = Rates::Of(10, 5, 25);
+  s.capital = {{15000, 150000, 25000, 58071, 0, 6000, 20, 2500, 250000, 80000}};
+  s.income = {{6000, 2500, 0, 1200, 800, 3, 20}};
+  s.tax = {100000, 10};
+  s.shared.set_emergency_fund_amount(10000);
+  return s;
+}
+
+struct Shown {
+  std::string screen;
+  std::vector<std::string> printed;
+};
+
+// The summary of module `m` and its printed page.
+Shown Show(int m, const ControlRecord& ctl, const DeskdState& s) {
+  TestDevice dev;
+  Console con(dev);
+  if (m == 7) ShowCapitalNeedsSummary(con, ctl, s), PrintCapitalNeeds(con.printer(), ctl, s);
+  if (m == 8) ShowIncomeProtectionSummary(con, ctl, s), PrintIncomeProtection(con.printer(), ctl, s);
+  if (m == 9) ShowTaxInflationSummary(con, ctl, s), PrintTaxInflation(con.printer(), ctl, s);
+  if (m == 10) {
+    Recap r = SampleRecap();
+    ShowRecap(con, ctl, r);
+    PrintRecap(con.printer(), ctl, r);
+  }
+  return {dev.screen(), dev.printed()};
+}
+
+// What every screen and page must keep to: 80 columns (79 on the screen,
+// so that no line wraps), no infinity or NaN, a summary that leaves room
+// for its option block (six lines) on a screen of 24, and a page of 66
+// lines (63 on a laser printer).
+void ExpectSound(const Shown& shown, const ControlRecord& ctl, const std::string& what) {
+  std::vector<std::string> lines = LinesOf(shown.screen);
+  EXPECT_LE(lines.size(), 18u) << what;
+  for (const std::string& l : lines) {
+    EXPECT_LE(l.size(), 79u) << what << ": " << l;
+    EXPECT_FALSE(NonFinite(l)) << what << ": " << l;
+  }
+  EXPECT_EQ(shown.printed.size(), Is(ctl.printer_type(), 1) ? 63u : 66u) << what;
+  for (const std::string& l : shown.printed) {
+    EXPECT_LE(l.size(), 80u) << what << ": " << l;
+    EXPECT_FALSE(NonFinite(l)) << what << ": " << l;
+  }
+}
+
+TEST(DeskdSummaries, WorkedExamplesToTheDollar) {
+  const ControlRecord ctl = Ctl(4);
+  const DeskdState s = Worked();
+  struct Case {
+    int module;
+    std::vector<std::string> lines;  // on the screen and, less the layout, on the page
+  };
+  const Case cases[] = {
+      {7,
+       {"Family Income Gap of $ 3,500 a Month for 20 Years",
+        "   Capital to Provide that Income:................ $   677,934",
+        "TOTAL CAPITAL NEEDS:.............................. $   926,005",
+        "Life Insurance in Force and Assets Available:..... $   330,000",
+        "ADDITIONAL LIFE INSURANCE NEEDED:................. $   596,005",
+        "(Rates: Yield 10.00%  Inflation  5.00%  Tax Bracket 25.00%  After-Tax  7.50%)"}},
+      {8,
+       {"MONTHLY DISABILITY INCOME GAP:.................... $     1,500",
+        "Yearly Disability Income Gap:..................... $    18,000",
+        "Reserve for a Waiting Period of 3 Months:......... $    15,600",
+        "Emergency Fund Set Aside:......................... $    10,000",
+        "RESERVE SHORTFALL:................................ $     5,600",
+        "Capital to Pay the Gap for 20 Years:.............. $   290,543"}},
+      {9,
+       {"    10* $   259,374 $   206,103 $   126,529 $    53,271 $    79,574",
+        "    30  $ 1,744,940 $   875,496 $   202,570 $   869,445 $   672,926",
+        "Real After-Tax Rate of Return (After Inflation):......   2.38%",
+        "Break-Even Yield (Keeps Even with Inflation after Tax):   6.67%",
+        "What $1,000 of Today Buys after 10 Years:......... $       614"}},
+  };
+  for (const Case& c : cases) {
+    Shown shown = Show(c.module, ctl, s);
+    ExpectSound(shown, ctl, "module " + std::to_string(c.module));
+    for (const std::string& line : c.lines) EXPECT_TRUE(Has(shown.screen, line + "\n")) << line;
+  }
+  // The page holds the same figures.
+  std::vector<std::string> page = Show(7, ctl, s).printed;
+  EXPECT_NE(std::find(page.begin(), page.end(),
+                      "         ADDITIONAL LIFE INSURANCE NEEDED:................ $   596,005"),
+            page.end());
+}
+
+TEST(DeskdSummaries, DemonstrationSamplesAndSampleHeadings) {
+  DeskdState s;
+  s.shared.set_emergency_fund_amount(99);  // not used: the sample is $20,000
+  for (int m : {7, 8, 9}) PutSamples(s, m);
+  const ControlRecord ctl = Ctl(0, 1);
+  Shown seven = Show(7, ctl, s);
+  EXPECT_TRUE(Has(seven.screen, "TOTAL CAPITAL NEEDS:.............................. $ 1,347,671\n"));
+  EXPECT_TRUE(Has(seven.screen, "ADDITIONAL LIFE INSURANCE NEEDED:................. $   924,471\n"));
+  Shown eight = Show(8, ctl, s);
+  EXPECT_TRUE(Has(eight.screen, "Emergency Fund Set Aside:......................... $    20,000\n"));
+  EXPECT_TRUE(Has(eight.screen, "RESERVE SHORTFALL:................................ $         0\n"));
+  EXPECT_TRUE(Has(eight.screen, "$   315,669\n"));
+  Shown nine = Show(9, ctl, s);
+  EXPECT_TRUE(Has(nine.screen, "    10* $   449,236 $   325,120 $   199,596"));
+  EXPECT_TRUE(Has(nine.screen, "  1.43%\n"));
+  EXPECT_TRUE(Has(nine.screen, "  7.69%\n"));
+  const char* headings[] = {"SAMPLE CAPITAL NEEDS ANALYSIS", "SAMPLE INCOME PROTECTION ANALYSIS",
+                            "SAMPLE TAX AND INFLATION IMPACT", "SAMPLE RECAP OF THE FINANCIAL PLAN"};
+  int m = 7;
+  for (const char* heading : headings) {
+    Shown shown = Show(m, ctl, s);
+    ExpectSound(shown, ctl, heading);
+    // A laser printer's page starts after four empty lines.
+    ASSERT_GT(shown.printed.size(), 5u);
+    EXPECT_EQ(shown.printed[3], "");
+    EXPECT_TRUE(Has(shown.printed[5], heading)) << shown.printed[5];
+    ++m;
+  }
+  // Mode flag 1 is regular but not 4: the pages are still headed SAMPLE.
+  EXPECT_TRUE(Has(Show(7, Ctl(1), Worked()).printed[1], "SAMPLE CAPITAL NEEDS ANALYSIS"));
+  EXPECT_FALSE(Has(Show(7, Ctl(4), Worked()).printed[1], "SAMPLE"));
+}
+
+TEST(DeskdSummaries, ASurplusIsShownAsASurplus) {
+  DeskdState s = Worked();
+  s.capital.I(9) = 1000000;
+  Shown shown = Show(7, Ctl(4), s);
+  EXPECT_TRUE(Has(shown.screen, "SURPLUS - NO ADDITIONAL INSURANCE NEEDED:......... $   153,995\n"));
+  EXPECT_FALSE(Has(shown.screen, "ADDITIONAL LIFE INSURANCE NEEDED"));
+  EXPECT_FALSE(Has(shown.screen, "-153,995"));
+  ExpectSound(shown, Ctl(4), "surplus");
+}
+
+TEST(DeskdSummaries, EdgeCasesGiveFiniteSensibleScreensAndPages) {
+  struct Case {
+    const char* what;
+    void (*change)(DeskdState&);
+    int module;
+    const char* shows;
+  };
+  const Case cases[] = {
+      {"no waiting period", [](DeskdState& s) { s.income.J(6) = 0; }, 8,
+       "Reserve for a Waiting Period of 0 Months:......... $         0\n"},
+      {"no years of protection", [](DeskdState& s) { s.income.J(7) = 0; }, 8,
+       "Capital to Pay the Gap for 0 Years:............... $         0\n"},
+      {"no years of family income", [](DeskdState& s) { s.capital.I(7) = 0; }, 7,
+       "   Capital to Provide that Income:................ $         0\n"},
+      {"no years invested", [](DeskdState& s) { s.tax.years = 0; }, 9,
+       "What $1,000 of Today Buys after 0 Years:.......... $     1,000\n"},
+      {"tax bracket of 100", [](DeskdState& s) { s.rates = Rates::Of(10, 5, 100); }, 9,
+       "Break-Even Yield (Keeps Even with Inflation after Tax):    none\n"},
+      {"tax bracket above 100", [](DeskdState& s) { s.rates = Rates::Of(10, 5, 140); }, 9, "   none\n"},
+      {"negative yield", [](DeskdState& s) { s.rates = Rates::Of(-5, 5, 25); }, 9, "    10* $    59,874 $    68,235 $    41,890 $    -8,361"},
+      {"negative yield, capital needs", [](DeskdState& s) { s.rates = Rates::Of(-5, 5, 25); }, 7, "-3.75%)"},
+      {"huge amounts", [](DeskdState& s) { s.capital.item.fill(FLT_MAX); }, 7, "TOTAL CAPITAL NEEDS"},
+      {"huge amount invested", [](DeskdState& s) { s.tax = {FLT_MAX, 1e30f}; }, 9, "Break-Even"},
+      {"huge: a lost yield", [](DeskdState& s) { s.rates = Rates::Of(-300, -150, 25); }, 8, "RESERVE SHORTFALL"},
+  };
+  for (const Case& c : cases) {
+    DeskdState s = Worked();
+    c.change(s);
+    Shown shown = Show(c.module, Ctl(4), s);
+    EXPECT_TRUE(Has(shown.screen, c.shows)) << c.what << "\n" << shown.screen;
+    // Huge figures may push a line past its columns, behind a "%"; every
+    // other line keeps to the screen.
+    if (std::string(c.what).rfind("huge", 0) != 0) {
+      ExpectSound(shown, Ctl(4), c.what);
+    } else {
+      EXPECT_FALSE(NonFinite(shown.screen)) << c.what;
+      for (const std::string& l : shown.printed) EXPECT_FALSE(NonFinite(l)) << c.what;
+      EXPECT_EQ(shown.printed.size(), 66u) << c.what;
+    }
+  }
+}
+
+TEST(DeskdSummaries, ChosenYearsAddARowAndThePageKeepsItsLength) {
+  DeskdState s = Worked();
+  s.tax.years = 7.5f;
+  Shown shown = Show(9, Ctl(4), s);
+  EXPECT_TRUE(Has(shown.screen, "\n   7.5* $"));
+  EXPECT_TRUE(Has(shown.screen, "\n    10  $"));
+  ExpectSound(shown, Ctl(4), "six rows");
+}
+
+// Runs module `m`'s entry pages with the answers given.
+std::string Enter(DeskdState& s, int m, const std::vector<std::string>& answers, bool demonstration = false) {
+  TestDevice dev(answers);
+  Console con(dev);
+  RunDeskdEntry(con, Ctl(demonstration ? 0 : 4), s, m);
+  EXPECT_EQ(dev.answers_left(), 0u);
+  return dev.screen();
+}
+
+TEST(DeskdEntry, LinkedItemsOfferTheSharedFigureOnReturn) {
+  DeskdState s;
+  s.capital = {{15000, 150000, 25000, 58071, 0, 6000, 20, 2500, 250000, 80000}};
+  s.shared.set_total_liabilities(422000);
+  s.shared.set_emergency_fund_amount(20000);
+  // No education fund in the shared files: I(4) is a plain amount.
+  s.shared.set_cash_and_investment_assets(173200);
+  // Page 1: Return takes the liabilities, 1 sets the emergency fund to 0,
+  // Return keeps I(4) and I(5); accepted. Page 2: 0.5 keeps I(10) although
+  // it is linked; accepted.
+  std::string screen = Enter(s, 7, {"", "", "1", "", "", "", "", "", "", "", "0.5", ""});
+  EXPECT_TRUE(Has(screen, "I(2) Debts to Pay Off:....................................... $   150,000\n"
+                          "     Return for Total Liabilities: $ 422,000, or New Data:... $ \n"));
+  EXPECT_TRUE(Has(screen, "I(4) Education Fund (Today's Dollars):....................... $    58,071\n"
+                          "     Input New Data or Press Return for Same:................ $ \n"));
+  EXPECT_TRUE(Has(screen, "     Return for Cash & Investments: $ 173,200, or New Data:.. $ 0.5\n"));
+  EXPECT_TRUE(Has(screen, "NOTE: Survivor Benefits for a Parent Usually Stop when Youngest Child is 16"));
+  EXPECT_EQ(s.capital.I(2), 422000);
+  EXPECT_EQ(s.capital.I(3), 0);
+  EXPECT_EQ(s.capital.I(4), 58071);
+  EXPECT_EQ(s.capital.I(10), 80000);
+  for (const std::string& l : LinesOf(screen)) EXPECT_LE(l.size(), 79u) << l;
+}
+
+TEST(DeskdEntry, AnswerRulesDefaultsAndReedit) {
+  DeskdState s;
+  s.income = {{6000, 2500, 0, 1200, 800, 0, 20}};
+  // Page 1: 7000 replaces J(1); REEDIT shows the page again with 7,000 as
+  // the current value, then accepted. Page 2: Return gives J(6) its 3 (it
+  // was 0), Return keeps J(7).
+  std::string screen = Enter(s, 8, {"7000", "", "", "", "", "1", "", "", "", "", "", "", "", "", ""});
+  EXPECT_EQ(s.income.J(1), 7000);
+  EXPECT_TRUE(Has(screen, "CORRECT=PRESS RETURN - REEDIT=TYPE 1 AND PRESS RETURN  1\n\f"));
+  EXPECT_TRUE(Has(screen, "J(1) Income Needed while Disabled:........................... $     7,000\n"
+                          "     Input New Data or Press Return for Same:................ $ \n"));
+  EXPECT_TRUE(Has(screen, "J(6) Waiting Period in Months:...............................  0 \n"
+                          "     Input New Data or Press Return for 3:................... \n"));
+  EXPECT_EQ(s.income.J(6), 3);
+  EXPECT_EQ(s.income.J(7), 20);
+  // Once set, Return keeps the waiting period, even at 0 offered again only
+  // after 1 has set it to 0.
+  Enter(s, 8, {"", "", "", "", "", "", "1", "", ""});
+  EXPECT_EQ(s.income.J(6), 0);
+
+  s.tax = {0, 0};
+  screen = Enter(s, 9, {"", "", ""});
+  EXPECT_EQ(s.tax.amount, 0);  // no shared figure: Return keeps 0
+  EXPECT_EQ(s.tax.years, 10);
+  EXPECT_TRUE(Has(screen, "KOVEX - TAX & INFLATION IMPACT - REGULAR MODE\n"));
+  EXPECT_TRUE(Has(screen, "CORRECT=PRESS RETURN - REEDIT=TYPE 1 AND PRESS RETURN  "));
+}
+
+TEST(DeskdEntry, DemonstrationOffersTheSampleSharedFigures) {
+  DeskdState s;
+  s.shared.set_cash_and_investment_assets(5);  // the samples stand in for the files
+  std::string screen = Enter(s, 9, {"", "", ""}, true);
+  EXPECT_TRUE(Has(screen, "KOVEX - TAX & INFLATION IMPACT - DEMONSTRATION MODE\n"));
+  EXPECT_TRUE(Has(screen, "Return for Cash & Investments: $ 173,200"));
+  EXPECT_EQ(s.tax.amount, 173200);
+}
+
+TEST(DeskdRecap, DemonstrationShowsEverySample) {
+  Shown shown = Show(10, Ctl(0), DeskdState{});
+  ExpectSound(shown, Ctl(0), "recap");
+  const char* expected[] = {
+      " 2. INCOME/EXPENSE  Yearly Income:... $   113,000 Yearly Expenses:. $   101,000\n"
+      "                    Left Over:....... $    12,000\n",
+      " 3. BALANCE SHEET   Total Assets:.... $ 1,440,200 Liabilities:..... $   422,000\n"
+      "                    Net Worth:....... $ 1,018,200\n",
+      " 4. ASSUMPTIONS     Yield 10.00% Inflation  5.00% Tax 35.00% After-Tax  6.50%\n"
+      "                    Emergency Fund:.. $    20,000\n",
+      " 5. EDUCATION       Lump Sum Now:.... $   114,111 Yearly Savings:.. $    27,398\n",
+      " 6. RETIREMENT      Total to Have:... $    66,120 Lump Sum Now:.... $    42,549\n"
+      "                    Yearly Additions: $     7,758\n",
+      " 7. LIFE INSURANCE  Additional Life Insurance Needed:... $   924,471\n",
+      " 8. DISABILITY      Monthly Disability Income Gap:...... $     1,500\n",
+      " 9. TAX & INFLATION Real After-Tax Rate of Return:......       1.43%\n",
+  };
+  for (const char* e : expected) EXPECT_TRUE(Has(shown.screen, e)) << e;
+}
+
+TEST(DeskdRecap, GathersWhatIsPlannedFromTheDataFolder) {
+  TempDir dir;
+  DataStore store(dir.path());
+  DeskdState s;
+  // Nothing saved yet: every line says so.
+  TestDevice dev;
+  Console con(dev);
+  ShowRecap(con, Ctl(4), GatherRecap(store, s));
+  for (const char* name : {" 2. INCOME/EXPENSE", " 3. BALANCE SHEET", " 4. ASSUMPTIONS", " 5. EDUCATION",
+                           " 6. RETIREMENT", " 7. LIFE INSURANCE", " 8. DISABILITY", " 9. TAX & INFLATION"})
+    EXPECT_TRUE(Has(dev.screen(), std::string(name) + std::string(20 - std::string(name).size(), ' ') +
+                                      "not yet planned\n"))
+        << name;
+
+  // Module 3 and module 6 (bypassed) and module 7 (a surplus) saved.
+  store.Write("KVXA3.DAT", Record(120, ' '));
+  store.Write("KVX6.DAT", Record(108, ' '));
+  s.capital = {{15000, 150000, 25000, 58071, 0, 6000, 20, 2500, 1000000, 80000}};
+  store.Write(kCapitalNeedsFile, EncodeCapitalNeeds(s.capital));
+  store.Write(kIncomeProtectionFile, EncodeIncomeProtection({}));
+  s.rates = Rates::Of(10, 5, 25);
+  s.shared.set_total_personal_assets(500000);
+  s.shared.set_total_liabilities(600000);
+  s.shared.set_retirement_bypass_answer(1);
+  Recap r = GatherRecap(store, s);
+  EXPECT_TRUE(r.planned[3] && r.planned[4] && r.planned[6] && r.planned[7] && r.planned[8]);
+  EXPECT_FALSE(r.planned[2] || r.planned[5] || r.planned[9]);
+  TestDevice dev2;
+  Console con2(dev2);
+  ShowRecap(con2, Ctl(4), r);
+  EXPECT_TRUE(Has(dev2.screen(), "Net Worth:....... $  -100,000\n"));
+  EXPECT_TRUE(Has(dev2.screen(), " 6. RETIREMENT      bypassed (retired)\n"));
+  EXPECT_TRUE(Has(dev2.screen(), " 7. LIFE INSURANCE  Surplus, No More Insurance Needed:.. $   153,995\n"));
+  // Planned, with a result of 0, shows 0.
+  EXPECT_TRUE(Has(dev2.screen(), " 8. DISABILITY      Monthly Disability Income Gap:...... $         0\n"));
+  EXPECT_TRUE(Has(dev2.screen(), " 9. TAX & INFLATION  not yet planned\n") ||
+              Has(dev2.screen(), " 9. TAX & INFLATION not yet planned\n"));
+}
+
+}  // namespace
+}  // namespace kovex

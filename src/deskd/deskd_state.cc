@@ -1,0 +1,47 @@
+// Loading DESKD's figures, the samples, and the rates handed back.
+#include "deskd/deskd_state.h"
+
+#include "common/data_store.h"
+#include "common/real_math.h"
+#include "deskd/deskd_files.h"
+
+namespace kovex {
+
+namespace {
+
+// A figure taken from a shared file is held finite, as every figure is.
+float Finite(float v) { return StoreReal(D(v)); }
+
+}  // namespace
+
+void LoadDeskd(const DataStore& store, DeskdState& s) {
+  s.shared = ReadSharedFiles(store);
+  s.rates = Rates::Of(Finite(s.shared.before_tax_yield_rate()), Finite(s.shared.inflation_rate()),
+                      Finite(s.shared.marginal_tax_bracket()));
+  s.capital = DecodeCapitalNeeds(store.Read(kCapitalNeedsFile, kCapitalNeedsLength));
+  s.income = DecodeIncomeProtection(store.Read(kIncomeProtectionFile, kIncomeProtectionLength));
+  s.tax = DecodeTaxInflation(store.Read(kTaxInflationFile, kTaxInflationLength));
+}
+
+void PutSamples(DeskdState& s, int module) {
+  s.rates = SampleRates();
+  if (module == 7) s.capital = SampleCapitalNeeds();
+  if (module == 8) s.income = SampleIncomeProtection();
+  if (module == 9) s.tax = SampleTaxInflation();
+}
+
+LinkedFigures Linked(const DeskdState& s, bool demonstration) {
+  if (demonstration) return LinkedFigures{422000, 20000, 154111, 173200};
+  const SharedFiles& sh = s.shared;
+  return LinkedFigures{Finite(sh.total_liabilities()), Finite(sh.emergency_fund_amount()),
+                       Finite(sh.education_fund_today()), Finite(sh.cash_and_investment_assets())};
+}
+
+void PutRates(DeskdState& s) {
+  if (!s.rates_entered) return;
+  s.shared.set_before_tax_yield_rate(s.rates.yield);
+  s.shared.set_inflation_rate(s.rates.inflation);
+  s.shared.set_marginal_tax_bracket(s.rates.tax_bracket);
+}
+
+}  // namespace kovex

@@ -1,0 +1,23 @@
+// The summary screens and printed pages of modules 7, 8 and 9. A summary
+// prints everything above the option block from the figures as they stand
+// and returns what it showed; a printed page is one page of 66 lines (63 on
+// a laser printer), headed SAMPLE unless the mode flag is 4.
+#pragma once
+
+#include "common/console.h"
+#include "common/control_record.h"
+#include "deskd/deskd_figures.h"
+#include "deskd/deskd_state.h"
+
+namespace kovex {
+
+CapitalNeedsResult ShowCapitalNeedsSummary(Console& con, const ControlRecord& ctl, const DeskdState& s);
+void PrintCapitalNeeds(Printer& p, const ControlRecord& ctl, const DeskdState& s);
+
+IncomeProtectionResult ShowIncomeProtectionSummary(Console& con, const ControlRecord& ctl, const DeskdState& s);
+void PrintIncomeProtection(Printer& p, const ControlRecord& ctl, const DeskdState& s);
+
+TaxInflationResult ShowTaxInflationSummary(Console& con, const ControlRecord& ctl, const DeskdState& s);
+void PrintTaxInflation(Printer& p, const ControlRecord& ctl, const DeskdState& s);
+
+}  // namespace kovex

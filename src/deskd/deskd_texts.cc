@@ -1,0 +1,137 @@
+// DESKD's shared screen texts.
+#include "deskd/deskd_texts.h"
+
+#include "common/program.h"
+
+namespace kovex {
+
+namespace {
+
+struct ModuleNames {
+  int module;
+  const char* title;    // followed by " - REGULAR MODE" or " - DEMONSTRATION MODE"
+  const char* heading;  // of the summary screen
+};
+
+const ModuleNames kNames[] = {
+    {7, "KOVEX - CAPITAL NEEDS (LIFE INSURANCE)", "CAPITAL NEEDS (LIFE INSURANCE) PLANNING"},
+    {8, "KOVEX - INCOME PROTECTION (DISABILITY)", "INCOME PROTECTION (DISABILITY) PLANNING"},
+    {9, "KOVEX - TAX & INFLATION IMPACT", "TAX & INFLATION IMPACT"},
+    {10, "KOVEX - RECAP OF INFORMATION", "RECAP OF INFORMATION"},
+};
+
+const ModuleNames& NamesOf(int module) {
+  for (const ModuleNames& n : kNames)
+    if (n.module == module) return n;
+  return kNames[0];
+}
+
+}  // namespace
+
+bool Demonstration(const ControlRecord& ctl) { return ctl.mode_flag() <= 0; }
+
+std::string DeskdModuleTitle(int module, float mode_flag) {
+  return std::string(NamesOf(module).title) + (Is(mode_flag, 4) ? " - REGULAR MODE" : " - DEMONSTRATION MODE");
+}
+
+void DeskdModuleTitleLine(Console& con, int module, const ControlRecord& ctl) {
+  con.Clear();
+  con.Rule();
+  con.PrintLine(DeskdModuleTitle(module, ctl.mode_flag()));
+  con.Rule();
+}
+
+const char* DeskdHeading(int module) { return NamesOf(module).heading; }
+
+void DeskdSummaryTop(Console& con, int module, const ControlRecord& ctl) {
+  con.Clear();
+  con.Rule();
+  con.PrintLine(PlannerTitle(ctl));
+  con.Rule();
+  Underlined(con, DeskdHeading(module));
+}
+
+std::string Dotted(std::string_view label, size_t width) {
+  std::string s(label);
+  s += ':';
+  while (s.size() + 1 < width) s += '.';
+  s += ' ';
+  return s;
+}
+
+void RatesLine(Console& out, const Rates& rates) {
+  out.Print("(Rates: Yield ");
+  out.Picture(rates.yield, "##.##%");
+  out.Print("  Inflation ");
+  out.Picture(rates.inflation, "##.##%");
+  out.Print("  Tax Bracket ");
+  out.Picture(rates.tax_bracket, "##.##%");
+  out.Print("  After-Tax ");
+  out.Picture(rates.after_tax, "##.##%");
+  out.PrintLine(")");
+}
+
+void Underlined(LineWriter& out, std::string_view heading) {
+  out.PrintLine(heading);
+  out.PrintLine(std::string(heading.size(), '-'));
+}
+
+void AmountLine(LineWriter& out, const Layout& at, std::string_view label, float v) {
+  out.Print(at.indent);
+  out.Print(Dotted(label, at.width));
+  out.PictureLine(v, kDollarPicture);
+}
+
+void UnderFigures(LineWriter& out, const Layout& at, char c) {
+  out.PrintLine(std::string(at.indent) + std::string(at.width, ' ') + std::string(11, c));
+}
+
+void PageRates(Printer& p, const Rates& rates) {
+  p.Print("          (Rates: Before-Tax Yield ");
+  p.Picture(rates.yield, "##.##%");
+  p.Print("   Annual Inflation ");
+  p.Picture(rates.inflation, "##.##%");
+  p.PrintLine();
+  p.Print("                  Marginal Tax Bracket ");
+  p.Picture(rates.tax_bracket, "##.##%");
+  p.Print("   After-Tax Rate ");
+  p.Picture(rates.after_tax, "##.##%");
+  p.PrintLine(")");
+}
+
+void PageRule(Printer& p) { p.PrintLine("    " + std::string(71, '-')); }
+
+void PageSection(Printer& p, std::string_view heading, bool amount) {
+  const Layout& at = kPageLayout;
+  const size_t figures = at.indent.size() + at.width;  // where the figures start, less one
+  PageRule(p);
+  std::string line = "    " + std::string(heading);
+  std::string under = "    " + std::string(heading.size(), '-');
+  if (amount) {
+    line.resize(figures + 5, ' ');
+    line += "Amount";
+    under.resize(figures, ' ');
+    under += std::string(11, '-');
+  }
+  p.PrintLine(line);
+  p.PrintLine(under);
+  p.PrintLine();
+}
+
+void PageStart(Printer& p, const ControlRecord& ctl, std::string_view heading) {
+  if (Is(ctl.printer_type(), 1)) p.EmptyLines(4);
+  PageRule(p);
+  std::string text = Is(ctl.mode_flag(), 4) ? std::string(heading) : "SAMPLE " + std::string(heading);
+  std::string indent((80 - text.size()) / 2, ' ');
+  p.PrintLine(indent + text);
+  p.PrintLine(indent + std::string(text.size(), '-'));
+  p.PrintLine();
+}
+
+void PageEnd(Printer& p, const ControlRecord& ctl) {
+  PageRule(p);
+  p.EmptyLines(Is(ctl.printer_type(), 1) ? 2 : 9);
+  p.PrintLine();
+}
+
+}  // namespace kovex

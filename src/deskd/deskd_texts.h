@@ -1,0 +1,69 @@
+// The texts DESKD's modules share: their module title lines, the dotted
+// labels of their screens and pages, and the line naming the rates a
+// module worked with.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "common/console.h"
+#include "common/control_record.h"
+#include "deskd/deskd_figures.h"
+
+namespace kovex {
+
+// Modules 7 to 10: "KOVEX - CAPITAL NEEDS (LIFE INSURANCE) - REGULAR MODE"
+// when the mode flag is 4, the DEMONSTRATION MODE title for any other value.
+std::string DeskdModuleTitle(int module, float mode_flag);
+// Clear the screen, dashed rule, module title text, dashed rule.
+void DeskdModuleTitleLine(Console& con, int module, const ControlRecord& ctl);
+// The summary screen's top: clear the screen, dashed rule, planner title,
+// dashed rule, the module's heading underlined.
+void DeskdSummaryTop(Console& con, int module, const ControlRecord& ctl);
+// The module's heading: "CAPITAL NEEDS (LIFE INSURANCE) PLANNING", ...
+const char* DeskdHeading(int module);
+
+// The label followed by a colon and dots up to `width` characters and one
+// blank, so that the figures after it stand in one column.
+std::string Dotted(std::string_view label, size_t width);
+
+// "(Rates: Yield 10.00%  Inflation  5.00%  Tax Bracket 25.00%  After-Tax
+//  7.50%)" on its own line of the screen.
+void RatesLine(Console& con, const Rates& rates);
+// The same on two lines of a printed page.
+void PageRates(Printer& p, const Rates& rates);
+
+// A heading line and its underline of hyphens of the same length.
+void Underlined(LineWriter& out, std::string_view heading);
+
+bool Demonstration(const ControlRecord& ctl);
+
+// Where a column of figures stands: the summary screens and the printed
+// pages put a dotted label before each figure.
+struct Layout {
+  std::string_view indent;  // before the label
+  size_t width;             // of the dotted label
+};
+inline constexpr Layout kScreenLayout{"", 51};
+inline constexpr Layout kPageLayout{"         ", 50};
+inline constexpr const char* kDollarPicture = "$##,###,###";
+
+// The dotted label and the figure with "$##,###,###", then the line end.
+void AmountLine(LineWriter& out, const Layout& at, std::string_view label, float v);
+// A line of `c` under the figures of the column.
+void UnderFigures(LineWriter& out, const Layout& at, char c);
+
+// The printed page's frame: a laser printer first gets four empty lines;
+// the rule, the page heading (SAMPLE before it unless the mode flag is 4),
+// centred and underlined, and an empty line. PageEnd: the rule, then the
+// empty lines that close a page of 66 lines (63 on a laser printer) when
+// the body between them holds kPageBodyLines lines.
+inline constexpr int kPageBodyLines = 51;
+void PageStart(Printer& p, const ControlRecord& ctl, std::string_view heading);
+void PageRule(Printer& p);
+// A section of a printed page: the rule, its heading with "Amount" over the
+// figures, both underlined, and an empty line.
+void PageSection(Printer& p, std::string_view heading, bool amount = true);
+void PageEnd(Printer& p, const ControlRecord& ctl);
+
+}  // namespace kovex

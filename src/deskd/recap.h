@@ -1,0 +1,44 @@
+// Module 10, the recap: one screen and one printed page that gather the
+// plan, one entry per module 2 to 9, read only. A module without its data
+// file (module 4: without a before-tax yield) says "not yet planned".
+#pragma once
+
+#include <array>
+
+#include "common/console.h"
+#include "common/control_record.h"
+#include "deskd/deskd_figures.h"
+#include "deskd/deskd_state.h"
+
+namespace kovex {
+
+class DataStore;
+
+struct Recap {
+  // planned[m] for the modules m = 2 to 9.
+  std::array<bool, 10> planned{};
+  float yearly_income = 0, yearly_expenses = 0, left_over = 0;  // 2
+  float total_assets = 0, total_liabilities = 0, net_worth = 0;  // 3
+  Rates rates;                                                   // 4
+  float emergency_fund = 0;
+  float education_lump_sum = 0, education_yearly_savings = 0;    // 5
+  bool retired = false;                                          // 6: bypassed
+  float total_to_have = 0, lump_sum_now = 0, yearly_additions = 0;
+  float additional_insurance = 0, insurance_surplus = 0;         // 7
+  float disability_gap = 0;                                      // 8
+  float real_rate = 0;                                           // 9
+};
+
+// Regular mode: the shared records and the module files as they stand in
+// the data folder. Module 7's surplus, which no shared field holds, is
+// worked out from KVX7.DAT at the current rates when no additional
+// insurance is recorded.
+Recap GatherRecap(const DataStore& store, const DeskdState& s);
+// Demonstration mode: every module's samples.
+Recap SampleRecap();
+
+// The screen above the option block.
+void ShowRecap(Console& con, const ControlRecord& ctl, const Recap& r);
+void PrintRecap(Printer& p, const ControlRecord& ctl, const Recap& r);
+
+}  // namespace kovex
