@@ -15,27 +15,10 @@
 namespace kovex {
 namespace {
 
-std::vector<std::string> LinesOf(const std::string& text) {
-  std::vector<std::string> out;
-  std::string cur;
-  for (char c : text) {
-    if (c == '\n') {
-      out.push_back(cur);
-      cur.clear();
-    } else if (c != '\f') {
-      cur += c;
-    }
-  }
-  if (!cur.empty()) out.push_back(cur);
-  return out;
-}
-
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
 // How an infinity or a NaN would show in a picture or as a plain number.
 bool NonFinite(const std::string& text) {
   for (const char* form : {"%INF", "%-INF", "%NAN", " INF ", "-INF ", " NAN "})
-    if (Has(text, form)) return true;
+    if (Contains(text, form)) return true;
   return false;
 }
 
@@ -83,7 +66,7 @@ Shown Show(int m, const ControlRecord& ctl, const DeskdState& s) {
 // for its option block (six lines) on a screen of 24, and a page of 66
 // lines (63 on a laser printer).
 void ExpectSound(const Shown& shown, const ControlRecord& ctl, const std::string& what) {
-  std::vector<std::string> lines = LinesOf(shown.screen);
+  std::vector<std::string> lines = Lines(shown.screen);
   EXPECT_LE(lines.size(), 18u) << what;
   for (const std::string& l : lines) {
     EXPECT_LE(l.size(), 79u) << what << ": " << l;
@@ -128,7 +111,7 @@ TEST(DeskdSummaries, WorkedExamplesToTheDollar) {
   for (const Case& c : cases) {
     Shown shown = Show(c.module, ctl, s);
     ExpectSound(shown, ctl, "module " + std::to_string(c.module));
-    for (const std::string& line : c.lines) EXPECT_TRUE(Has(shown.screen, line + "\n")) << line;
+    for (const std::string& line : c.lines) EXPECT_TRUE(Contains(shown.screen, line + "\n")) << line;
   }
   // The page holds the same figures.
   std::vector<std::string> page = Show(7, ctl, s).printed;
@@ -143,16 +126,16 @@ TEST(DeskdSummaries, DemonstrationSamplesAndSampleHeadings) {
   for (int m : {7, 8, 9}) PutSamples(s, m);
   const ControlRecord ctl = Ctl(0, 1);
   Shown seven = Show(7, ctl, s);
-  EXPECT_TRUE(Has(seven.screen, "TOTAL CAPITAL NEEDS:.............................. $ 1,347,671\n"));
-  EXPECT_TRUE(Has(seven.screen, "ADDITIONAL LIFE INSURANCE NEEDED:................. $   924,471\n"));
+  EXPECT_TRUE(Contains(seven.screen, "TOTAL CAPITAL NEEDS:.............................. $ 1,347,671\n"));
+  EXPECT_TRUE(Contains(seven.screen, "ADDITIONAL LIFE INSURANCE NEEDED:................. $   924,471\n"));
   Shown eight = Show(8, ctl, s);
-  EXPECT_TRUE(Has(eight.screen, "Emergency Fund Set Aside:......................... $    20,000\n"));
-  EXPECT_TRUE(Has(eight.screen, "RESERVE SHORTFALL:................................ $         0\n"));
-  EXPECT_TRUE(Has(eight.screen, "$   315,669\n"));
+  EXPECT_TRUE(Contains(eight.screen, "Emergency Fund Set Aside:......................... $    20,000\n"));
+  EXPECT_TRUE(Contains(eight.screen, "RESERVE SHORTFALL:................................ $         0\n"));
+  EXPECT_TRUE(Contains(eight.screen, "$   315,669\n"));
   Shown nine = Show(9, ctl, s);
-  EXPECT_TRUE(Has(nine.screen, "    10* $   449,236 $   325,120 $   199,596"));
-  EXPECT_TRUE(Has(nine.screen, "  1.43%\n"));
-  EXPECT_TRUE(Has(nine.screen, "  7.69%\n"));
+  EXPECT_TRUE(Contains(nine.screen, "    10* $   449,236 $   325,120 $   199,596"));
+  EXPECT_TRUE(Contains(nine.screen, "  1.43%\n"));
+  EXPECT_TRUE(Contains(nine.screen, "  7.69%\n"));
   const char* headings[] = {"SAMPLE CAPITAL NEEDS ANALYSIS", "SAMPLE INCOME PROTECTION ANALYSIS",
                             "SAMPLE TAX AND INFLATION IMPACT", "SAMPLE RECAP OF THE FINANCIAL PLAN"};
   int m = 7;
@@ -162,21 +145,21 @@ TEST(DeskdSummaries, DemonstrationSamplesAndSampleHeadings) {
     // A laser printer's page starts after four empty lines.
     ASSERT_GT(shown.printed.size(), 5u);
     EXPECT_EQ(shown.printed[3], "");
-    EXPECT_TRUE(Has(shown.printed[5], heading)) << shown.printed[5];
+    EXPECT_TRUE(Contains(shown.printed[5], heading)) << shown.printed[5];
     ++m;
   }
   // Mode flag 1 is regular but not 4: the pages are still headed SAMPLE.
-  EXPECT_TRUE(Has(Show(7, Ctl(1), Worked()).printed[1], "SAMPLE CAPITAL NEEDS ANALYSIS"));
-  EXPECT_FALSE(Has(Show(7, Ctl(4), Worked()).printed[1], "SAMPLE"));
+  EXPECT_TRUE(Contains(Show(7, Ctl(1), Worked()).printed[1], "SAMPLE CAPITAL NEEDS ANALYSIS"));
+  EXPECT_FALSE(Contains(Show(7, Ctl(4), Worked()).printed[1], "SAMPLE"));
 }
 
 TEST(DeskdSummaries, ASurplusIsShownAsASurplus) {
   DeskdState s = Worked();
   s.capital.I(9) = 1000000;
   Shown shown = Show(7, Ctl(4), s);
-  EXPECT_TRUE(Has(shown.screen, "SURPLUS - NO ADDITIONAL INSURANCE NEEDED:......... $   153,995\n"));
-  EXPECT_FALSE(Has(shown.screen, "ADDITIONAL LIFE INSURANCE NEEDED"));
-  EXPECT_FALSE(Has(shown.screen, "-153,995"));
+  EXPECT_TRUE(Contains(shown.screen, "SURPLUS - NO ADDITIONAL INSURANCE NEEDED:......... $   153,995\n"));
+  EXPECT_FALSE(Contains(shown.screen, "ADDITIONAL LIFE INSURANCE NEEDED"));
+  EXPECT_FALSE(Contains(shown.screen, "-153,995"));
   ExpectSound(shown, Ctl(4), "surplus");
 }
 
@@ -209,7 +192,7 @@ TEST(DeskdSummaries, EdgeCasesGiveFiniteSensibleScreensAndPages) {
     DeskdState s = Worked();
     c.change(s);
     Shown shown = Show(c.module, Ctl(4), s);
-    EXPECT_TRUE(Has(shown.screen, c.shows)) << c.what << "\n" << shown.screen;
+    EXPECT_TRUE(Contains(shown.screen, c.shows)) << c.what << "\n" << shown.screen;
     // Huge figures may push a line past its columns, behind a "%"; every
     // other line keeps to the screen.
     if (std::string(c.what).rfind("huge", 0) != 0) {
@@ -226,8 +209,8 @@ TEST(DeskdSummaries, ChosenYearsAddARowAndThePageKeepsItsLength) {
   DeskdState s = Worked();
   s.tax.years = 7.5f;
   Shown shown = Show(9, Ctl(4), s);
-  EXPECT_TRUE(Has(shown.screen, "\n   7.5* $"));
-  EXPECT_TRUE(Has(shown.screen, "\n    10  $"));
+  EXPECT_TRUE(Contains(shown.screen, "\n   7.5* $"));
+  EXPECT_TRUE(Contains(shown.screen, "\n    10  $"));
   ExpectSound(shown, Ctl(4), "six rows");
 }
 
@@ -251,17 +234,17 @@ TEST(DeskdEntry, LinkedItemsOfferTheSharedFigureOnReturn) {
   // Return keeps I(4) and I(5); accepted. Page 2: 0.5 keeps I(10) although
   // it is linked; accepted.
   std::string screen = Enter(s, 7, {"", "", "1", "", "", "", "", "", "", "", "0.5", ""});
-  EXPECT_TRUE(Has(screen, "I(2) Debts to Pay Off:....................................... $   150,000\n"
+  EXPECT_TRUE(Contains(screen, "I(2) Debts to Pay Off:....................................... $   150,000\n"
                           "     Return for Total Liabilities: $ 422,000, or New Data:... $ \n"));
-  EXPECT_TRUE(Has(screen, "I(4) Education Fund (Today's Dollars):....................... $    58,071\n"
+  EXPECT_TRUE(Contains(screen, "I(4) Education Fund (Today's Dollars):....................... $    58,071\n"
                           "     Input New Data or Press Return for Same:................ $ \n"));
-  EXPECT_TRUE(Has(screen, "     Return for Cash & Investments: $ 173,200, or New Data:.. $ 0.5\n"));
-  EXPECT_TRUE(Has(screen, "NOTE: Survivor Benefits for a Parent Usually Stop when Youngest Child is 16"));
+  EXPECT_TRUE(Contains(screen, "     Return for Cash & Investments: $ 173,200, or New Data:.. $ 0.5\n"));
+  EXPECT_TRUE(Contains(screen, "NOTE: Survivor Benefits for a Parent Usually Stop when Youngest Child is 16"));
   EXPECT_EQ(s.capital.I(2), 422000);
   EXPECT_EQ(s.capital.I(3), 0);
   EXPECT_EQ(s.capital.I(4), 58071);
   EXPECT_EQ(s.capital.I(10), 80000);
-  for (const std::string& l : LinesOf(screen)) EXPECT_LE(l.size(), 79u) << l;
+  for (const std::string& l : Lines(screen)) EXPECT_LE(l.size(), 79u) << l;
 }
 
 TEST(DeskdEntry, AnswerRulesDefaultsAndReedit) {
@@ -272,10 +255,10 @@ TEST(DeskdEntry, AnswerRulesDefaultsAndReedit) {
   // was 0), Return keeps J(7).
   std::string screen = Enter(s, 8, {"7000", "", "", "", "", "1", "", "", "", "", "", "", "", "", ""});
   EXPECT_EQ(s.income.J(1), 7000);
-  EXPECT_TRUE(Has(screen, "CORRECT=PRESS RETURN - REEDIT=TYPE 1 AND PRESS RETURN  1\n\f"));
-  EXPECT_TRUE(Has(screen, "J(1) Income Needed while Disabled:........................... $     7,000\n"
+  EXPECT_TRUE(Contains(screen, "CORRECT=PRESS RETURN - REEDIT=TYPE 1 AND PRESS RETURN  1\n\f"));
+  EXPECT_TRUE(Contains(screen, "J(1) Income Needed while Disabled:........................... $     7,000\n"
                           "     Input New Data or Press Return for Same:................ $ \n"));
-  EXPECT_TRUE(Has(screen, "J(6) Waiting Period in Months:...............................  0 \n"
+  EXPECT_TRUE(Contains(screen, "J(6) Waiting Period in Months:...............................  0 \n"
                           "     Input New Data or Press Return for 3:................... \n"));
   EXPECT_EQ(s.income.J(6), 3);
   EXPECT_EQ(s.income.J(7), 20);
@@ -288,16 +271,16 @@ TEST(DeskdEntry, AnswerRulesDefaultsAndReedit) {
   screen = Enter(s, 9, {"", "", ""});
   EXPECT_EQ(s.tax.amount, 0);  // no shared figure: Return keeps 0
   EXPECT_EQ(s.tax.years, 10);
-  EXPECT_TRUE(Has(screen, "KOVEX - TAX & INFLATION IMPACT - REGULAR MODE\n"));
-  EXPECT_TRUE(Has(screen, "CORRECT=PRESS RETURN - REEDIT=TYPE 1 AND PRESS RETURN  "));
+  EXPECT_TRUE(Contains(screen, "KOVEX - TAX & INFLATION IMPACT - REGULAR MODE\n"));
+  EXPECT_TRUE(Contains(screen, "CORRECT=PRESS RETURN - REEDIT=TYPE 1 AND PRESS RETURN  "));
 }
 
 TEST(DeskdEntry, DemonstrationOffersTheSampleSharedFigures) {
   DeskdState s;
   s.shared.set_cash_and_investment_assets(5);  // the samples stand in for the files
   std::string screen = Enter(s, 9, {"", "", ""}, true);
-  EXPECT_TRUE(Has(screen, "KOVEX - TAX & INFLATION IMPACT - DEMONSTRATION MODE\n"));
-  EXPECT_TRUE(Has(screen, "Return for Cash & Investments: $ 173,200"));
+  EXPECT_TRUE(Contains(screen, "KOVEX - TAX & INFLATION IMPACT - DEMONSTRATION MODE\n"));
+  EXPECT_TRUE(Contains(screen, "Return for Cash & Investments: $ 173,200"));
   EXPECT_EQ(s.tax.amount, 173200);
 }
 
@@ -318,7 +301,7 @@ TEST(DeskdRecap, DemonstrationShowsEverySample) {
       " 8. DISABILITY      Monthly Disability Income Gap:...... $     1,500\n",
       " 9. TAX & INFLATION Real After-Tax Rate of Return:......       1.43%\n",
   };
-  for (const char* e : expected) EXPECT_TRUE(Has(shown.screen, e)) << e;
+  for (const char* e : expected) EXPECT_TRUE(Contains(shown.screen, e)) << e;
 }
 
 TEST(DeskdRecap, GathersWhatIsPlannedFromTheDataFolder) {
@@ -331,7 +314,7 @@ TEST(DeskdRecap, GathersWhatIsPlannedFromTheDataFolder) {
   ShowRecap(con, Ctl(4), GatherRecap(store, s));
   for (const char* name : {" 2. INCOME/EXPENSE", " 3. BALANCE SHEET", " 4. ASSUMPTIONS", " 5. EDUCATION",
                            " 6. RETIREMENT", " 7. LIFE INSURANCE", " 8. DISABILITY", " 9. TAX & INFLATION"})
-    EXPECT_TRUE(Has(dev.screen(), std::string(name) + std::string(20 - std::string(name).size(), ' ') +
+    EXPECT_TRUE(Contains(dev.screen(), std::string(name) + std::string(20 - std::string(name).size(), ' ') +
                                       "not yet planned\n"))
         << name;
 
@@ -351,13 +334,13 @@ TEST(DeskdRecap, GathersWhatIsPlannedFromTheDataFolder) {
   TestDevice dev2;
   Console con2(dev2);
   ShowRecap(con2, Ctl(4), r);
-  EXPECT_TRUE(Has(dev2.screen(), "Net Worth:....... $  -100,000\n"));
-  EXPECT_TRUE(Has(dev2.screen(), " 6. RETIREMENT      bypassed (retired)\n"));
-  EXPECT_TRUE(Has(dev2.screen(), " 7. LIFE INSURANCE  Surplus, No More Insurance Needed:.. $   153,995\n"));
+  EXPECT_TRUE(Contains(dev2.screen(), "Net Worth:....... $  -100,000\n"));
+  EXPECT_TRUE(Contains(dev2.screen(), " 6. RETIREMENT      bypassed (retired)\n"));
+  EXPECT_TRUE(Contains(dev2.screen(), " 7. LIFE INSURANCE  Surplus, No More Insurance Needed:.. $   153,995\n"));
   // Planned, with a result of 0, shows 0.
-  EXPECT_TRUE(Has(dev2.screen(), " 8. DISABILITY      Monthly Disability Income Gap:...... $         0\n"));
-  EXPECT_TRUE(Has(dev2.screen(), " 9. TAX & INFLATION  not yet planned\n") ||
-              Has(dev2.screen(), " 9. TAX & INFLATION not yet planned\n"));
+  EXPECT_TRUE(Contains(dev2.screen(), " 8. DISABILITY      Monthly Disability Income Gap:...... $         0\n"));
+  EXPECT_TRUE(Contains(dev2.screen(), " 9. TAX & INFLATION  not yet planned\n") ||
+              Contains(dev2.screen(), " 9. TAX & INFLATION not yet planned\n"));
 }
 
 }  // namespace

@@ -59,16 +59,23 @@ std::string Dotted(std::string_view label, size_t width) {
   return s;
 }
 
-void RatesLine(Console& out, const Rates& rates) {
-  out.Print("(Rates: Yield ");
-  out.Picture(rates.yield, "##.##%");
-  out.Print("  Inflation ");
-  out.Picture(rates.inflation, "##.##%");
-  out.Print("  Tax Bracket ");
-  out.Picture(rates.tax_bracket, "##.##%");
-  out.Print("  After-Tax ");
-  out.Picture(rates.after_tax, "##.##%");
-  out.PrintLine(")");
+void RateFigures(LineWriter& out, const Rates& rates, const std::array<const char*, 4>& labels,
+                 std::string_view after) {
+  const float values[4] = {rates.yield, rates.inflation, rates.tax_bracket, rates.after_tax};
+  for (size_t i = 0; i < 4; ++i) {
+    std::string_view label = labels[i];
+    if (!label.empty() && label.front() == '\n') {
+      out.PrintLine();
+      label.remove_prefix(1);
+    }
+    out.Print(label);
+    out.Picture(values[i], "##.##%");
+  }
+  out.PrintLine(after);
+}
+
+void RatesLine(Console& con, const Rates& rates) {
+  RateFigures(con, rates, {"(Rates: Yield ", "  Inflation ", "  Tax Bracket ", "  After-Tax "}, ")");
 }
 
 void Underlined(LineWriter& out, std::string_view heading) {
@@ -87,16 +94,10 @@ void UnderFigures(LineWriter& out, const Layout& at, char c) {
 }
 
 void PageRates(Printer& p, const Rates& rates) {
-  p.Print("          (Rates: Before-Tax Yield ");
-  p.Picture(rates.yield, "##.##%");
-  p.Print("   Annual Inflation ");
-  p.Picture(rates.inflation, "##.##%");
-  p.PrintLine();
-  p.Print("                  Marginal Tax Bracket ");
-  p.Picture(rates.tax_bracket, "##.##%");
-  p.Print("   After-Tax Rate ");
-  p.Picture(rates.after_tax, "##.##%");
-  p.PrintLine(")");
+  RateFigures(p, rates,
+              {"          (Rates: Before-Tax Yield ", "   Annual Inflation ", "\n                  Marginal Tax Bracket ",
+               "   After-Tax Rate "},
+              ")");
 }
 
 void PageRule(Printer& p) { p.PrintLine("    " + std::string(71, '-')); }

@@ -3,6 +3,7 @@
 // module worked with.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,10 @@ const char* DeskdHeading(int module);
 // blank, so that the figures after it stand in one column.
 std::string Dotted(std::string_view label, size_t width);
 
+// The four rates, each with "##.##%" after its label: Y, F, T, r. A label
+// may end in '\n', which ends the line there. `after` closes the line.
+void RateFigures(LineWriter& out, const Rates& rates, const std::array<const char*, 4>& labels,
+                 std::string_view after);
 // "(Rates: Yield 10.00%  Inflation  5.00%  Tax Bracket 25.00%  After-Tax
 //  7.50%)" on its own line of the screen.
 void RatesLine(Console& con, const Rates& rates);

@@ -46,14 +46,7 @@ void WideItem(LineWriter& out, std::string_view label, float v, const char* pict
 
 void Rates4(LineWriter& out, const Rates& rates) {
   out.Tab(kFirstColumn);
-  out.Print("Yield ");
-  out.Picture(rates.yield, "##.##%");
-  out.Print(" Inflation ");
-  out.Picture(rates.inflation, "##.##%");
-  out.Print(" Tax ");
-  out.Picture(rates.tax_bracket, "##.##%");
-  out.Print(" After-Tax ");
-  out.PictureLine(rates.after_tax, "##.##%");
+  RateFigures(out, rates, {"Yield ", " Inflation ", " Tax ", " After-Tax "}, "");
 }
 
 // One module's entry: its name, then its figures or why there are none.

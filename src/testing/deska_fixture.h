@@ -86,10 +86,6 @@ struct ModuleFixture {
   int shared_saves = 0;
 };
 
-inline bool Contains(const std::string& hay, const std::string& needle) {
-  return hay.find(needle) != std::string::npos;
-}
-
 // The first line of `screen` that holds `needle` (empty when none does).
 inline std::string LineWith(const std::string& screen, const std::string& needle) {
   std::istringstream in(screen);

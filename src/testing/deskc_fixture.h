@@ -86,31 +86,6 @@ struct DeskcSession {
   }
 };
 
-inline std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::string cur;
-  for (char c : text) {
-    if (c == '\n') {
-      out.push_back(cur);
-      cur.clear();
-    } else if (c != '\f') {
-      cur += c;
-    }
-  }
-  if (!cur.empty()) out.push_back(cur);
-  return out;
-}
-
-inline bool HasLine(const std::string& screen, const std::string& line) {
-  for (const std::string& l : Lines(screen))
-    if (l == line) return true;
-  return false;
-}
-
-inline bool Contains(const std::string& hay, const std::string& needle) {
-  return hay.find(needle) != std::string::npos;
-}
-
 inline Outcome ChainOf(const char* program) { return Outcome{Outcome::Kind::kChain, program, 0}; }
 
 }  // namespace kovex
