@@ -1,5 +1,5 @@
-// The companion programs KOVEX, DESKB and DESKD run as programs; the
-// programs they chain to are recorders.
+// The companion programs KOVEX and DESKB run as programs; the programs
+// they chain to are recorders.
 #include <gtest/gtest.h>
 
 #include "testing/e2e.h"
@@ -64,9 +64,6 @@ TEST(NotInVersionPrograms, ScreenThenTheChainsOfATotalAnalysisOrASingleModule) {
   const Case cases[] = {
       {"DESKB", {1, 0, 5, 0, 55, 66, 4, 0, 99, 1}, "EDUCATION EXPENSE PLANNING", "DESKC", {1, 0, 6, 0, 55, 66, 4, 0, 99, 1}},
       {"DESKB", {2, 0, 5, 5, 55, 66, 0, 0, 99, 1}, "EDUCATION EXPENSE PLANNING", "KOVEXM", {2, 0, 0, 5, 55, 66, 0, 0, 99, 1}},
-      {"DESKD", {1, 0, 7, 0, 55, 66, 4, 0, 99, 1}, "CAPITAL NEEDS (Life Insurance) PLANNING", "KOVEXM",
-       {7, 0, 7, 0, 55, 66, 4, 0, 99, 1}},
-      {"DESKD", {2, 0, 10, 0, 55, 66, 4, 0, 99, 1}, "RECAP OF INFORMATION", "KOVEXM", {2, 0, 0, 0, 55, 66, 4, 0, 99, 1}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.program);
@@ -87,10 +84,10 @@ TEST(NotInVersionPrograms, ScreenThenTheChainsOfATotalAnalysisOrASingleModule) {
 
 TEST(NotInVersionPrograms, EndOfInputWritesNothing) {
   e2e::Session s;
-  s.UseReal("DESKD");
-  s.PutControl({1, 0, 8, 0, 0, 0, 4, 0, 0, 0});
+  s.UseReal("DESKB");
+  s.PutControl({1, 0, 5, 0, 0, 0, 4, 0, 0, 0});
   const Record before = s.Bytes("OPNS.CTR");
-  e2e::Result r = s.RunInput("DESKD", "");
+  e2e::Result r = s.RunInput("DESKB", "");
   EXPECT_NE(r.status, 0);
   EXPECT_EQ(s.Bytes("OPNS.CTR"), before);
   EXPECT_TRUE(s.Starts().empty());

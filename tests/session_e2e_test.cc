@@ -18,7 +18,9 @@ TEST(Session, OneFileOfAnswersAcrossEveryChain) {
       "3\n2\n4\n\n"  // KOVEX: utilities, laser printer, two disks, back to the main menu
       "1\n"          // planning in regular mode: KOVEXM
       "5\n\n"        // module 5: DESKB's screen, Return: back to KOVEXM
-      "7\n\n"        // module 7: DESKD's screen, Return: back to KOVEXM
+      "7\n"         // module 7: DESKD, which asks for the missing rates first,
+      "\n\n\n\n"     //   Return for 8%, 5% and 25%,
+      "\n"          //   Return at the summary saves, DESKD's subjects menu
       "11\n1\n\n1\n"  // delete all data on both disks: back to KOVEX
       "2\n"          // planning in demonstration mode: KOVEXM
       "\n1\n";       // main menu asked for, two disks: options, leave the system
@@ -39,8 +41,11 @@ TEST(Session, OneFileOfAnswersAcrossEveryChain) {
       "Choose MODULE Desired or Just Press Return for PLANNING MAIN MENU:..... 5\n",
       "EDUCATION EXPENSE PLANNING\n",
       "Choose MODULE Desired or Just Press Return for PLANNING MAIN MENU:..... 7\n",
-      "CAPITAL NEEDS (Life Insurance) PLANNING\n",
+      "NOTE: For This Module to Compute Correctly",
+      "CAPITAL NEEDS (LIFE INSURANCE) PLANNING\n",
+      "Saving Data to Data Files",
       "Choose MODULE Desired or Just Press Return for PLANNING MAIN MENU:..... 11\n",
+      "Preparation to Delete Files",
       "Prepare to Delete Data from DISK# 1\n",
       "Returning to PLANNING MAIN MENU",
       "Choose OPTION Desired (1 to 4):..... 2\n",

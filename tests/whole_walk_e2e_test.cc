@@ -1,8 +1,9 @@
 // The whole planner as a user walks it: one file of answers piped into the
 // real KOVEX, through every program of the family. A total analysis in
 // regular mode (KOVEX, KOVEXM, DESKA modules 2, 3 and 4, DESKB, DESKC module
-// 6 with a printed page, DESKD, back to the main menu), then the same walk in
-// demonstration mode, which must leave every data file as it was.
+// 6 with a printed page, DESKD modules 7 to 10, back to the main menu), then
+// the same walk in demonstration mode, which must leave every data file as
+// it was.
 #include <gtest/gtest.h>
 
 #include "common/data_store.h"
@@ -62,9 +63,26 @@ TEST(WholeWalk, TotalAnalysisInRegularModeThroughEveryProgram) {
       "(In addition to IRA/Keogh, Pension & Annuities):.... $   80000\n",
       "Lump-Sum Now to Invest:.................. $   297,905\n",
       "(Based on After-Tax  6.00% Rate of Return)\n",
-      // DESKD, then KOVEXM passes straight through (one disk) to KOVEX.
-      "CAPITAL NEEDS (Life Insurance) PLANNING\n",
-      "Not Part of this Version",
+      // DESKD: modules 7, 8 and 9 at the rates of module 4 (after tax 6%).
+      "ADDITIONAL LIFE INSURANCE NEEDED:................. $   686,883\n",
+      "(Rates: Yield  8.00%  Inflation  5.00%  Tax Bracket 25.00%  After-Tax  6.00%)\n",
+      "Emergency Fund Set Aside:......................... $     3,157\n",
+      "RESERVE SHORTFALL:................................ $    12,443\n",
+      "Capital to Pay the Gap for 20 Years:.............. $   329,491\n",
+      "    10* $   172,714 $   143,268 $    87,954",
+      // The recap gathers every module of the walk.
+      "RECAP OF INFORMATION\n",
+      " 2. INCOME/EXPENSE  Yearly Income:... $   113,000",
+      " 3. BALANCE SHEET   Total Assets:.... $    80,000",
+      " 4. ASSUMPTIONS     Yield  8.00% Inflation  5.00% Tax 25.00% After-Tax  6.00%\n",
+      " 5. EDUCATION       not yet planned\n",
+      " 6. RETIREMENT      Total to Have:",
+      "Lump Sum Now:.... $   297,905\n",
+      " 7. LIFE INSURANCE  Additional Life Insurance Needed:... $   686,883\n",
+      " 8. DISABILITY      Monthly Disability Income Gap:...... $     1,500\n",
+      " 9. TAX & INFLATION Real After-Tax Rate of Return:......       0.95%\n",
+      // Then KOVEXM passes straight through (one disk) to KOVEX.
+      "Returning to PLANNING MAIN MENU",
       "PLANNING MAIN MENU:\n",
       "Choose OPTION Desired (1 to 4):..... 4\n",
   });
@@ -72,12 +90,13 @@ TEST(WholeWalk, TotalAnalysisInRegularModeThroughEveryProgram) {
 
   // Every module's files, at their lengths; the shared files hold what each
   // module produced.
-  EXPECT_EQ(s.Files(), (std::vector<std::string>{"GEN1.DAT", "GEN2.DAT", "GEN3.DAT", "KVX6.DAT", "KVXA2.DAT",
-                                                 "KVXA3.DAT", "KVXB2.DAT", "KVXB3.DAT", "KVXC3.DAT", "OPNS.CTR",
-                                                 "PRINTER.TXT"}));
+  EXPECT_EQ(s.Files(), (std::vector<std::string>{"GEN1.DAT", "GEN2.DAT", "GEN3.DAT", "KVX6.DAT", "KVX7.DAT",
+                                                 "KVX8.DAT", "KVX9.DAT", "KVXA2.DAT", "KVXA3.DAT", "KVXB2.DAT",
+                                                 "KVXB3.DAT", "KVXC3.DAT", "OPNS.CTR", "PRINTER.TXT"}));
   const std::pair<const char*, size_t> lengths[] = {
-      {"GEN1.DAT", 64},  {"GEN2.DAT", 112},  {"GEN3.DAT", 140},  {"KVX6.DAT", 108}, {"KVXA2.DAT", 40},
-      {"KVXB2.DAT", 108}, {"KVXA3.DAT", 120}, {"KVXB3.DAT", 120}, {"KVXC3.DAT", 110}, {"OPNS.CTR", 27}};
+      {"GEN1.DAT", 64},   {"GEN2.DAT", 112},  {"GEN3.DAT", 140},  {"KVX6.DAT", 108}, {"KVX7.DAT", 100},
+      {"KVX8.DAT", 70},   {"KVX9.DAT", 20},   {"KVXA2.DAT", 40},  {"KVXB2.DAT", 108}, {"KVXA3.DAT", 120},
+      {"KVXB3.DAT", 120}, {"KVXC3.DAT", 110}, {"OPNS.CTR", 27}};
   for (const auto& [name, length] : lengths) EXPECT_EQ(s.Bytes(name).size(), length) << name;
   const SharedFiles gen = ReadSharedFiles(DataStore(s.data()));
   EXPECT_EQ(gen.before_tax_yield_rate(), 8);
@@ -89,14 +108,17 @@ TEST(WholeWalk, TotalAnalysisInRegularModeThroughEveryProgram) {
   EXPECT_EQ(gen.total_personal_assets(), 80000);
   EXPECT_NEAR(gen.lump_sum_to_invest_now(), 297905, 0.5);
   EXPECT_EQ(gen.balance_sheet_date().substr(0, 8), "10/15/90");
+  EXPECT_NEAR(gen.additional_life_insurance(), 686883, 0.5);
+  EXPECT_EQ(gen.disability_income_gap(), 1500);
 
   const std::string printed = s.Text("PRINTER.TXT");
   EXPECT_NE(printed.find("PERSONAL RETIREMENT ANALYSIS"), std::string::npos);
   EXPECT_NE(printed.find("( 6.00% After-Tax Growth Rate on $   80,000)"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("                           INCOME PROTECTION ANALYSIS\n"), std::string::npos);
 
-  // DESKD ended the analysis: KOVEXM set the return code for KOVEX, and the
-  // module DESKD left stays.
-  EXPECT_EQ(s.Control().value, (Values{7, 0, 7, 5, 0, 0, 4, 3, 0, 0}));
+  // The recap ended the analysis: KOVEXM set the return code for KOVEX, and
+  // the module DESKD left stays.
+  EXPECT_EQ(s.Control().value, (Values{7, 0, 10, 5, 0, 0, 4, 3, 0, 0}));
 }
 
 TEST(WholeWalk, DemonstrationModeShowsTheSamplesAndTouchesNoDataFile) {
@@ -107,7 +129,7 @@ TEST(WholeWalk, DemonstrationModeShowsTheSamplesAndTouchesNoDataFile) {
   std::vector<std::pair<std::string, Record>> before;
   for (const std::string& name : s.Files())
     if (name.ends_with(".DAT")) before.emplace_back(name, s.Bytes(name));
-  ASSERT_EQ(before.size(), 9u);
+  ASSERT_EQ(before.size(), 12u);
 
   std::vector<std::string> a;
   Add(a, {"2", "1"});        // demonstration mode; total analysis
@@ -115,7 +137,9 @@ TEST(WholeWalk, DemonstrationModeShowsTheSamplesAndTouchesNoDataFile) {
   Add(a, {""});              // DESKB
   Add(a, {"", "", "", "", ""});  // DESKC: set-up screen, the missing assumptions, confirm
   Add(a, {""});              // DESKC's summary: on to DESKD
-  Add(a, {"", "4"});         // DESKD; leave at the main menu
+  Add(a, {"1", "1", "2", "3", "4", "5", "", "6", "7", "8", "9", "10", ""});  // typed over in module 7
+  Add(a, {"", "", "", ""});  // modules 7, 8, 9 and the recap
+  Add(a, {"4"});             // leave at the main menu
   e2e::Result r = s.Run("KOVEX", a);
   ASSERT_FALSE(r.timed_out);
   EXPECT_EQ(r.status, 0) << r.errors;
@@ -131,12 +155,18 @@ TEST(WholeWalk, DemonstrationModeShowsTheSamplesAndTouchesNoDataFile) {
       "EDUCATION EXPENSE PLANNING\n",
       "KOVEX - RETIREMENT PLANNING - DEMONSTRATION MODE\n",
       "RETIREMENT PLANNING\n",
-      "CAPITAL NEEDS (Life Insurance) PLANNING\n",
+      // DESKD's samples, whatever was typed.
+      "KOVEX - CAPITAL NEEDS (LIFE INSURANCE) PLANNING - DEMONSTRATION MODE\n",
+      "ADDITIONAL LIFE INSURANCE NEEDED:................. $   924,471\n",
+      "Capital to Pay the Gap for 20 Years:.............. $   315,669\n",
+      "    10* $   449,236 $   325,120 $   199,596",
+      " 2. INCOME/EXPENSE  Yearly Income:... $   113,000 Yearly Expenses:. $   101,000\n",
+      " 9. TAX & INFLATION Real After-Tax Rate of Return:......       1.43%\n",
       "Choose OPTION Desired (1 to 4):..... 4\n",
   });
   for (const auto& [name, bytes] : before) EXPECT_EQ(s.Bytes(name), bytes) << name;
   EXPECT_EQ(s.Control().mode_flag(), 0);
-  EXPECT_EQ(s.Control().selected_module(), 7);
+  EXPECT_EQ(s.Control().selected_module(), 10);
 }
 
 }  // namespace

@@ -27,6 +27,19 @@ std::optional<std::string> ChainTarget(const ProgramProfile& profile, float m) {
   return module->program;
 }
 
+ProgramProfile PlanningProgramProfile(std::string name) {
+  ProgramProfile p;
+  p.name = std::move(name);
+  p.menu_heading = "PLANNING SUBJECTS MENU:";
+  p.choice_sets_run_mode = true;
+  p.loading_message = "  ----  Loading Selected SUBJECT & DATA - Wait for MENU SCREEN  ----";
+  p.delete_message = "  ----  Preparation to Delete Files - Wait for Instruction Screen  ----";
+  p.return_to = "KOVEXM";
+  p.option_prompt_for_menu = "Type OPTION# Desired or Just Return for SUBJECTS MENU (Saves New Data):... ";
+  p.clears_after_option_answer = false;
+  return p;
+}
+
 Program::Program(Console& c, DataStore& s, ProgramProfile profile) : con(c), store(s), profile_(std::move(profile)) {}
 
 void Program::ReadControlRecord() { ctl = ReadControl(store); }

@@ -102,4 +102,12 @@ struct ProgramProfile {
   Steps steps;
 };
 
+// The profile of a planning program that keeps the family's subjects menu
+// and hands every module it does not hold on by name, the way back going
+// through KOVEXM: "PLANNING SUBJECTS MENU:", every choice setting the run
+// mode, the loading and delete messages led by two blanks and four hyphens,
+// the option prompt with three dots, and the screen left as it is after the
+// option answer. The save sequence and the steps are the program's own.
+ProgramProfile PlanningProgramProfile(std::string name);
+
 }  // namespace kovex

@@ -1,4 +1,4 @@
-// The one screen of DESKB and DESKD and where each goes after it.
+// The one screen of DESKB and where it goes after it.
 #include "deskb/not_in_version.h"
 
 #include "common/control_record.h"
@@ -27,24 +27,12 @@ std::string Subject(int module) {
 
 std::string DeskbHeading(float) { return Subject(5); }
 
-std::string DeskdHeading(float m) {
-  for (int module = 7; module <= 10; ++module)
-    if (Is(m, module)) return Subject(module);
-  return "CAPITAL NEEDS, INCOME PROTECTION, TAX & INFLATION IMPACT, RECAP";
-}
-
 // After module 5 a total analysis goes on with the next module, in the
 // program that holds it.
 std::string DeskbTotal(ControlRecord& ctl) {
   const ModuleEntry* next = FindModule(static_cast<float>(NextModule(5)));
   ctl.selected_module() = static_cast<float>(next->number);
   return next->program;
-}
-
-// Modules 7 to 10 end a total analysis: back towards the main menu.
-std::string DeskdTotal(ControlRecord& ctl) {
-  ctl.run_mode() = 7;
-  return "KOVEXM";
 }
 
 Next Screen(Console& con, DataStore& store, ControlRecord& ctl, const Companion& c) {
@@ -87,11 +75,6 @@ Outcome Run(Console& con, DataStore& store, const Companion& c) {
 Outcome RunDeskb(Console& con, DataStore& store) {
   static const Companion kDeskb{DeskbHeading, DeskbTotal};
   return Run(con, store, kDeskb);
-}
-
-Outcome RunDeskd(Console& con, DataStore& store) {
-  static const Companion kDeskd{DeskdHeading, DeskdTotal};
-  return Run(con, store, kDeskd);
 }
 
 }  // namespace kovex

@@ -20,20 +20,13 @@ struct Case {
   Values written;
 };
 
-TEST(NotInVersion, ScreenAndWhereEachGoes) {
+TEST(NotInVersion, ScreenAndWhereItGoes) {
   const Case cases[] = {
       // DESKB: a total analysis goes on to module 6; otherwise to the menu.
       {RunDeskb, {1, 0, 5, 0, 55, 66, 4, 0, 99, 1}, "EDUCATION EXPENSE PLANNING", "DESKC",
        {1, 0, 6, 0, 55, 66, 4, 0, 99, 1}},
       {RunDeskb, {2, 0, 5, 5, 55, 66, 0, 0, 99, 0}, "EDUCATION EXPENSE PLANNING", "KOVEXM",
        {2, 0, 0, 5, 55, 66, 0, 0, 99, 0}},
-      // DESKD: a total analysis ends towards the main menu.
-      {RunDeskd, {1, 0, 7, 0, 55, 66, 4, 0, 99, 1}, "CAPITAL NEEDS (Life Insurance) PLANNING", "KOVEXM",
-       {7, 0, 7, 0, 55, 66, 4, 0, 99, 1}},
-      {RunDeskd, {2, 0, 8, 0, 55, 66, 4, 0, 99, 1}, "INCOME PROTECTION (Disability) PLANNING", "KOVEXM",
-       {2, 0, 0, 0, 55, 66, 4, 0, 99, 1}},
-      {RunDeskd, {2, 0, 9, 0, 0, 0, 4, 0, 0, 0}, "TAX & INFLATION IMPACT", "KOVEXM", {2, 0, 0, 0, 0, 0, 4, 0, 0, 0}},
-      {RunDeskd, {5, 1, 10, 0, 0, 0, 4, 0, 0, 0}, "RECAP OF INFORMATION", "KOVEXM", {2, 1, 0, 0, 0, 0, 4, 0, 0, 0}},
   };
   for (const Case& c : cases) {
     TempDir dir;

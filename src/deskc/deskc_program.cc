@@ -4,15 +4,7 @@
 namespace kovex {
 
 ProgramProfile DeskcProfile() {
-  ProgramProfile p;
-  p.name = "DESKC";
-  p.menu_heading = "PLANNING SUBJECTS MENU:";
-  p.choice_sets_run_mode = true;
-  p.loading_message = "  ----  Loading Selected SUBJECT & DATA - Wait for MENU SCREEN  ----";
-  p.delete_message = "  ----  Preparation to Delete Files - Wait for Instruction Screen  ----";
-  p.return_to = "KOVEXM";
-  p.option_prompt_for_menu = "Type OPTION# Desired or Just Return for SUBJECTS MENU (Saves New Data):... ";
-  p.clears_after_option_answer = false;
+  ProgramProfile p = PlanningProgramProfile("DESKC");
   // The shared planning summary files first, then KVX6.DAT, each under its
   // own message; the second screen is cleared in every mode.
   p.selects_next_module_before_saving = true;

@@ -6,6 +6,7 @@
 
 #include "common/answers.h"
 #include "common/format.h"
+#include "common/missing_assumptions.h"
 #include "common/module_loop.h"
 #include "deskd/deskd_texts.h"
 
@@ -112,7 +113,7 @@ void RunDeskdEntry(Console& con, const ControlRecord& ctl, DeskdState& s, int mo
   for (const Page& page : Pages()) {
     if (page.module != module) continue;
     do {
-      DeskdModuleTitleLine(con, module, ctl);
+      ModuleTitleLine(con, module, ctl);
       con.Print(page.heading);
       con.Tab(47);
       con.PrintLine("(If Changing Data to 0, Type 1)");
@@ -122,7 +123,7 @@ void RunDeskdEntry(Console& con, const ControlRecord& ctl, DeskdState& s, int mo
       for (size_t i = 0; i < page.items.size(); ++i)
         AskItem(con, page.items[i], Figure(s, module, page.first + static_cast<int>(i)), linked);
       con.Rule();
-    } while (ReeditRequested(con, Confirmation::kDeskcAssumptions));
+    } while (ReeditRequested(con, kAssumptionsConfirmation));
   }
 }
 

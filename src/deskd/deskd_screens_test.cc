@@ -7,6 +7,7 @@
 #include "common/data_store.h"
 #include "deskd/deskd_entry.h"
 #include "deskd/deskd_files.h"
+#include "deskd/deskd_program.h"
 #include "deskd/deskd_summary.h"
 #include "deskd/recap.h"
 #include "testing/test_device.h"
@@ -48,17 +49,32 @@ struct Shown {
 
 // The summary of module `m` and its printed page.
 Shown Show(int m, const ControlRecord& ctl, const DeskdState& s) {
+  TempDir dir;
+  DataStore store(dir.path());
   TestDevice dev;
   Console con(dev);
-  if (m == 7) ShowCapitalNeedsSummary(con, ctl, s), PrintCapitalNeeds(con.printer(), ctl, s);
-  if (m == 8) ShowIncomeProtectionSummary(con, ctl, s), PrintIncomeProtection(con.printer(), ctl, s);
-  if (m == 9) ShowTaxInflationSummary(con, ctl, s), PrintTaxInflation(con.printer(), ctl, s);
+  DeskdProgram program(con, store);
+  program.ctl = ctl;
+  Printer& p = con.printer();
+  if (m == 7) ShowCapitalNeedsSummary(program, s), PrintCapitalNeeds(p, ctl, s);
+  if (m == 8) ShowIncomeProtectionSummary(program, s), PrintIncomeProtection(p, ctl, s);
+  if (m == 9) ShowTaxInflationSummary(program, s), PrintTaxInflation(p, ctl, s);
   if (m == 10) {
     Recap r = SampleRecap();
-    ShowRecap(con, ctl, r);
-    PrintRecap(con.printer(), ctl, r);
+    ShowRecap(program, r);
+    PrintRecap(p, ctl, r);
   }
   return {dev.screen(), dev.printed()};
+}
+
+// The recap of the figures gathered from `store`.
+std::string RecapScreen(DataStore& store, const DeskdState& s) {
+  TestDevice dev;
+  Console con(dev);
+  DeskdProgram program(con, store);
+  program.ctl = Ctl(4);
+  ShowRecap(program, GatherRecap(store, s));
+  return dev.screen();
 }
 
 // What every screen and page must keep to: 80 columns (79 on the screen,
@@ -309,12 +325,10 @@ TEST(DeskdRecap, GathersWhatIsPlannedFromTheDataFolder) {
   DataStore store(dir.path());
   DeskdState s;
   // Nothing saved yet: every line says so.
-  TestDevice dev;
-  Console con(dev);
-  ShowRecap(con, Ctl(4), GatherRecap(store, s));
+  const std::string none = RecapScreen(store, s);
   for (const char* name : {" 2. INCOME/EXPENSE", " 3. BALANCE SHEET", " 4. ASSUMPTIONS", " 5. EDUCATION",
                            " 6. RETIREMENT", " 7. LIFE INSURANCE", " 8. DISABILITY", " 9. TAX & INFLATION"})
-    EXPECT_TRUE(Contains(dev.screen(), std::string(name) + std::string(20 - std::string(name).size(), ' ') +
+    EXPECT_TRUE(Contains(none, std::string(name) + std::string(20 - std::string(name).size(), ' ') +
                                       "not yet planned\n"))
         << name;
 
@@ -331,16 +345,14 @@ TEST(DeskdRecap, GathersWhatIsPlannedFromTheDataFolder) {
   Recap r = GatherRecap(store, s);
   EXPECT_TRUE(r.planned[3] && r.planned[4] && r.planned[6] && r.planned[7] && r.planned[8]);
   EXPECT_FALSE(r.planned[2] || r.planned[5] || r.planned[9]);
-  TestDevice dev2;
-  Console con2(dev2);
-  ShowRecap(con2, Ctl(4), r);
-  EXPECT_TRUE(Contains(dev2.screen(), "Net Worth:....... $  -100,000\n"));
-  EXPECT_TRUE(Contains(dev2.screen(), " 6. RETIREMENT      bypassed (retired)\n"));
-  EXPECT_TRUE(Contains(dev2.screen(), " 7. LIFE INSURANCE  Surplus, No More Insurance Needed:.. $   153,995\n"));
+  const std::string screen = RecapScreen(store, s);
+  EXPECT_TRUE(Contains(screen, "Net Worth:....... $  -100,000\n"));
+  EXPECT_TRUE(Contains(screen, " 6. RETIREMENT      bypassed (retired)\n"));
+  EXPECT_TRUE(Contains(screen, " 7. LIFE INSURANCE  Surplus, No More Insurance Needed:.. $   153,995\n"));
   // Planned, with a result of 0, shows 0.
-  EXPECT_TRUE(Contains(dev2.screen(), " 8. DISABILITY      Monthly Disability Income Gap:...... $         0\n"));
-  EXPECT_TRUE(Contains(dev2.screen(), " 9. TAX & INFLATION  not yet planned\n") ||
-              Contains(dev2.screen(), " 9. TAX & INFLATION not yet planned\n"));
+  EXPECT_TRUE(Contains(screen, " 8. DISABILITY      Monthly Disability Income Gap:...... $         0\n"));
+  EXPECT_TRUE(Contains(screen, " 9. TAX & INFLATION  not yet planned\n") ||
+              Contains(screen, " 9. TAX & INFLATION not yet planned\n"));
 }
 
 }  // namespace

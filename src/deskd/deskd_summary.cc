@@ -36,11 +36,12 @@ float Benefits(const IncomeProtectionItems& in) {
 
 }  // namespace
 
-CapitalNeedsResult ShowCapitalNeedsSummary(Console& con, const ControlRecord& ctl, const DeskdState& s) {
+CapitalNeedsResult ShowCapitalNeedsSummary(Program& program, const DeskdState& s) {
+  Console& con = program.con;
   const CapitalNeedsItems& in = s.capital;
   const CapitalNeedsResult r = ComputeCapitalNeeds(in, s.rates);
   const Layout& at = kScreenLayout;
-  DeskdSummaryTop(con, 7, ctl);
+  program.TitleAndHeading(DeskdHeading(7));
   AmountLine(con, at, "Final Expenses (Funeral, Estate, Medical)", in.I(1));
   AmountLine(con, at, "Debts to Pay Off", in.I(2));
   AmountLine(con, at, "Emergency Fund", in.I(3));
@@ -106,12 +107,14 @@ void PrintCapitalNeeds(Printer& p, const ControlRecord& ctl, const DeskdState& s
   PageEnd(p, ctl);
 }
 
-IncomeProtectionResult ShowIncomeProtectionSummary(Console& con, const ControlRecord& ctl, const DeskdState& s) {
+IncomeProtectionResult ShowIncomeProtectionSummary(Program& program, const DeskdState& s) {
+  Console& con = program.con;
+  const ControlRecord& ctl = program.ctl;
   const IncomeProtectionItems& in = s.income;
   const float emergency_fund = Linked(s, Demonstration(ctl)).emergency_fund;
   const IncomeProtectionResult r = ComputeIncomeProtection(in, emergency_fund, s.rates);
   const Layout& at = kScreenLayout;
-  DeskdSummaryTop(con, 8, ctl);
+  program.TitleAndHeading(DeskdHeading(8));
   AmountLine(con, at, "Income Needed while Disabled (Per Month)", in.J(1));
   AmountLine(con, at, "Less Benefits and Income that Continue", Benefits(in));
   UnderFigures(con, at, '-');
@@ -218,10 +221,11 @@ std::string ThousandBuysLabel(const TaxInflationItems& in) {
 
 }  // namespace
 
-TaxInflationResult ShowTaxInflationSummary(Console& con, const ControlRecord& ctl, const DeskdState& s) {
+TaxInflationResult ShowTaxInflationSummary(Program& program, const DeskdState& s) {
+  Console& con = program.con;
   const TaxInflationItems& in = s.tax;
   const TaxInflationResult r = ComputeTaxInflation(in, s.rates);
-  DeskdSummaryTop(con, 9, ctl);
+  program.TitleAndHeading(DeskdHeading(9));
   con.Print("Amount Invested:.. ");
   con.Picture(in.amount, kDollarPicture);
   con.PrintLine(WithCount("   Returns Taxed Every Year   (*:", in.years, "Years)"));

@@ -6,18 +6,19 @@
 
 #include "common/console.h"
 #include "common/control_record.h"
+#include "common/program.h"
 #include "deskd/deskd_figures.h"
 #include "deskd/deskd_state.h"
 
 namespace kovex {
 
-CapitalNeedsResult ShowCapitalNeedsSummary(Console& con, const ControlRecord& ctl, const DeskdState& s);
+CapitalNeedsResult ShowCapitalNeedsSummary(Program& program, const DeskdState& s);
 void PrintCapitalNeeds(Printer& p, const ControlRecord& ctl, const DeskdState& s);
 
-IncomeProtectionResult ShowIncomeProtectionSummary(Console& con, const ControlRecord& ctl, const DeskdState& s);
+IncomeProtectionResult ShowIncomeProtectionSummary(Program& program, const DeskdState& s);
 void PrintIncomeProtection(Printer& p, const ControlRecord& ctl, const DeskdState& s);
 
-TaxInflationResult ShowTaxInflationSummary(Console& con, const ControlRecord& ctl, const DeskdState& s);
+TaxInflationResult ShowTaxInflationSummary(Program& program, const DeskdState& s);
 void PrintTaxInflation(Printer& p, const ControlRecord& ctl, const DeskdState& s);
 
 }  // namespace kovex

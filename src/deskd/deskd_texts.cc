@@ -1,55 +1,19 @@
 // DESKD's shared screen texts.
 #include "deskd/deskd_texts.h"
 
-#include "common/program.h"
 
 namespace kovex {
 
 namespace {
 
-struct ModuleNames {
-  int module;
-  const char* title;    // followed by " - REGULAR MODE" or " - DEMONSTRATION MODE"
-  const char* heading;  // of the summary screen
-};
-
-const ModuleNames kNames[] = {
-    {7, "KOVEX - CAPITAL NEEDS (LIFE INSURANCE)", "CAPITAL NEEDS (LIFE INSURANCE) PLANNING"},
-    {8, "KOVEX - INCOME PROTECTION (DISABILITY)", "INCOME PROTECTION (DISABILITY) PLANNING"},
-    {9, "KOVEX - TAX & INFLATION IMPACT", "TAX & INFLATION IMPACT"},
-    {10, "KOVEX - RECAP OF INFORMATION", "RECAP OF INFORMATION"},
-};
-
-const ModuleNames& NamesOf(int module) {
-  for (const ModuleNames& n : kNames)
-    if (n.module == module) return n;
-  return kNames[0];
-}
+const char* const kHeadings[] = {"CAPITAL NEEDS (LIFE INSURANCE) PLANNING", "INCOME PROTECTION (DISABILITY) PLANNING",
+                                 "TAX & INFLATION IMPACT", "RECAP OF INFORMATION"};
 
 }  // namespace
 
 bool Demonstration(const ControlRecord& ctl) { return ctl.mode_flag() <= 0; }
 
-std::string DeskdModuleTitle(int module, float mode_flag) {
-  return std::string(NamesOf(module).title) + (Is(mode_flag, 4) ? " - REGULAR MODE" : " - DEMONSTRATION MODE");
-}
-
-void DeskdModuleTitleLine(Console& con, int module, const ControlRecord& ctl) {
-  con.Clear();
-  con.Rule();
-  con.PrintLine(DeskdModuleTitle(module, ctl.mode_flag()));
-  con.Rule();
-}
-
-const char* DeskdHeading(int module) { return NamesOf(module).heading; }
-
-void DeskdSummaryTop(Console& con, int module, const ControlRecord& ctl) {
-  con.Clear();
-  con.Rule();
-  con.PrintLine(PlannerTitle(ctl));
-  con.Rule();
-  Underlined(con, DeskdHeading(module));
-}
+const char* DeskdHeading(int module) { return module >= 7 && module <= 10 ? kHeadings[module - 7] : ""; }
 
 std::string Dotted(std::string_view label, size_t width) {
   std::string s(label);

@@ -1,4 +1,4 @@
-// The texts DESKD's modules share: their module title lines, the dotted
+// The texts DESKD's modules share: their summary headings, the dotted
 // labels of their screens and pages, and the line naming the rates a
 // module worked with.
 #pragma once
@@ -13,15 +13,8 @@
 
 namespace kovex {
 
-// Modules 7 to 10: "KOVEX - CAPITAL NEEDS (LIFE INSURANCE) - REGULAR MODE"
-// when the mode flag is 4, the DEMONSTRATION MODE title for any other value.
-std::string DeskdModuleTitle(int module, float mode_flag);
-// Clear the screen, dashed rule, module title text, dashed rule.
-void DeskdModuleTitleLine(Console& con, int module, const ControlRecord& ctl);
-// The summary screen's top: clear the screen, dashed rule, planner title,
-// dashed rule, the module's heading underlined.
-void DeskdSummaryTop(Console& con, int module, const ControlRecord& ctl);
-// The module's heading: "CAPITAL NEEDS (LIFE INSURANCE) PLANNING", ...
+// The heading of a module's summary screen, under the planner title:
+// "CAPITAL NEEDS (LIFE INSURANCE) PLANNING", ... (modules 7 to 10).
 const char* DeskdHeading(int module);
 
 // The label followed by a colon and dots up to `width` characters and one

@@ -162,9 +162,9 @@ Recap SampleRecap() {
   return r;
 }
 
-void ShowRecap(Console& con, const ControlRecord& ctl, const Recap& r) {
-  DeskdSummaryTop(con, 10, ctl);
-  for (int m = 2; m <= 9; ++m) Entry(con, m, r);
+void ShowRecap(Program& program, const Recap& r) {
+  program.TitleAndHeading(DeskdHeading(10));
+  for (int m = 2; m <= 9; ++m) Entry(program.con, m, r);
 }
 
 void PrintRecap(Printer& p, const ControlRecord& ctl, const Recap& r) {

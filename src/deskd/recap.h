@@ -7,6 +7,7 @@
 
 #include "common/console.h"
 #include "common/control_record.h"
+#include "common/program.h"
 #include "deskd/deskd_figures.h"
 #include "deskd/deskd_state.h"
 
@@ -38,7 +39,7 @@ Recap GatherRecap(const DataStore& store, const DeskdState& s);
 Recap SampleRecap();
 
 // The screen above the option block.
-void ShowRecap(Console& con, const ControlRecord& ctl, const Recap& r);
+void ShowRecap(Program& program, const Recap& r);
 void PrintRecap(Printer& p, const ControlRecord& ctl, const Recap& r);
 
 }  // namespace kovex

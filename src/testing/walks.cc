@@ -33,7 +33,18 @@ std::vector<std::string> RegularWalk() {
           "", ""});
   Add(a, {"2", ""});  // print the analysis
   Add(a, {""});       // save, on to DESKD
-  Add(a, {""});       // DESKD's screen: back to KOVEX through KOVEXM
+  // Module 7: final expenses, debts, the emergency and education funds, then
+  // the family's income; Return at I(10) takes the cash and investments of
+  // module 3.
+  Add(a, {"1", "15000", "150000", "25000", "58071", "", "", "6000", "20", "2500", "250000", "", ""});
+  Add(a, {""});  // save, on to module 8
+  // Module 8: Return at J(6) gives a waiting period of 3 months.
+  Add(a, {"1", "6000", "2500", "", "1200", "800", "", "", "20", ""});
+  Add(a, {"2", ""});  // print its page
+  Add(a, {""});       // save, on to module 9
+  Add(a, {"1", "", "", ""});  // module 9: the cash and investments, 10 years
+  Add(a, {""});       // save, on to the recap
+  Add(a, {""});       // the recap: back to KOVEX through KOVEXM
   Add(a, {"4"});      // leave
   return a;
 }

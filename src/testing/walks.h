@@ -13,7 +13,8 @@ void Returns(std::vector<std::string>& to, int n);
 
 // A total analysis in regular mode, started at KOVEX's main menu: figures
 // typed into modules 2, 3 and 4, past DESKB, module 6 entered and its
-// analysis printed, past DESKD, back at KOVEX's menu and out (status 0).
+// analysis printed, modules 7, 8 and 9 entered (module 8's page printed),
+// the recap, back at KOVEX's menu and out (status 0).
 std::vector<std::string> RegularWalk();
 
 }  // namespace kovex::e2e
