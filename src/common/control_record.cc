@@ -11,8 +11,20 @@ const char* PrinterTypeText(float printer_type) {
   return Is(printer_type, 1) ? "LASER PRINTER" : "REGULAR PRINTER";
 }
 
-namespace {
-constexpr std::array<size_t, 10> kWidths = {2, 2, 2, 2, 5, 2, 2, 4, 4, 2};
+const FileDescription& ControlFileDescription() {
+  static const FileDescription d{kControlFile, kControlLength, {
+      {0, 2, FieldKind::kWhole, "", "run mode", "whole number"},
+      {2, 2, FieldKind::kWhole, "", "presentation flag", "whole number"},
+      {4, 2, FieldKind::kWhole, "", "selected module", "whole number"},
+      {6, 2, FieldKind::kWhole, "", "disk set-up", "whole number"},
+      {8, 5, FieldKind::kWhole, "", "value 5", "whole number"},
+      {13, 2, FieldKind::kWhole, "", "value 6", "whole number"},
+      {15, 2, FieldKind::kWhole, "", "mode flag", "whole number"},
+      {17, 4, FieldKind::kWhole, "", "return code", "whole number"},
+      {21, 4, FieldKind::kWhole, "", "value 9", "whole number"},
+      {25, 2, FieldKind::kWhole, "", "printer type", "whole number"},
+  }};
+  return d;
 }
 
 int16_t ToStoredWhole(float v) {
@@ -24,25 +36,17 @@ int16_t ToStoredWhole(float v) {
 }
 
 Record EncodeControl(const ControlRecord& c) {
-  Record rec;
-  for (size_t i = 0; i < kWidths.size(); ++i) {
-    uint16_t w = static_cast<uint16_t>(ToStoredWhole(c.value[i]));
-    rec.push_back(static_cast<uint8_t>(w & 0xFF));
-    rec.push_back(static_cast<uint8_t>(w >> 8));
-    for (size_t k = 2; k < kWidths[i]; ++k) rec.push_back(' ');
-  }
+  Record rec(kControlLength, ' ');
+  const std::vector<FieldDescription>& fields = ControlFileDescription().fields;
+  for (size_t i = 0; i < fields.size(); ++i)
+    PutWhole(rec, fields[i].offset, fields[i].width, ToStoredWhole(c.value[i]));
   return rec;
 }
 
 ControlRecord DecodeControl(const Record& rec) {
   ControlRecord c;
-  size_t off = 0;
-  for (size_t i = 0; i < kWidths.size(); ++i) {
-    uint16_t w = 0;
-    if (off + 1 < rec.size()) w = static_cast<uint16_t>(rec[off] | (rec[off + 1] << 8));
-    c.value[i] = static_cast<float>(static_cast<int16_t>(w));
-    off += kWidths[i];
-  }
+  const std::vector<FieldDescription>& fields = ControlFileDescription().fields;
+  for (size_t i = 0; i < fields.size(); ++i) c.value[i] = GetWhole(rec, fields[i].offset);
   return c;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/fields.h"
+#include "common/file_description.h"
 
 namespace kovex {
 
@@ -49,6 +50,10 @@ int16_t ToStoredWhole(float v);
 Record EncodeControl(const ControlRecord& c);
 // A short record reads as 0 for every missing field.
 ControlRecord DecodeControl(const Record& rec);
+
+// OPNS.CTR field by field: the ten values by name (5, 6 and 9 have none),
+// whole numbers each.
+const FileDescription& ControlFileDescription();
 
 ControlRecord ReadControl(const DataStore& store);
 // Error text naming the file and the reason, or nullopt.

@@ -20,6 +20,20 @@ float GetReal(const Record& rec, size_t offset) {
   return std::bit_cast<float>(bits);
 }
 
+void PutWhole(Record& rec, size_t offset, size_t width, int16_t w) {
+  if (rec.size() < offset + width) rec.resize(offset + width, ' ');
+  uint16_t bits = static_cast<uint16_t>(w);
+  for (size_t i = 0; i < width; ++i)
+    rec[offset + i] = i < 2 ? static_cast<uint8_t>(bits >> (8 * i)) : ' ';
+}
+
+int16_t GetWhole(const Record& rec, size_t offset) {
+  uint16_t bits = 0;
+  for (size_t i = 0; i < 2; ++i)
+    if (offset + i < rec.size()) bits |= static_cast<uint16_t>(rec[offset + i] << (8 * i));
+  return static_cast<int16_t>(bits);
+}
+
 void PutText(Record& rec, size_t offset, size_t width, std::string_view text) {
   if (rec.size() < offset + width) rec.resize(offset + width, ' ');
   for (size_t i = 0; i < width; ++i)
@@ -31,24 +45,6 @@ std::string GetText(const Record& rec, size_t offset, size_t width) {
   for (size_t i = 0; i < width; ++i)
     s += offset + i < rec.size() ? static_cast<char>(rec[offset + i]) : '\0';
   return s;
-}
-
-std::vector<float> GetReals(const Record& rec, const std::vector<size_t>& widths) {
-  std::vector<float> out;
-  size_t off = 0;
-  for (size_t w : widths) {
-    out.push_back(GetReal(rec, off));
-    off += w;
-  }
-  return out;
-}
-
-void PutReals(Record& rec, const std::vector<size_t>& widths, const std::vector<float>& values) {
-  size_t off = 0;
-  for (size_t i = 0; i < widths.size(); ++i) {
-    PutReal(rec, off, widths[i], values[i]);
-    off += widths[i];
-  }
 }
 
 }  // namespace kovex

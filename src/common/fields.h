@@ -18,12 +18,14 @@ void PutReal(Record& rec, size_t offset, size_t width, float v);
 // Reads the first 4 bytes of the field at offset (zeros past the record end).
 float GetReal(const Record& rec, size_t offset);
 
+// Writes w into rec[offset, offset+width): 2 bytes, low byte first, then
+// blanks.
+void PutWhole(Record& rec, size_t offset, size_t width, int16_t w);
+// Reads the first 2 bytes of the field at offset (zeros past the record end).
+int16_t GetWhole(const Record& rec, size_t offset);
+
 // Text left-justified, blank-filled, cut at the width.
 void PutText(Record& rec, size_t offset, size_t width, std::string_view text);
 std::string GetText(const Record& rec, size_t offset, size_t width);
-
-// Lays out consecutive numeric fields of the given widths, from offset 0.
-std::vector<float> GetReals(const Record& rec, const std::vector<size_t>& widths);
-void PutReals(Record& rec, const std::vector<size_t>& widths, const std::vector<float>& values);
 
 }  // namespace kovex

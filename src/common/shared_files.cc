@@ -27,6 +27,70 @@ std::string TextField(const Record& r, size_t offset, size_t width) {
 
 }  // namespace
 
+const FileDescription& Gen1FileDescription() {
+  static const FileDescription d{kGen1File, kGen1Length, {
+      {0, 4, FieldKind::kReal, "F(2)", "inflation rate", "percent"},
+      {4, 4, FieldKind::kReal, "F(3)", "marginal tax bracket", "percent"},
+      {8, 4, FieldKind::kReserved, "", "reserved bytes 8-11", "hex"},
+      {12, 4, FieldKind::kReal, "", "retirement bypass answer", "number"},
+      {16, 4, FieldKind::kReal, "F(1)", "before-tax yield rate", "percent"},
+      {20, 4, FieldKind::kReal, "", "actual before-tax rate of return", "percent"},
+      {24, 10, FieldKind::kText, "", "balance sheet date", "text"},
+      {34, 10, FieldKind::kText, "", "date answer", "text"},
+      {44, 10, FieldKind::kReserved, "", "reserved bytes 44-53", "hex"},
+      {54, 10, FieldKind::kReserved, "", "reserved bytes 54-63", "hex"},
+  }};
+  return d;
+}
+
+const FileDescription& Gen2FileDescription() {
+  static const FileDescription d{kGen2File, kGen2Length, {
+      {At(1), kWide, FieldKind::kReal, "F(4)", "emergency fund amount", "dollars"},
+      {At(2), kWide, FieldKind::kReal, "", "total personal assets", "dollars"},
+      {At(3), kWide, FieldKind::kReal, "", "total liabilities", "dollars"},
+      {At(4), kWide, FieldKind::kReal, "", "total yearly income", "dollars"},
+      {At(5), kWide, FieldKind::kReal, "", "total yearly expenses", "dollars"},
+      {At(6), kWide, FieldKind::kReal, "", "total cash assets", "dollars"},
+      {At(7), kWide, FieldKind::kReal, "D(12b)", "vested pension interest", "dollars"},
+      {At(8), kWide, FieldKind::kReal, "", "mortgage balances", "dollars"},
+      {At(9), kWide, FieldKind::kReal, "E(3)", "insurance policy loans", "dollars"},
+      {At(10), kWide, FieldKind::kReal, "", "other liabilities", "dollars"},
+      {At(11), kWide, FieldKind::kReal, "", "emergency fund guideline", "dollars"},
+      {At(12), kWide, FieldKind::kReal, "", "retirement account assets", "dollars"},
+      {At(13), kWide, FieldKind::kReal, "", "total cash assets, written again", "dollars"},
+      {At(14), kWide, FieldKind::kReserved, "", "reserved bytes 91-97", "hex"},
+      {At(15), kWide, FieldKind::kReal, "", "total investment assets", "dollars"},
+      {At(16), kWide, FieldKind::kReserved, "", "reserved bytes 105-111", "hex"},
+  }};
+  return d;
+}
+
+const FileDescription& Gen3FileDescription() {
+  static const FileDescription d{kGen3File, kGen3Length, {
+      {At(1), kWide, FieldKind::kReal, "", "education total lump sum to invest now", "dollars"},
+      {At(2), kWide, FieldKind::kReal, "", "education total yearly savings required", "dollars"},
+      {At(3), kWide, FieldKind::kReal, "", "additional life insurance needed", "dollars"},
+      {At(4), kWide, FieldKind::kReal, "", "monthly disability income gap", "dollars"},
+      {At(5), kWide, FieldKind::kReal, "", "education fund needed in today's dollars", "dollars"},
+      {At(6), kWide, FieldKind::kReserved, "", "reserved bytes 35-41", "hex"},
+      {At(7), kWide, FieldKind::kReserved, "", "reserved bytes 42-48", "hex"},
+      {At(8), kWide, FieldKind::kReal, "B(1)", "your yearly salary", "dollars"},
+      {At(9), kWide, FieldKind::kReal, "B(2)", "spouse's yearly salary", "dollars"},
+      {At(10), kWide, FieldKind::kReal, "B(3)", "yearly investment income", "dollars"},
+      {At(11), kWide, FieldKind::kReal, "B(4)", "yearly other income", "dollars"},
+      {At(12), kWide, FieldKind::kReal, "", "retirement total to have", "dollars"},
+      {At(13), kWide, FieldKind::kReal, "", "lump sum to invest now", "dollars"},
+      {At(14), kWide, FieldKind::kReal, "", "yearly additions required", "dollars"},
+      {At(15), kWide, FieldKind::kReserved, "", "reserved bytes 98-104", "hex"},
+      {At(16), kWide, FieldKind::kReserved, "", "reserved bytes 105-111", "hex"},
+      {At(17), kWide, FieldKind::kReal, "", "cash and investment assets", "dollars"},
+      {At(18), kWide, FieldKind::kReal, "H(11)", "sale of assets at retirement", "dollars"},
+      {At(19), kWide, FieldKind::kReal, "H(11)", "sale of assets answer", "dollars"},
+      {At(20), kWide, FieldKind::kReserved, "", "unused bytes 133-139", "hex"},
+  }};
+  return d;
+}
+
 SharedFiles::SharedFiles() : gen1(kGen1Length, 0), gen2(kGen2Length, 0), gen3(kGen3Length, 0) {}
 
 float SharedFiles::inflation_rate() const { return GetReal(gen1, 0); }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "common/fields.h"
+#include "common/file_description.h"
 
 namespace kovex {
 
@@ -134,6 +135,12 @@ void PutSharedFigures(SharedFiles& files, const SharedFigure<Figures> (&table)[N
   for (const SharedFigure<Figures>& b : table)
     if (b.direction == SharedFigure<Figures>::kBothWays) (files.*b.set)(b.figure(f));
 }
+
+// The three records field by field, reserved fields and the unused bytes
+// 133-139 of GEN3.DAT included.
+const FileDescription& Gen1FileDescription();
+const FileDescription& Gen2FileDescription();
+const FileDescription& Gen3FileDescription();
 
 // Reads GEN1.DAT, GEN2.DAT and GEN3.DAT whole, in this order (a missing file
 // reads as zeros).

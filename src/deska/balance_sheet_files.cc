@@ -33,26 +33,84 @@ const std::vector<Field> kFieldsC = {
     &BalanceSheet::d19, &BalanceSheet::d20, &BalanceSheet::d21,
 };
 
-Record Encode(const BalanceSheet& s, const std::vector<Field>& fields) {
-  Record rec(fields.size() * kFieldWidth, ' ');
-  for (size_t i = 0; i < fields.size(); ++i) PutReal(rec, i * kFieldWidth, kFieldWidth, s.*fields[i]);
+FieldDescription Item(size_t n, std::string_view code, std::string_view name) {
+  return {kFieldWidth * (n - 1), kFieldWidth, FieldKind::kReal, code, name, "dollars"};
+}
+
+Record Encode(const BalanceSheet& s, const FileDescription& d, const std::vector<Field>& fields) {
+  Record rec(d.length, ' ');
+  for (size_t i = 0; i < fields.size(); ++i) PutReal(rec, d.fields[i].offset, d.fields[i].width, s.*fields[i]);
   return rec;
 }
 
-void Decode(const Record& rec, const std::vector<Field>& fields, BalanceSheet& s) {
-  for (size_t i = 0; i < fields.size(); ++i) s.*fields[i] = GetReal(rec, i * kFieldWidth);
+void Decode(const Record& rec, const FileDescription& d, const std::vector<Field>& fields, BalanceSheet& s) {
+  for (size_t i = 0; i < fields.size(); ++i) s.*fields[i] = GetReal(rec, d.fields[i].offset);
 }
 
 }  // namespace
 
+const FileDescription& BalanceFileADescription() {
+  static const FileDescription d{kBalanceFileA, kBalanceLengthA, {
+      Item(1, "D(1)", "checking account balance"),
+      Item(2, "D(2)", "savings account balance"),
+      Item(3, "D(3)", "money market account balance"),
+      Item(4, "D(4)", "bank certificates of deposit"),
+      Item(5, "D(5)", "other cash items"),
+      Item(6, "D(6)", "market value of stocks and securities"),
+      Item(7, "D(6)", "market value of stocks and securities, written again"),
+      Item(8, "D(7)", "market value of bonds (corporate/government)"),
+      Item(9, "D(8)", "market value of municipal bonds"),
+      Item(10, "D(9)", "market value of mutual funds"),
+      Item(11, "D(10)", "market value of other investments"),
+      Item(12, "D(11)", "cash value of life insurance"),
+  }};
+  return d;
+}
+
+const FileDescription& BalanceFileBDescription() {
+  static const FileDescription d{kBalanceFileB, kBalanceLengthB, {
+      Item(1, "", "IRA/Keogh/pension assets"),
+      Item(2, "D(13)", "market value of principal residence"),
+      Item(3, "D(14)", "market value of other real property"),
+      Item(4, "D(15)", "market value of furnishings"),
+      Item(5, "D(16)", "market value of motor vehicles"),
+      Item(6, "D(17)", "value of jewelry/art/antiques"),
+      Item(7, "D(18)", "value of personal property"),
+      Item(8, "D(12a)", "market value of IRA/Keogh accounts"),
+      Item(9, "D(12b)", "vested interest in pension accounts"),
+      Item(10, "D(12c)", "value of deferred/retirement annuities"),
+      Item(11, "E(1)", "principal residence mortgage balance"),
+      Item(12, "E(2)", "other real property mortgages"),
+  }};
+  return d;
+}
+
+const FileDescription& BalanceFileCDescription() {
+  static const FileDescription d{kBalanceFileC, kBalanceLengthC, {
+      Item(1, "E(3)", "insurance policy loans"),
+      Item(2, "E(4)", "motor vehicle loans"),
+      Item(3, "E(5)", "bank loans"),
+      Item(4, "E(6)", "other loans"),
+      Item(5, "E(7)", "revolving charge account balances"),
+      Item(6, "E(8)", "credit card balances"),
+      Item(7, "E(9)", "business loans"),
+      Item(8, "E(10)", "other liabilities"),
+      Item(9, "D(19)", "collectable debts receivable"),
+      Item(10, "D(20)", "market value of business interests"),
+      Item(11, "D(21)", "value of other assets"),
+  }};
+  return d;
+}
+
 BalanceSheetRecords EncodeBalanceSheet(const BalanceSheet& s) {
-  return {Encode(s, kFieldsA), Encode(s, kFieldsB), Encode(s, kFieldsC)};
+  return {Encode(s, BalanceFileADescription(), kFieldsA), Encode(s, BalanceFileBDescription(), kFieldsB),
+          Encode(s, BalanceFileCDescription(), kFieldsC)};
 }
 
 void DecodeBalanceSheet(const BalanceSheetRecords& r, BalanceSheet& s) {
-  Decode(r.a, kFieldsA, s);
-  Decode(r.b, kFieldsB, s);
-  Decode(r.c, kFieldsC, s);
+  Decode(r.a, BalanceFileADescription(), kFieldsA, s);
+  Decode(r.b, BalanceFileBDescription(), kFieldsB, s);
+  Decode(r.c, BalanceFileCDescription(), kFieldsC, s);
 }
 
 void ReadBalanceSheetFiles(const DataStore& store, BalanceSheet& s) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/fields.h"
+#include "common/file_description.h"
 
 namespace kovex {
 
@@ -39,6 +40,12 @@ inline constexpr const char* kSampleBalanceSheetDate = "10/15/90";
 struct BalanceSheetRecords {
   Record a, b, c;
 };
+
+// The three records field by field, in dollars; D(6) stands twice in
+// KVXA3.DAT, the second time as "written again".
+const FileDescription& BalanceFileADescription();
+const FileDescription& BalanceFileBDescription();
+const FileDescription& BalanceFileCDescription();
 
 BalanceSheetRecords EncodeBalanceSheet(const BalanceSheet& s);
 // Fills every figure the records carry. D(6) is decoded from both of its

@@ -1,7 +1,7 @@
 // Record layouts of KVXA2.DAT and KVXB2.DAT.
 #include "deska/income_statement_files.h"
 
-#include <vector>
+#include <array>
 
 #include "common/data_store.h"
 
@@ -9,32 +9,68 @@ namespace kovex {
 
 namespace {
 
-const std::vector<size_t> kIncomeWidths(4, 10);
-const std::vector<size_t> kExpenseWidths(18, 6);
+constexpr size_t kIncomeWidth = 10;
+constexpr size_t kExpenseWidth = 6;
+
+FieldDescription Income(size_t n, std::string_view code, std::string_view name) {
+  return {kIncomeWidth * (n - 1), kIncomeWidth, FieldKind::kReal, code, name, "dollars"};
+}
+FieldDescription Expense(size_t n, std::string_view code, std::string_view name) {
+  return {kExpenseWidth * (n - 1), kExpenseWidth, FieldKind::kReal, code, name, "dollars"};
+}
+
+template <size_t N>
+Record Encode(const FileDescription& d, const std::array<float, N>& values) {
+  Record rec(d.length, ' ');
+  for (size_t i = 0; i < N; ++i) PutReal(rec, d.fields[i].offset, d.fields[i].width, values[i]);
+  return rec;
+}
+
+template <size_t N>
+void Decode(const FileDescription& d, const Record& rec, std::array<float, N>& values) {
+  for (size_t i = 0; i < N; ++i) values[i] = GetReal(rec, d.fields[i].offset);
+}
 
 }  // namespace
 
-Record EncodeIncomes(const IncomeExpense& it) {
-  Record rec(kIncomeLength, ' ');
-  PutReals(rec, kIncomeWidths, std::vector<float>(it.b.begin(), it.b.end()));
-  return rec;
+const FileDescription& IncomeFileDescription() {
+  static const FileDescription d{kIncomeFile, kIncomeLength, {
+      Income(1, "B(1)", "your yearly salary"),
+      Income(2, "B(2)", "spouse's yearly salary"),
+      Income(3, "B(3)", "yearly investment income"),
+      Income(4, "B(4)", "yearly other income (rents, royalties, retirement, social security)"),
+  }};
+  return d;
 }
 
-Record EncodeExpenses(const IncomeExpense& it) {
-  Record rec(kExpenseLength, ' ');
-  PutReals(rec, kExpenseWidths, std::vector<float>(it.c.begin(), it.c.end()));
-  return rec;
+const FileDescription& ExpenseFileDescription() {
+  static const FileDescription d{kExpenseFile, kExpenseLength, {
+      Expense(1, "C(1)", "food"),
+      Expense(2, "C(2)", "housing payment"),
+      Expense(3, "C(3)", "real estate taxes"),
+      Expense(4, "C(4)", "electric/gas/oil"),
+      Expense(5, "C(5)", "telephone"),
+      Expense(6, "C(6)", "housing repairs"),
+      Expense(7, "C(7)", "other housing expenses"),
+      Expense(8, "C(8)", "auto loan payments"),
+      Expense(9, "C(9)", "gasoline/oil"),
+      Expense(10, "C(10)", "transportation repairs"),
+      Expense(11, "C(11)", "other transportation"),
+      Expense(12, "C(12)", "clothing/personal care"),
+      Expense(13, "C(13)", "medical care"),
+      Expense(14, "C(14)", "entertainment"),
+      Expense(15, "C(15)", "savings/investment"),
+      Expense(16, "C(16)", "social security taxes"),
+      Expense(17, "C(17)", "income taxes"),
+      Expense(18, "C(18)", "other expenses"),
+  }};
+  return d;
 }
 
-void DecodeIncomes(const Record& rec, IncomeExpense& it) {
-  std::vector<float> v = GetReals(rec, kIncomeWidths);
-  for (size_t i = 0; i < it.b.size(); ++i) it.b[i] = v[i];
-}
-
-void DecodeExpenses(const Record& rec, IncomeExpense& it) {
-  std::vector<float> v = GetReals(rec, kExpenseWidths);
-  for (size_t i = 0; i < it.c.size(); ++i) it.c[i] = v[i];
-}
+Record EncodeIncomes(const IncomeExpense& it) { return Encode(IncomeFileDescription(), it.b); }
+Record EncodeExpenses(const IncomeExpense& it) { return Encode(ExpenseFileDescription(), it.c); }
+void DecodeIncomes(const Record& rec, IncomeExpense& it) { Decode(IncomeFileDescription(), rec, it.b); }
+void DecodeExpenses(const Record& rec, IncomeExpense& it) { Decode(ExpenseFileDescription(), rec, it.c); }
 
 void ReadIncomeFiles(const DataStore& store, IncomeExpense& it) {
   DecodeIncomes(store.Read(kIncomeFile, kIncomeLength), it);

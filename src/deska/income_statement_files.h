@@ -5,6 +5,7 @@
 #pragma once
 
 #include "common/fields.h"
+#include "common/file_description.h"
 #include "deska/income_statement_figures.h"
 
 namespace kovex {
@@ -16,6 +17,11 @@ inline constexpr const char* kIncomeFile = "KVXA2.DAT";
 inline constexpr const char* kExpenseFile = "KVXB2.DAT";
 inline constexpr size_t kIncomeLength = 40;
 inline constexpr size_t kExpenseLength = 108;
+
+// The two records field by field: B(1) to B(4) and C(1) to C(18), yearly
+// amounts in dollars.
+const FileDescription& IncomeFileDescription();
+const FileDescription& ExpenseFileDescription();
 
 Record EncodeIncomes(const IncomeExpense& items);
 Record EncodeExpenses(const IncomeExpense& items);

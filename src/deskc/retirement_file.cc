@@ -9,8 +9,6 @@ namespace kovex {
 
 namespace {
 
-const std::vector<size_t> kWidths = {6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 10, 10, 4, 4, 4, 4, 4, 4, 4};
-
 // The figure of each field, in field order.
 template <class Figures, class Extras>
 auto Fields(Figures& f, Extras& x) {
@@ -39,18 +37,43 @@ auto Fields(Figures& f, Extras& x) {
 
 }  // namespace
 
+const FileDescription& RetirementFileDescription() {
+  static const FileDescription d{kRetirementFile, kRetirementLength, {
+      {0, 6, FieldKind::kReal, "H(1)", "current age", "years"},
+      {6, 6, FieldKind::kReal, "H(2)", "retirement age", "years"},
+      {12, 6, FieldKind::kReal, "H(4)", "social security benefit, current estimated monthly amount", "dollars"},
+      {18, 6, FieldKind::kReal, "H(3)", "desired monthly retirement income in current dollars", "dollars"},
+      {24, 6, FieldKind::kReal, "H(5)", "other retirement benefit, current monthly amount", "dollars"},
+      {30, 6, FieldKind::kReal, "H(7)", "yearly IRA/Keogh and annuity additions", "dollars"},
+      {36, 6, FieldKind::kReal, "H(9)", "yearly pension additions", "dollars"},
+      {42, 6, FieldKind::kReal, "", "adjusted other retirement benefit at retirement", "dollars"},
+      {48, 6, FieldKind::kReserved, "", "reserved bytes 48-53", "hex"},
+      {54, 6, FieldKind::kReal, "H(6)", "yearly contribution to the retirement fund", "dollars"},
+      {60, 10, FieldKind::kReal, "H(11)", "sale of assets at retirement", "dollars"},
+      {70, 10, FieldKind::kReal, "", "reserved cash and investments", "dollars"},
+      {80, 4, FieldKind::kReal, "H(1)", "current-age answer", "years"},
+      {84, 4, FieldKind::kReal, "", "future age for average", "years"},
+      {88, 4, FieldKind::kReal, "H(2)", "retirement age as entered", "years"},
+      {92, 4, FieldKind::kReal, "", "social security increase rate", "percent"},
+      {96, 4, FieldKind::kReal, "", "other benefit increase rate", "percent"},
+      {100, 4, FieldKind::kReal, "H(8)", "IRA/Keogh and annuity return rate", "percent"},
+      {104, 4, FieldKind::kReal, "H(10)", "pension return rate", "percent"},
+  }};
+  return d;
+}
+
 Record EncodeRetirement(const RetirementFigures& f, const RetirementFileExtras& x) {
-  std::vector<float> values;
-  for (const float* p : Fields(f, x)) values.push_back(*p);
+  const std::vector<FieldDescription>& fields = RetirementFileDescription().fields;
+  std::vector<const float*> values = Fields(f, x);
   Record rec(kRetirementLength, ' ');
-  PutReals(rec, kWidths, values);
+  for (size_t i = 0; i < values.size(); ++i) PutReal(rec, fields[i].offset, fields[i].width, *values[i]);
   return rec;
 }
 
 void DecodeRetirement(const Record& rec, RetirementFigures& f, RetirementFileExtras& x) {
-  std::vector<float> values = GetReals(rec, kWidths);
-  std::vector<float*> fields = Fields(f, x);
-  for (size_t i = 0; i < fields.size(); ++i) *fields[i] = values[i];
+  const std::vector<FieldDescription>& fields = RetirementFileDescription().fields;
+  std::vector<float*> values = Fields(f, x);
+  for (size_t i = 0; i < values.size(); ++i) *values[i] = GetReal(rec, fields[i].offset);
 }
 
 void ReadRetirement(const DataStore& store, RetirementFigures& f, RetirementFileExtras& x) {

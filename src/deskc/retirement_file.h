@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/fields.h"
+#include "common/file_description.h"
 #include "deskc/retirement_calc.h"
 
 namespace kovex {
@@ -21,6 +22,9 @@ struct RetirementFileExtras {
   float reserved = 0;            // field 9, carried unchanged
   float current_age_answer = 0;  // field 13, the real last typed at H(1)
 };
+
+// The record field by field, in field order.
+const FileDescription& RetirementFileDescription();
 
 Record EncodeRetirement(const RetirementFigures& f, const RetirementFileExtras& x);
 // Takes the nineteen fields into the figures; nothing else is touched.

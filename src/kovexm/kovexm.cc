@@ -7,9 +7,16 @@
 
 namespace kovex {
 
+const FileDescription& DeleteMarkerDescription() {
+  static const FileDescription d{kDeleteMarkerFile, kDeleteMarkerLength, {
+      {0, kDeleteMarkerLength, FieldKind::kReal, "", "delete marker", "number"},
+  }};
+  return d;
+}
+
 Record DeleteMarker() {
   Record rec;
-  PutReal(rec, 0, 10, 0.0f);
+  PutReal(rec, 0, kDeleteMarkerLength, 0.0f);
   return rec;
 }
 

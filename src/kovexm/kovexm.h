@@ -5,11 +5,17 @@
 #pragma once
 
 #include "common/fields.h"
+#include "common/file_description.h"
 #include "common/program.h"
 
 namespace kovex {
 
 inline constexpr const char* kDeleteMarkerFile = "DEL.DAT";
+inline constexpr size_t kDeleteMarkerLength = 10;
+
+// The marker's one field. It outlives the erasure only when the erasure
+// failed.
+const FileDescription& DeleteMarkerDescription();
 
 // The 10-byte marker written just before the erasure: a real 0 in the first
 // four bytes, blanks after.

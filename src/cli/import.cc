@@ -1,0 +1,239 @@
+// Checking an import document and writing its files.
+#include "cli/import.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "cli/data_files.h"
+#include "common/data_store.h"
+
+namespace kovex {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Keys given twice anywhere in the document, by their place; the parser
+// itself keeps only the last.
+class DuplicateKeys {
+ public:
+  bool operator()(int /*depth*/, Json::parse_event_t event, Json& parsed) {
+    switch (event) {
+      case Json::parse_event_t::object_start:
+      case Json::parse_event_t::array_start:
+        frames_.push_back({});
+        break;
+      case Json::parse_event_t::object_end:
+      case Json::parse_event_t::array_end:
+        if (!frames_.empty()) frames_.pop_back();
+        break;
+      case Json::parse_event_t::key: {
+        Frame& top = frames_.back();
+        top.key = parsed.get<std::string>();
+        if (!top.seen.insert(top.key).second) problems_->push_back(Place() + ": given twice");
+        break;
+      }
+      case Json::parse_event_t::value:
+        break;
+    }
+    return true;
+  }
+  explicit DuplicateKeys(std::vector<std::string>* problems) : problems_(problems) {}
+
+ private:
+  struct Frame {
+    std::set<std::string> seen;
+    std::string key;
+  };
+  std::string Place() const {
+    std::string place;
+    for (const Frame& f : frames_) {
+      if (f.key.empty()) continue;
+      if (!place.empty()) place += ' ';
+      place += f.key;
+    }
+    return place;
+  }
+  std::vector<Frame> frames_;
+  std::vector<std::string>* problems_;
+};
+
+// The problem with a field's value, or nullopt; fills the content.
+std::optional<std::string> ValueContent(const FieldDescription& f, const Json& v, FieldContent& c) {
+  switch (f.kind) {
+    case FieldKind::kReal: {
+      if (!v.is_number()) return "not a number";
+      double d = v.get<double>();
+      if (!std::isfinite(d) || std::fabs(d) > FLT_MAX) return "not a finite 32-bit real";
+      c = {FieldContent::Form::kNumber, d, {}};
+      return std::nullopt;
+    }
+    case FieldKind::kWhole: {
+      if (!v.is_number()) return "not a number";
+      double d = v.get<double>();
+      if (v.is_number_float() && d != std::trunc(d)) return "not a whole number from -32768 to 32767";
+      if (!(d >= -32768 && d <= 32767)) return "not a whole number from -32768 to 32767";
+      c = {FieldContent::Form::kNumber, d, {}};
+      return std::nullopt;
+    }
+    case FieldKind::kText: {
+      if (!v.is_string()) return "not a text";
+      std::string text = v.get<std::string>();
+      if (!IsPrintableUtf8(text)) return "a text holding a control character";
+      if (text.size() > f.width)
+        return "text too long: " + std::to_string(text.size()) + " bytes, the field holds " +
+               std::to_string(f.width);
+      c = {FieldContent::Form::kText, 0, text};
+      return std::nullopt;
+    }
+    case FieldKind::kReserved:
+      break;
+  }
+  return "reserved bytes take \"hex\", not \"value\"";
+}
+
+std::optional<std::string> HexContent(const FieldDescription& f, const Json& v, FieldContent& c) {
+  if (!v.is_string()) return "bad hex: not a text";
+  std::optional<std::string> bytes = FromHex(v.get<std::string>());
+  if (!bytes) return "bad hex";
+  if (bytes->size() != f.width)
+    return "hex of " + std::to_string(bytes->size()) + " bytes, the field has " + std::to_string(f.width);
+  c = {FieldContent::Form::kBytes, 0, *bytes};
+  return std::nullopt;
+}
+
+// The problems of one field's entry (prefixed with its place by the caller).
+std::vector<std::string> FieldProblems(const FieldDescription& f, const Json& entry, FieldContent& c) {
+  if (!entry.is_object()) return {"not an object"};
+  std::vector<std::string> problems;
+  auto expect = [&](const char* key, const std::string& want) {
+    if (!entry.contains(key)) return;
+    const Json& got = entry[key];
+    if (!got.is_string() || got.get<std::string>() != want)
+      problems.push_back(want.empty() ? "this field has no " + std::string(key) + ", not " + got.dump()
+                                      : std::string(key) + " is " + want + ", not " + got.dump());
+  };
+  for (auto it = entry.begin(); it != entry.end(); ++it) {
+    const std::string& key = it.key();
+    if (key != "value" && key != "hex" && key != "bytes" && key != "code" && key != "unit")
+      problems.push_back("unknown entry \"" + key + "\"");
+  }
+  expect("bytes", ByteRange(f));
+  expect("code", std::string(f.code));
+  expect("unit", std::string(f.unit));
+  bool has_value = entry.contains("value"), has_hex = entry.contains("hex");
+  std::optional<std::string> problem;
+  if (has_value && has_hex)
+    problem = "both \"value\" and \"hex\"";
+  else if (has_value)
+    problem = ValueContent(f, entry["value"], c);
+  else if (has_hex)
+    problem = HexContent(f, entry["hex"], c);
+  else
+    problem = "no \"value\"";
+  if (problem) problems.push_back(*problem);
+  return problems;
+}
+
+}  // namespace
+
+std::vector<std::string> ParseImport(std::string_view json_text, std::vector<DataFile>& files) {
+  std::vector<std::string> problems;
+  Json doc;
+  try {
+    doc = Json::parse(json_text.begin(), json_text.end(), DuplicateKeys(&problems));
+  } catch (const Json::exception& e) {
+    // "[json.exception.parse_error.101] parse error at line 1, column 7: ..."
+    std::string what = e.what();
+    size_t bracket = what.find("] ");
+    return {"not a JSON document: " + (bracket == std::string::npos ? what : what.substr(bracket + 2))};
+  }
+  if (!doc.is_object()) return {"not an object of data files"};
+  for (auto file = doc.begin(); file != doc.end(); ++file) {
+    const FileDescription* d = FindDataFile(file.key());
+    if (!d) {
+      problems.push_back(file.key() + ": unknown file");
+      continue;
+    }
+    const Json& fields = file.value();
+    if (!fields.is_object()) {
+      problems.push_back(file.key() + ": not an object of fields");
+      continue;
+    }
+    DataFile out{d, Record(d->length, ' ')};
+    for (auto field = fields.begin(); field != fields.end(); ++field) {
+      const FieldDescription* f = d->Find(field.key());
+      if (!f) {
+        problems.push_back(file.key() + " " + field.key() + ": unknown field");
+        continue;
+      }
+      FieldContent c;
+      std::vector<std::string> found = FieldProblems(*f, field.value(), c);
+      for (const std::string& p : found) problems.push_back(file.key() + " " + field.key() + ": " + p);
+      if (found.empty()) WriteField(*f, c, out.record);
+    }
+    for (const FieldDescription& f : d->fields)
+      if (!fields.contains(std::string(f.name))) problems.push_back(file.key() + " " + std::string(f.name) + ": missing");
+    files.push_back(std::move(out));
+  }
+  if (!problems.empty()) files.clear();
+  return problems;
+}
+
+namespace {
+
+// The whole file as it stands, or nullopt when there is none. `error` is set
+// when it exists but cannot be read.
+std::optional<Record> Former(const DataStore& store, std::string_view name, std::string& error) {
+  std::filesystem::path path = store.PathOf(name);
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec) && !ec) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "cannot read " + std::string(name) + ": " + std::strerror(errno);
+    return std::nullopt;
+  }
+  return Record(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+std::optional<std::string> WriteAllOrNothing(const DataStore& store, const std::vector<DataFile>& files) {
+  // Everything that could stop the import is found before the first write.
+  std::vector<std::optional<Record>> former;
+  for (const DataFile& f : files) {
+    std::string error;
+    former.push_back(Former(store, f.description->file, error));
+    if (!error.empty()) return error + "; nothing was written";
+  }
+  for (size_t i = 0; i < files.size(); ++i) {
+    std::optional<std::string> err = store.Write(files[i].description->file, files[i].record);
+    if (!err) continue;
+    std::string message = *err;
+    std::vector<std::string> not_restored;
+    for (size_t k = 0; k < i; ++k) {
+      std::string name(files[k].description->file);
+      if (former[k]) {
+        if (store.Write(name, *former[k])) not_restored.push_back(name);
+      } else if (::unlink(store.PathOf(name).c_str()) != 0 && errno != ENOENT) {
+        not_restored.push_back(name);
+      }
+    }
+    if (not_restored.empty())
+      return message + (i == 0 ? "; nothing was written" : "; the files already written were put back as they were");
+    message += "; could not put back";
+    for (const std::string& n : not_restored) message += " " + n;
+    return message;
+  }
+  return std::nullopt;
+}
+
+}  // namespace kovex

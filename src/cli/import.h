@@ -1,0 +1,29 @@
+// `kovex import`: a document of the export's JSON form checked whole, then
+// written to the data folder all or nothing.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/export.h"
+
+namespace kovex {
+
+class DataStore;
+
+// Checks the whole document and builds the record of every file it names.
+// Returns the problems, each with its place ("GEN1.DAT inflation rate: not
+// a number"); empty when the document is sound, and `files` then holds the
+// records in the document's order. Every field of a file named must be
+// given: a file is written whole.
+std::vector<std::string> ParseImport(std::string_view json_text, std::vector<DataFile>& files);
+
+// Writes every record through the data store's safe save, all or nothing:
+// when a write fails, the files already replaced get their former bytes
+// back (and files that did not exist before are removed). Returns nullopt
+// on success, else what failed and what could not be put back.
+std::optional<std::string> WriteAllOrNothing(const DataStore& store, const std::vector<DataFile>& files);
+
+}  // namespace kovex

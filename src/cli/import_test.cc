@@ -1,0 +1,177 @@
+#include "cli/import.h"
+
+#include <gtest/gtest.h>
+
+#include "cli/data_files.h"
+#include "common/data_store.h"
+#include "testing/testing.h"
+
+namespace kovex {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Every known file, each record full of varied bytes: values, foreign bytes
+// in reserved fields and fillers, NaNs, texts that are no UTF-8.
+std::vector<DataFile> Scrambled() {
+  std::vector<DataFile> files;
+  uint32_t seed = 12345;
+  for (const FileDescription* d : DataFileDescriptions()) {
+    Record rec(d->length, ' ');
+    for (size_t i = 0; i < rec.size(); ++i) {
+      seed = seed * 1103515245 + 12345;
+      rec[i] = static_cast<uint8_t>(seed >> 16);
+    }
+    // And a few fields in their plain form, so that values travel too.
+    for (const FieldDescription& f : d->fields)
+      if (f.offset % 3 == 0) WriteField(f, {FieldContent::Form::kNumber, 42, {}}, rec);
+    files.push_back({d, rec});
+  }
+  return files;
+}
+
+TEST(Import, TheExportReadsBackToTheSameBytes) {
+  std::vector<DataFile> original = Scrambled();
+  std::string text = ExportJson(original).dump(2);
+  std::vector<DataFile> back;
+  EXPECT_EQ(ParseImport(text, back), std::vector<std::string>{});
+  ASSERT_EQ(back.size(), original.size());
+  for (size_t i = 0; i < back.size(); ++i) {
+    EXPECT_EQ(back[i].description, original[i].description);
+    EXPECT_EQ(back[i].record, original[i].record) << original[i].description->file;
+  }
+  EXPECT_EQ(ExportJson(back).dump(2), text);
+}
+
+// A document of GEN1.DAT and OPNS.CTR with one entry changed by `edit`.
+std::string Edited(const std::function<void(Json&)>& edit) {
+  TempDir dir;
+  std::vector<DataFile> files = {{FindDataFile("OPNS.CTR"), Record(27, ' ')}, {FindDataFile("GEN1.DAT"), {}}};
+  files[0].record = Record{7, 0, 0, 0, 0, 0, 5, 0, 0, 0, ' ', ' ', ' ', 0, 0, 4, 0, 3, 0, ' ', ' ', 0, 0, ' ', ' ',
+                           1, 0};
+  files[1].record = Record(64, ' ');
+  for (size_t i = 0; i < 24; i += 4) files[1].record[i] = files[1].record[i + 1] = files[1].record[i + 2] = 0;
+  for (size_t i = 0; i < 24; i += 4) files[1].record[i + 3] = 0x40;
+  Json doc = ExportJson(files);
+  edit(doc);
+  return doc.dump();
+}
+
+TEST(Import, EachProblemOfABadDocumentIsNamedByItsPlace) {
+  struct Case {
+    std::function<void(Json&)> edit;
+    std::string problem;
+  };
+  const Case cases[] = {
+      {[](Json& d) { d["GEN1.DAT"]["inflation rate"]["value"] = "five"; }, "GEN1.DAT inflation rate: not a number"},
+      {[](Json& d) { d["GEN1.DAT"]["inflation rate"]["value"] = 1e39; },
+       "GEN1.DAT inflation rate: not a finite 32-bit real"},
+      {[](Json& d) { d["GEN1.DAT"]["inflation rate"]["value"] = nullptr; }, "GEN1.DAT inflation rate: not a number"},
+      {[](Json& d) { d["GEN1.DAT"]["inflation rate"].erase("value"); }, "GEN1.DAT inflation rate: no \"value\""},
+      {[](Json& d) { d["GEN1.DAT"]["inflation rate"]["hex"] = "00000000"; },
+       "GEN1.DAT inflation rate: both \"value\" and \"hex\""},
+      {[](Json& d) { d["GEN1.DAT"]["inflation rate"]["valeu"] = 1; },
+       "GEN1.DAT inflation rate: unknown entry \"valeu\""},
+      {[](Json& d) { d["GEN1.DAT"]["inflation rate"]["unit"] = "dollars"; },
+       "GEN1.DAT inflation rate: unit is percent, not \"dollars\""},
+      {[](Json& d) { d["GEN1.DAT"]["inflation rate"]["code"] = "F(1)"; },
+       "GEN1.DAT inflation rate: code is F(2), not \"F(1)\""},
+      {[](Json& d) { d["GEN1.DAT"]["retirement bypass answer"]["code"] = "H(1)"; },
+       "GEN1.DAT retirement bypass answer: this field has no code, not \"H(1)\""},
+      {[](Json& d) { d["GEN1.DAT"]["inflation rate"] = 5; }, "GEN1.DAT inflation rate: not an object"},
+      {[](Json& d) { d["GEN1.DAT"].erase("marginal tax bracket"); }, "GEN1.DAT marginal tax bracket: missing"},
+      {[](Json& d) { d["GEN1.DAT"]["inflation"] = {{"value", 5}}; }, "GEN1.DAT inflation: unknown field"},
+      {[](Json& d) { d["GEN9.DAT"] = Json::object(); }, "GEN9.DAT: unknown file"},
+      {[](Json& d) { d["GEN1.DAT"] = Json::array(); }, "GEN1.DAT: not an object of fields"},
+      {[](Json& d) { d["GEN1.DAT"]["balance sheet date"]["value"] = "10/15/1990 "; },
+       "GEN1.DAT balance sheet date: text too long: 11 bytes, the field holds 10"},
+      {[](Json& d) { d["GEN1.DAT"]["balance sheet date"]["value"] = "10\n15"; },
+       "GEN1.DAT balance sheet date: a text holding a control character"},
+      {[](Json& d) { d["GEN1.DAT"]["balance sheet date"]["value"] = 101590; },
+       "GEN1.DAT balance sheet date: not a text"},
+      {[](Json& d) { d["GEN1.DAT"]["reserved bytes 8-11"]["hex"] = "2020202G"; }, "GEN1.DAT reserved bytes 8-11: bad hex"},
+      {[](Json& d) { d["GEN1.DAT"]["reserved bytes 8-11"]["hex"] = "202020"; },
+       "GEN1.DAT reserved bytes 8-11: hex of 3 bytes, the field has 4"},
+      {[](Json& d) {
+         d["GEN1.DAT"]["reserved bytes 8-11"].erase("hex");
+         d["GEN1.DAT"]["reserved bytes 8-11"]["value"] = 0;
+       },
+       "GEN1.DAT reserved bytes 8-11: reserved bytes take \"hex\", not \"value\""},
+      {[](Json& d) { d["OPNS.CTR"]["run mode"]["value"] = 2.5; },
+       "OPNS.CTR run mode: not a whole number from -32768 to 32767"},
+      {[](Json& d) { d["OPNS.CTR"]["run mode"]["value"] = 32768; },
+       "OPNS.CTR run mode: not a whole number from -32768 to 32767"},
+      {[](Json& d) { d = Json::array(); }, "not an object of data files"},
+  };
+  for (const Case& c : cases) {
+    std::string doc = Edited(c.edit);
+    std::vector<DataFile> files;
+    EXPECT_EQ(ParseImport(doc, files), std::vector<std::string>{c.problem}) << doc;
+    EXPECT_TRUE(files.empty());
+  }
+  // Whole numbers may be written as reals, and the limits are in range.
+  std::vector<DataFile> files;
+  EXPECT_TRUE(ParseImport(Edited([](Json& d) {
+                            d["OPNS.CTR"]["run mode"]["value"] = 2.0;
+                            d["OPNS.CTR"]["value 5"]["value"] = -32768;
+                            d["OPNS.CTR"]["value 9"]["value"] = 32767;
+                          }),
+                          files)
+                  .empty());
+}
+
+TEST(Import, ProblemsOfTheTextItselfAndRepeatedNames) {
+  std::vector<DataFile> files;
+  EXPECT_EQ(ParseImport("{\"GEN1.DAT\": {", files),
+            std::vector<std::string>{"not a JSON document: parse error at line 1, column 15: syntax error while "
+                                     "parsing object key - unexpected end of input; expected string literal"});
+  std::string twice = Edited([](Json&) {});
+  twice.insert(twice.find("\"value\":7"), "\"value\":8,");
+  std::vector<std::string> problems = ParseImport(twice, files);
+  EXPECT_EQ(problems, std::vector<std::string>{"OPNS.CTR run mode value: given twice"});
+  // Every problem is reported, not only the first.
+  problems = ParseImport(Edited([](Json& d) {
+                           d["GEN1.DAT"]["inflation rate"]["value"] = "x";
+                           d["OPNS.CTR"]["mode flag"]["value"] = 0.5;
+                         }),
+                         files);
+  EXPECT_EQ(problems.size(), 2u);
+}
+
+class WriteAllOrNothingTest : public ::testing::Test {
+ protected:
+  WriteAllOrNothingTest() : store(dir.path()) {
+    dir.Put("GEN1.DAT", Record(64, 'a'));
+    dir.Put("GEN3.DAT", Record(7, 'c'));  // short: its whole former bytes come back
+  }
+  std::vector<DataFile> Files() {
+    return {{FindDataFile("GEN1.DAT"), Record(64, '1')},
+            {FindDataFile("GEN2.DAT"), Record(112, '2')},
+            {FindDataFile("GEN3.DAT"), Record(140, '3')}};
+  }
+  TempDir dir;
+  DataStore store;
+};
+
+TEST_F(WriteAllOrNothingTest, WritesEveryFile) {
+  EXPECT_EQ(WriteAllOrNothing(store, Files()), std::nullopt);
+  EXPECT_EQ(dir.Bytes("GEN1.DAT"), Record(64, '1'));
+  EXPECT_EQ(dir.Bytes("GEN2.DAT"), Record(112, '2'));
+  EXPECT_EQ(dir.Bytes("GEN3.DAT"), Record(140, '3'));
+}
+
+TEST_F(WriteAllOrNothingTest, AFailedWritePutsBackTheFilesAlreadyReplaced) {
+  // The safe save writes through a temporary file first; a folder in its
+  // place makes the third write fail.
+  std::filesystem::create_directory(dir / ".GEN3.DAT.tmp");
+  std::optional<std::string> err = WriteAllOrNothing(store, Files());
+  ASSERT_TRUE(err);
+  EXPECT_NE(err->find("GEN3.DAT"), std::string::npos) << *err;
+  EXPECT_NE(err->find("put back"), std::string::npos) << *err;
+  EXPECT_EQ(dir.Bytes("GEN1.DAT"), Record(64, 'a'));
+  EXPECT_FALSE(dir.Exists("GEN2.DAT"));
+  EXPECT_EQ(dir.Bytes("GEN3.DAT"), Record(7, 'c'));
+}
+
+}  // namespace
+}  // namespace kovex

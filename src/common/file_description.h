@@ -1,0 +1,69 @@
+// What every byte of a data file means: each field's place, its kind, its
+// item code, its name and its unit. Each file's description stands beside
+// that file's codec; the export and import of the `kovex` command walk them
+// to give the figures of a data folder by name and to write them back byte
+// for byte. Every byte of a record belongs to exactly one field, reserved
+// and unused byte ranges included, so that nothing is lost on the way.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/fields.h"
+
+namespace kovex {
+
+enum class FieldKind {
+  kReal,      // a 32-bit real in the first 4 bytes, blanks after
+  kWhole,     // a 16-bit signed whole number in the first 2 bytes, blanks after
+  kText,      // text, left-justified and blank-filled
+  kReserved,  // bytes no program of the family gives a meaning: kept as they are
+};
+
+struct FieldDescription {
+  size_t offset;
+  size_t width;
+  FieldKind kind;
+  std::string_view code;  // the item code ("B(1)"), or empty
+  std::string_view name;  // unique within its file
+  std::string_view unit;  // "dollars", "percent", "years", "number", "whole number", "text", "hex"
+};
+
+struct FileDescription {
+  std::string_view file;  // "GEN1.DAT"
+  size_t length;          // the record length
+  std::vector<FieldDescription> fields;  // in byte order, covering the record
+
+  // The field named `name`, or nullptr.
+  const FieldDescription* Find(std::string_view name) const;
+};
+
+// The content of one field as it is exported: a number (the real, or the
+// whole number of the control record), a text (without its blank filler)
+// or, for reserved bytes and for any field whose bytes are not what its
+// writer would produce from a value (foreign filler, an infinity or NaN, a
+// text that is not printable UTF-8), the raw bytes.
+struct FieldContent {
+  enum class Form { kNumber, kText, kBytes };
+  Form form = Form::kBytes;
+  double number = 0;
+  std::string text;  // kText: the text; kBytes: the bytes
+};
+
+// Reads the field out of a record (bytes past the record's end read as 0).
+FieldContent ReadField(const FieldDescription& f, const Record& rec);
+// Writes the content into the field's bytes of the record, which must be at
+// least as long as the field's end. A number must suit the field (a finite
+// 32-bit real, or a whole number from -32768 to 32767); a text is cut at the
+// width; bytes beyond the width are dropped.
+void WriteField(const FieldDescription& f, const FieldContent& c, Record& rec);
+
+// True when the bytes are UTF-8 without control characters.
+bool IsPrintableUtf8(std::string_view s);
+
+// "0-9": the field's first and last byte.
+std::string ByteRange(const FieldDescription& f);
+
+}  // namespace kovex
