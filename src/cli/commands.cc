@@ -5,12 +5,15 @@
 
 #include "cli/cli.h"
 #include "cli/projection_command.h"
+#include "cli/transfer_commands.h"
 
 namespace kovex::cli {
 
 std::span<const CommandAdder> Commands() {
   static const std::vector<CommandAdder> commands = {
       AddProjectionCommand,
+      AddExportCommand,
+      AddImportCommand,
   };
   return commands;
 }

@@ -1,0 +1,100 @@
+// kovex export and kovex import.
+#include "cli/transfer_commands.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "cli/export.h"
+#include "cli/import.h"
+#include "common/data_store.h"
+
+namespace kovex::cli {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ExportOptions {
+  std::string format = "json";
+  std::string output;
+};
+
+int RunExport(Context& ctx, const ExportOptions& o) {
+  DataStore store(ctx.data);
+  std::vector<DataFile> files;
+  if (std::optional<std::string> err = ReadDataFolder(store, files)) {
+    ctx.err << "kovex export: " << *err << "\n";
+    return kExitIoError;
+  }
+  std::string text = o.format == "csv" ? ExportCsv(files) : ExportJson(files).dump(2) + "\n";
+  if (o.output.empty() || o.output == "-") {
+    ctx.out << text;
+    ctx.out.flush();
+    return ctx.out ? 0 : kExitIoError;
+  }
+  fs::path path = ctx.cwd / o.output;
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (out) out << text;
+  if (out) out.close();
+  if (!out) {
+    ctx.err << "kovex export: cannot write " << path.string() << ": " << std::strerror(errno) << "\n";
+    return kExitCannotCreate;
+  }
+  return 0;
+}
+
+// The reason when the file cannot be read whole.
+std::optional<std::string> ReadWholeFile(const fs::path& path, std::string& text) {
+  if (std::error_code ec; fs::is_directory(path, ec)) return "it is a folder";
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::strerror(errno);
+  text.assign(std::istreambuf_iterator<char>(in), {});
+  if (in.bad()) return std::strerror(errno);
+  return std::nullopt;
+}
+
+int RunImport(Context& ctx, const std::string& file) {
+  fs::path path = ctx.cwd / file;
+  std::string text;
+  if (std::optional<std::string> err = ReadWholeFile(path, text)) {
+    ctx.err << "kovex import: cannot read " << path.string() << ": " << *err << "\n";
+    return kExitNoInput;
+  }
+  std::vector<DataFile> files;
+  std::vector<std::string> problems = ParseImport(text, files);
+  if (!problems.empty()) {
+    for (const std::string& p : problems) ctx.err << "kovex import: " << p << "\n";
+    ctx.err << "kovex import: nothing was written\n";
+    return kExitDataError;
+  }
+  DataStore store(ctx.data);
+  if (std::optional<std::string> err = WriteAllOrNothing(store, files)) {
+    ctx.err << "kovex import: " << *err << "\n";
+    return kExitIoError;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void AddExportCommand(CLI::App& app, Context& ctx) {
+  auto o = std::make_shared<ExportOptions>();
+  CLI::App* cmd = AddCommand(app, ctx, "export",
+                             "Write the data files as named figures (JSON or CSV)",
+                             [o](Context& c) { return RunExport(c, *o); });
+  cmd->add_option("--format", o->format, "json (the default) or csv")->check(CLI::IsMember({"json", "csv"}));
+  cmd->add_option("--output", o->output, "The file to write; standard output when not given")->type_name("FILE");
+}
+
+void AddImportCommand(CLI::App& app, Context& ctx) {
+  auto file = std::make_shared<std::string>();
+  CLI::App* cmd = AddCommand(app, ctx, "import",
+                             "Check a JSON export whole, then write its files, all or nothing",
+                             [file](Context& c) { return RunImport(c, *file); });
+  cmd->add_option("FILE", *file, "The JSON document to read")->required();
+}
+
+}  // namespace kovex::cli
