@@ -4,28 +4,18 @@
 #include <bit>
 #include <charconv>
 #include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 
 #include "cli/data_files.h"
 #include "common/data_store.h"
 
 namespace kovex {
 
-namespace fs = std::filesystem;
-
 std::optional<std::string> ReadDataFolder(const DataStore& store, std::vector<DataFile>& files) {
   for (const FileDescription* d : DataFileDescriptions()) {
-    std::string name(d->file);
-    std::error_code ec;
-    fs::file_status st = fs::status(store.PathOf(name), ec);
-    if (st.type() == fs::file_type::not_found) continue;
-    if (ec) return "cannot read " + name + ": " + ec.message();
-    if (st.type() != fs::file_type::regular) return name + " is not a regular file";
-    if (!std::ifstream(store.PathOf(name), std::ios::binary))
-      return "cannot read " + name + ": " + std::strerror(errno);
-    files.push_back({d, store.Read(name, d->length)});
+    ReadResult r = store.ReadFile(d->file, d->length);
+    if (r.status == ReadStatus::kNotFound) continue;
+    if (r.status != ReadStatus::kOkay) return r.error;
+    files.push_back({d, std::move(r.record)});
   }
   return std::nullopt;
 }

@@ -23,7 +23,7 @@ struct DataFile {
 
 // Reads every known data file that exists in the folder, in the registry's
 // order. Returns the error text for a file that exists but cannot be read
-// (or is not a regular file), or nullopt.
+// (a folder or other non-regular file included), or nullopt.
 std::optional<std::string> ReadDataFolder(const DataStore& store, std::vector<DataFile>& files);
 
 // The shortest decimal text that reads back as exactly this real ("0.1",

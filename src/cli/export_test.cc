@@ -102,7 +102,9 @@ TEST_F(ExportTest, AShortFileReadsAsTheProgramsReadItAndAnUnreadableOneFails) {
 
   std::filesystem::create_directory(dir / "GEN2.DAT");
   std::vector<DataFile> more;
-  EXPECT_EQ(ReadDataFolder(store, more), "GEN2.DAT is not a regular file");
+  std::optional<std::string> err = ReadDataFolder(store, more);
+  ASSERT_TRUE(err);
+  EXPECT_EQ(err->rfind("Could not read GEN2.DAT: ", 0), 0u) << *err;
 }
 
 TEST(ExportText, RealsAndHex) {

@@ -1,15 +1,9 @@
 // Checking an import document and writing its files.
 #include "cli/import.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 
 #include "cli/data_files.h"
@@ -188,31 +182,13 @@ std::vector<std::string> ParseImport(std::string_view json_text, std::vector<Dat
   return problems;
 }
 
-namespace {
-
-// The whole file as it stands, or nullopt when there is none. `error` is set
-// when it exists but cannot be read.
-std::optional<Record> Former(const DataStore& store, std::string_view name, std::string& error) {
-  std::filesystem::path path = store.PathOf(name);
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec) && !ec) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot read " + std::string(name) + ": " + std::strerror(errno);
-    return std::nullopt;
-  }
-  return Record(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-}  // namespace
-
 std::optional<std::string> WriteAllOrNothing(const DataStore& store, const std::vector<DataFile>& files) {
   // Everything that could stop the import is found before the first write.
   std::vector<std::optional<Record>> former;
   for (const DataFile& f : files) {
-    std::string error;
-    former.push_back(Former(store, f.description->file, error));
-    if (!error.empty()) return error + "; nothing was written";
+    ReadResult r = store.ReadWholeFile(f.description->file);
+    if (r.status == ReadStatus::kOtherError) return r.error + "; nothing was written";
+    former.push_back(r.status == ReadStatus::kOkay ? std::optional<Record>(std::move(r.record)) : std::nullopt);
   }
   for (size_t i = 0; i < files.size(); ++i) {
     std::optional<std::string> err = store.Write(files[i].description->file, files[i].record);
@@ -223,7 +199,7 @@ std::optional<std::string> WriteAllOrNothing(const DataStore& store, const std::
       std::string name(files[k].description->file);
       if (former[k]) {
         if (store.Write(name, *former[k])) not_restored.push_back(name);
-      } else if (::unlink(store.PathOf(name).c_str()) != 0 && errno != ENOENT) {
+      } else if (store.Remove(name)) {
         not_restored.push_back(name);
       }
     }

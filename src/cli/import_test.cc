@@ -4,6 +4,7 @@
 
 #include "cli/data_files.h"
 #include "common/data_store.h"
+#include "testing/memory_disk.h"
 #include "testing/testing.h"
 
 namespace kovex {
@@ -140,37 +141,52 @@ TEST(Import, ProblemsOfTheTextItselfAndRepeatedNames) {
 
 class WriteAllOrNothingTest : public ::testing::Test {
  protected:
-  WriteAllOrNothingTest() : store(dir.path()) {
-    dir.Put("GEN1.DAT", Record(64, 'a'));
-    dir.Put("GEN3.DAT", Record(7, 'c'));  // short: its whole former bytes come back
+  WriteAllOrNothingTest() : store(disk.folder(), disk) {
+    disk.Put("GEN1.DAT", Record(64, 'a'));
+    disk.Put("GEN3.DAT", Record(7, 'c'));  // short: its whole former bytes come back
   }
   std::vector<DataFile> Files() {
     return {{FindDataFile("GEN1.DAT"), Record(64, '1')},
             {FindDataFile("GEN2.DAT"), Record(112, '2')},
             {FindDataFile("GEN3.DAT"), Record(140, '3')}};
   }
-  TempDir dir;
+  MemoryDisk disk;
   DataStore store;
 };
 
 TEST_F(WriteAllOrNothingTest, WritesEveryFile) {
   EXPECT_EQ(WriteAllOrNothing(store, Files()), std::nullopt);
-  EXPECT_EQ(dir.Bytes("GEN1.DAT"), Record(64, '1'));
-  EXPECT_EQ(dir.Bytes("GEN2.DAT"), Record(112, '2'));
-  EXPECT_EQ(dir.Bytes("GEN3.DAT"), Record(140, '3'));
+  EXPECT_EQ(disk.Bytes("GEN1.DAT"), Record(64, '1'));
+  EXPECT_EQ(disk.Bytes("GEN2.DAT"), Record(112, '2'));
+  EXPECT_EQ(disk.Bytes("GEN3.DAT"), Record(140, '3'));
 }
 
 TEST_F(WriteAllOrNothingTest, AFailedWritePutsBackTheFilesAlreadyReplaced) {
-  // The safe save writes through a temporary file first; a folder in its
-  // place makes the third write fail.
-  std::filesystem::create_directory(dir / ".GEN3.DAT.tmp");
+  disk.Fail("rename", EIO, 2);  // GEN1.DAT and GEN2.DAT are saved, GEN3.DAT fails
   std::optional<std::string> err = WriteAllOrNothing(store, Files());
   ASSERT_TRUE(err);
-  EXPECT_NE(err->find("GEN3.DAT"), std::string::npos) << *err;
-  EXPECT_NE(err->find("put back"), std::string::npos) << *err;
-  EXPECT_EQ(dir.Bytes("GEN1.DAT"), Record(64, 'a'));
-  EXPECT_FALSE(dir.Exists("GEN2.DAT"));
-  EXPECT_EQ(dir.Bytes("GEN3.DAT"), Record(7, 'c'));
+  EXPECT_EQ(*err, "Could not save GEN3.DAT: Input/output error; the files already written were put back as they were");
+  EXPECT_EQ(disk.Bytes("GEN1.DAT"), Record(64, 'a'));
+  EXPECT_EQ(disk.Bytes("GEN2.DAT"), std::nullopt);
+  EXPECT_EQ(disk.Bytes("GEN3.DAT"), Record(7, 'c'));
+}
+
+TEST_F(WriteAllOrNothingTest, WhatCouldNotBePutBackIsNamed) {
+  disk.Fail("rename", EIO, 2);
+  disk.Fail("unlink", EIO, 1);  // after the failed save's own clean-up, GEN2.DAT cannot be taken away
+  std::optional<std::string> err = WriteAllOrNothing(store, Files());
+  ASSERT_TRUE(err);
+  EXPECT_EQ(*err, "Could not save GEN3.DAT: Input/output error; could not put back GEN2.DAT");
+  EXPECT_EQ(disk.Bytes("GEN1.DAT"), Record(64, 'a'));
+}
+
+TEST_F(WriteAllOrNothingTest, AFileThatCannotBeReadStopsItBeforeAnyWrite) {
+  disk.PutFolder("GEN2.DAT");
+  std::optional<std::string> err = WriteAllOrNothing(store, Files());
+  ASSERT_TRUE(err);
+  EXPECT_NE(err->find("nothing was written"), std::string::npos) << *err;
+  EXPECT_EQ(disk.Bytes("GEN1.DAT"), Record(64, 'a'));
+  EXPECT_TRUE(disk.CallsOf("rename").empty());
 }
 
 }  // namespace

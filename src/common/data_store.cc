@@ -48,8 +48,13 @@ bool DataStore::IsTemporaryName(std::string_view n) {
   return IsDataFileName(n.substr(0, n.size() - 7));
 }
 
-ReadResult DataStore::ReadFile(std::string_view name, size_t length) const {
+ReadResult DataStore::ReadFile(std::string_view name, size_t length) const { return ReadUpTo(name, length); }
+
+ReadResult DataStore::ReadWholeFile(std::string_view name) const { return ReadUpTo(name, std::nullopt); }
+
+ReadResult DataStore::ReadUpTo(std::string_view name, std::optional<size_t> wanted) const {
   ReadResult r;
+  size_t length = wanted.value_or(0);
   r.record.assign(length, 0);
   auto failed = [&](int err, std::string reason) {
     r.status = err == ENOENT ? ReadStatus::kNotFound : ReadStatus::kOtherError;
@@ -76,6 +81,10 @@ ReadResult DataStore::ReadFile(std::string_view name, size_t length) const {
     disk_.Close(fd);
     return failed(EINVAL, S_ISDIR(st.st_mode) ? Reason(EISDIR) : "not a regular file");
   }
+  if (!wanted) {
+    length = static_cast<size_t>(st.st_size);
+    r.record.assign(length, 0);
+  }
   size_t done = 0;
   while (done < length) {
     ssize_t n = disk_.Read(fd, r.record.data() + done, length - done);
@@ -89,6 +98,7 @@ ReadResult DataStore::ReadFile(std::string_view name, size_t length) const {
     done += static_cast<size_t>(n);
   }
   disk_.Close(fd);
+  if (!wanted) r.record.resize(done);  // a file that shrank while it was read
   return r;
 }
 
@@ -152,6 +162,13 @@ std::optional<std::string> DataStore::Write(std::string_view name, const Record&
   if (disk_.Close(fd) != 0) return fail("write", errno, false);
   if (disk_.Rename(temp, target) != 0) return fail("save", errno, false);
   if (std::optional<std::string> why = SyncFolder()) return "Could not save " + std::string(name) + ": " + *why;
+  return std::nullopt;
+}
+
+std::optional<std::string> DataStore::Remove(std::string_view name) const {
+  if (disk_.Unlink(PathOf(name).string()) != 0 && errno != ENOENT)
+    return "Could not delete " + std::string(name) + ": " + Reason(errno);
+  if (std::optional<std::string> why = SyncFolder()) return "Could not delete " + std::string(name) + ": " + *why;
   return std::nullopt;
 }
 

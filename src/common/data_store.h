@@ -44,6 +44,9 @@ class DataStore {
   ReadResult ReadFile(std::string_view name, size_t length) const;
   // The record alone (zeros where ReadFile could not read it).
   Record Read(std::string_view name, size_t length) const { return ReadFile(name, length).record; }
+  // The whole file as it stands, whatever its length (empty unless the
+  // status is kOkay), with the same reporting as ReadFile.
+  ReadResult ReadWholeFile(std::string_view name) const;
 
   // Writes the record as the whole file: into a new temporary file of a
   // fresh name (never an existing file or link), synced, closed and renamed
@@ -52,6 +55,10 @@ class DataStore {
   // Returns an error text naming the file and the reason, or nullopt on
   // success. A file that could not be read is never written.
   std::optional<std::string> Write(std::string_view name, const Record& rec) const;
+
+  // Deletes the one file (a missing file is no error). Returns an error text
+  // naming the file and the reason, or nullopt.
+  std::optional<std::string> Remove(std::string_view name) const;
 
   // Deletes every file whose name ends in `suffix` (".DAT"). Returns an error
   // text for the first file that could not be deleted, or nullopt.
@@ -76,6 +83,8 @@ class DataStore {
 
  private:
   std::optional<std::string> SyncFolder() const;
+  // ReadFile for `length` bytes, or for the whole file when it is nullopt.
+  ReadResult ReadUpTo(std::string_view name, std::optional<size_t> length) const;
 
   std::filesystem::path dir_;
   Disk& disk_;
