@@ -38,14 +38,18 @@ double TimeOnce(float rate, float addition) {
 }  // namespace
 
 int main() {
+  // 0%, and rates whose factors lie 1, 1.5, 2, 3, 4, 6, ... float steps
+  // from 1 on either side, up to a factor of 2.
   std::vector<float> rates = {0};
-  for (int k = 0; k <= 30; ++k) {
-    rates.push_back(static_cast<float>(100 * std::ldexp(1.0, -k)));
-    rates.push_back(static_cast<float>(-100 * std::ldexp(1.0, -k)));
+  for (int k = 0; k <= 24; ++k) {
+    for (double x : {1.0, 1.5}) {
+      rates.push_back(static_cast<float>(100 * x * std::ldexp(1.0, k - 24)));
+      rates.push_back(static_cast<float>(-100 * x * std::ldexp(1.0, k - 25)));
+    }
   }
   double worst = 0;
   float worst_rate = 0, worst_addition = 0;
-  for (float addition : {1.5f, 1000.0f}) {
+  for (float addition : {1.5f, 1000.0f, 3e7f}) {
     for (float rate : rates) {
       double t[3];
       for (double& x : t) x = TimeOnce(rate, addition);

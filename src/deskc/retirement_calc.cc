@@ -14,6 +14,86 @@ namespace {
 // that are taken as 2^24: the yearly loop ends for any age that can be typed.
 constexpr uint64_t kMostYearlyPasses = uint64_t{1} << 24;
 
+// One year of an accumulation: the balance grown by the factor, plus the
+// year's amount.
+float YearStep(float balance, float factor, float a) { return StoreReal(D(balance) * D(factor) + D(a)); }
+
+// The spacing of the floats around a finite non-zero magnitude, as a power
+// of two: those at or below it that share its exponent (all of them below
+// the smallest normal float) are the whole multiples of 2^exponent.
+int SpacingExponent(float magnitude) { return std::max(std::ilogb(magnitude) - 23, -149); }
+
+// How many years from `balance` on add exactly what the year from `balance`
+// to `next` added (at least 1, at most `most`). A factor near 1 makes an
+// accumulation take millions of yearly passes that each add the same amount
+// to the balance: for those years the exact sum balance x factor + a, in
+// units of the float spacing u of the balance, is m + m(factor - 1) + a/u
+// with m = balance/u a whole number, and it is stored as m + d (d the step
+// in units) while m(factor - 1) + a/u lies within d - 1/2 and d + 1/2 with
+// a margin wider than the double rounding of the sum, and m + d stays below
+// the next power of two. That part grows by the same amount each year, so
+// the years it stays within those bounds are counted in one division. Every
+// other case (a factor far from 1, a balance changing its exponent, a sum
+// too near a half step) counts one year, which the caller takes one by one.
+uint64_t SameStepYears(float balance, float next, float factor, float a, uint64_t most) {
+  if (most < 2 || !std::isfinite(a) || !std::isfinite(balance) || !std::isfinite(next)) return 1;
+  if (!(factor >= 0.5f && factor < 2)) return 1;
+  // The sequence from a is monotone away from 0 and its sign is a's: the
+  // same years for -a give the negated balances, so magnitudes are used.
+  if (a < 0) {
+    a = -a;
+    balance = -balance;
+    next = -next;
+  }
+  if (!(balance > 0) || !(next > balance)) return 1;
+  const int ue = SpacingExponent(balance);
+  const int64_t top = int64_t{1} << 24;  // m + d stays below this many units
+  const int64_t m = static_cast<int64_t>(std::ldexp(D(balance), -ue));
+  const double d_units = std::ldexp(D(next), -ue);
+  if (d_units >= static_cast<double>(top)) return 1;
+  const int64_t d = static_cast<int64_t>(d_units) - m;
+  if (static_cast<double>(m + d) != d_units) return 1;  // next is not on the balance's spacing
+  // Exact integers at a scale of 2^32 per unit: factor - 1 is a whole
+  // number of 2^-24 (factor within 1/2 and 2); a/u is bounded below and
+  // above by whole numbers of 2^-32.
+  constexpr int kScale = 32;
+  const int64_t e = static_cast<int64_t>((D(factor) - 1) * 0x1p24);
+  const double a_scaled = std::ldexp(D(a), kScale - ue);
+  if (a_scaled >= 0x1p58) return 1;
+  const int64_t a_low = static_cast<int64_t>(std::floor(a_scaled));
+  const int64_t a_high = static_cast<int64_t>(std::ceil(a_scaled));
+  // The double sum is within 2^-30 units of the exact sum; keep 2^-28 clear
+  // of the half steps.
+  constexpr int64_t kMargin = int64_t{1} << (kScale - 28);
+  const int64_t half = int64_t{1} << (kScale - 1);
+  const int64_t low_bound = (d << kScale) - half + kMargin;
+  const int64_t high_bound = (d << kScale) + half - kMargin;
+  const int64_t y_low = m * e * 256 + a_low;  // m(factor - 1) + a/u, scaled
+  const int64_t y_high = m * e * 256 + a_high;
+  int64_t more = (top - 1 - m) / d - 1;  // later years whose m + d stays below top
+  if (y_low < low_bound || y_high > high_bound) {
+    // With a factor of exactly 1, a/u near a half step is exactly on it (a
+    // has too few bits to come nearer), and the sum, exact in double, is
+    // rounded to the even one of its two neighbours: from an even m the
+    // step is the same every year.
+    const bool on_half_step = e == 0 && a_low == a_high && (y_low == (d << kScale) - half || y_low == (d << kScale) + half);
+    if (!on_half_step || m % 2 != 0 || more <= 0) return 1;
+    return std::min(static_cast<uint64_t>(more) + 1, most);
+  }
+  // Year j (from 0) starts at m + j d; its part changes by d e 256 a year.
+  const int64_t slope = d * e * 256;
+  if (slope > 0) more = std::min(more, (high_bound - y_high) / slope);
+  if (slope < 0) more = std::min(more, (y_low - low_bound) / -slope);
+  if (more <= 0) return 1;
+  return std::min(static_cast<uint64_t>(more) + 1, most);
+}
+
+// The balance after `years` years that each add next - balance.
+float AfterSameSteps(float balance, float next, uint64_t years) {
+  const double step = D(next) - D(balance);
+  return static_cast<float>(D(balance) + step * static_cast<double>(years));
+}
+
 void TakeSharedBalances(RetirementFigures& f) {
   f.current_cash = StoreReal(D(f.total_cash_assets) + D(f.total_investment_assets));
   f.pension_balance = f.vested_pension_interest;
@@ -36,10 +116,13 @@ float Accumulate(float a, float q, float t) {
   // gives the same result sooner.
   uint64_t passes = 0;
   if (t >= 1) passes = t >= static_cast<float>(kMostYearlyPasses) ? kMostYearlyPasses : static_cast<uint64_t>(t);
-  for (uint64_t k = 1; k <= passes; ++k) {
-    float next = StoreReal(D(balance) * D(factor) + D(a));
+  while (passes > 0) {
+    float next = YearStep(balance, factor, a);
     if (next == balance) break;
-    balance = next;
+    // Years that add the same amount are taken together.
+    const uint64_t run = SameStepYears(balance, next, factor, a, passes);
+    balance = run == 1 ? next : AfterSameSteps(balance, next, run);
+    passes -= run;
   }
   return balance;
 }

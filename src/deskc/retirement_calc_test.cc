@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <random>
 #include <string>
 
 #include "common/format.h"
@@ -97,6 +102,88 @@ TEST(RetirementCalc, AccumulateCountsWholeYearsOnly) {
   // Any typed number of years ends, and stays finite.
   EXPECT_EQ(Accumulate(1, 0, 1e30f), 16777216.0f);
   EXPECT_TRUE(std::isfinite(Accumulate(1000, 50, 1e30f)));
+}
+
+// The accumulation as it was first written: one pass a year, up to 2^24
+// passes, stopping when a pass changes nothing. Accumulate must give the
+// same float, to the bit, on every input.
+float YearlyLoop(float a, float q, float t) {
+  if (a == 0) return 0;
+  float factor = StoreReal(1 + D(q) / 100);
+  if (factor <= 0) factor = 0;
+  float balance = a;
+  const uint64_t cap = uint64_t{1} << 24;
+  uint64_t passes = 0;
+  if (t >= 1) passes = t >= static_cast<float>(cap) ? cap : static_cast<uint64_t>(t);
+  for (uint64_t k = 1; k <= passes; ++k) {
+    float next = StoreReal(D(balance) * D(factor) + D(a));
+    if (next == balance) break;
+    balance = next;
+  }
+  return balance;
+}
+
+void ExpectSameAsYearlyLoop(float a, float q, float t) {
+  EXPECT_EQ(std::bit_cast<uint32_t>(Accumulate(a, q, t)), std::bit_cast<uint32_t>(YearlyLoop(a, q, t)))
+      << std::hexfloat << "a " << a << ", q " << q << ", t " << t;
+}
+
+TEST(RetirementCalc, AccumulateGivesTheYearlyLoopsValueOnExtremeCases) {
+  const float step = 100.0f / 16777216;  // q moving the factor by 2^-24 below 1
+  const float never = 1e30f;             // years to go past the pass cap
+  struct Case {
+    float a, q, t;
+  } cases[] = {
+      {1.5f, 0, never},             // factor 1: the sum sits on a half step for a whole exponent
+      {1000, 0, never},
+      {3e7f, 0, never},
+      {1.5f, 2 * step, never},      // factor just above 1: slow growth to the cap
+      {1000, -step, never},         // just below 1: slow approach to the fixed point
+      {1.5f, 4096 * step, never},   // the most changes of step per exponent
+      {-1000, 3 * step, never},     // a negative amount mirrors a positive one
+      {1e-45f, 0, never},           // the smallest float, through the subnormals
+      {FLT_MAX, 0, never},          // held at the largest float
+      {1000, step, 16777215},       // the last year before the cap
+      {1000, 0, 16777218},           // past the cap (2^24 + 1 has no float)
+      {2000, 7.5f, 20.5f},
+      {1000, 1e30f, never},
+      {1000, -100, never},
+      {1000, 50, 3.5f},
+  };
+  for (const Case& c : cases) ExpectSameAsYearlyLoop(c.a, c.q, c.t);
+}
+
+TEST(RetirementCalc, AccumulateGivesTheYearlyLoopsValueOnRandomCases) {
+  std::mt19937_64 random(20261221);
+  auto any_float = [&] {
+    const uint32_t bits = static_cast<uint32_t>(random());
+    float f;
+    std::memcpy(&f, &bits, sizeof f);
+    return f;
+  };
+  auto below = [&](uint64_t n) { return static_cast<int64_t>(random() % n); };
+  for (int i = 0; i < 1500; ++i) {
+    float a, q;
+    switch (i % 4) {
+      case 0:  // amounts and rates a household types
+        a = static_cast<float>(1 + below(100000));
+        q = static_cast<float>(static_cast<double>(below(40001) - 20000) / 1000);
+        break;
+      case 1:  // factors a few float steps from 1, amounts of any size
+        a = std::ldexp(1.0f + static_cast<float>(below(1000)) / 1000, static_cast<int>(below(120)) - 60);
+        q = static_cast<float>(100.0 * static_cast<double>(below(8193) - 4096) * 0x1p-24);
+        break;
+      case 2:  // any bits at all
+        a = any_float();
+        q = any_float();
+        break;
+      default:  // negative amounts, rates near 0
+        a = -static_cast<float>(1 + below(100000)) / 7;
+        q = static_cast<float>(std::ldexp(below(2) ? 100.0 : -100.0, -static_cast<int>(below(30))));
+        break;
+    }
+    ExpectSameAsYearlyLoop(a, q, static_cast<float>(below(20000)) + 0.5f);
+  }
 }
 
 TEST(RetirementCalc, ProjectionsShownDuringEntry) {
