@@ -155,7 +155,11 @@ TEST(Package, DebHoldsTheProgramsTheCommandAndTheManPage) {
   EXPECT_TRUE(Has(field("Description"), "personal financial planner"));
   const std::string depends = field("Depends");
   EXPECT_TRUE(Has(depends, "libc6")) << depends;
-  EXPECT_TRUE(Has(depends, "libedit2")) << depends;
+  // The line-editing library is a dependency only where the programs load
+  // it as a shared library (it is linked in when its static archives are
+  // installed).
+  const bool loads_libedit = Has(Sh("ldd " + ShellQuote((e2e::BinDir() / "KOVEX").string())), "libedit.so");
+  EXPECT_EQ(Has(depends, "libedit2"), loads_libedit) << depends;
 }
 
 TEST(ManPage, RendersWithoutWarnings) {
