@@ -1,8 +1,6 @@
 // Field layouts of KVX7.DAT, KVX8.DAT and KVX9.DAT.
 #include "deskd/deskd_files.h"
 
-#include <vector>
-
 #include "common/real_math.h"
 
 namespace kovex {
@@ -14,15 +12,14 @@ constexpr size_t kFieldWidth = 10;
 template <size_t N>
 Record Encode(const std::array<float, N>& values) {
   Record rec(N * kFieldWidth, ' ');
-  PutReals(rec, std::vector<size_t>(N, kFieldWidth), std::vector<float>(values.begin(), values.end()));
+  for (size_t i = 0; i < N; ++i) PutReal(rec, i * kFieldWidth, kFieldWidth, values[i]);
   return rec;
 }
 
 template <size_t N>
 std::array<float, N> Decode(const Record& rec) {
-  std::vector<float> values = GetReals(rec, std::vector<size_t>(N, kFieldWidth));
   std::array<float, N> out{};
-  for (size_t i = 0; i < N; ++i) out[i] = StoreReal(D(values[i]));
+  for (size_t i = 0; i < N; ++i) out[i] = StoreReal(D(GetReal(rec, i * kFieldWidth)));
   return out;
 }
 
