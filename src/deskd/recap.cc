@@ -134,7 +134,8 @@ Recap GatherRecap(const DataStore& store, const DeskdState& s) {
   r.yearly_additions = Finite(sh.yearly_additions_required());
   r.additional_insurance = Finite(sh.additional_life_insurance());
   if (r.additional_insurance == 0 && r.planned[7])
-    r.insurance_surplus = ComputeCapitalNeeds(s.capital, s.rates).surplus;
+    r.insurance_surplus =
+        ComputeCapitalNeeds(DecodeCapitalNeeds(store.Read(kCapitalNeedsFile, kCapitalNeedsLength)), s.rates).surplus;
   r.disability_gap = Finite(sh.disability_income_gap());
   r.real_rate = RealAfterTaxRate(s.rates);
   return r;

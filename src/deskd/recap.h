@@ -30,10 +30,11 @@ struct Recap {
   float real_rate = 0;                                           // 9
 };
 
-// Regular mode: the shared records and the module files as they stand in
-// the data folder. Module 7's surplus, which no shared field holds, is
-// worked out from KVX7.DAT at the current rates when no additional
-// insurance is recorded.
+// Regular mode: the shared records as the program holds them (as read at
+// its start and as its own saves changed them), the rates in use, and which
+// module files stand in the data folder. Module 7's surplus, which no
+// shared field holds, is worked out from KVX7.DAT as saved, at the rates in
+// use, when no additional insurance is recorded.
 Recap GatherRecap(const DataStore& store, const DeskdState& s);
 // Demonstration mode: every module's samples.
 Recap SampleRecap();
