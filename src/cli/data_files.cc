@@ -6,6 +6,7 @@
 #include "deska/income_statement_files.h"
 #include "deska/balance_sheet_files.h"
 #include "deskc/retirement_file.h"
+#include "deskd/deskd_files.h"
 #include "kovexm/kovexm.h"
 
 namespace kovex {
@@ -19,6 +20,9 @@ const std::vector<const FileDescription*>& DataFileDescriptions() {
       &BalanceFileBDescription(),
       &BalanceFileCDescription(),
       &RetirementFileDescription(),
+      &CapitalNeedsFileDescription(),
+      &IncomeProtectionFileDescription(),
+      &TaxInflationFileDescription(),
       &Gen1FileDescription(),
       &Gen2FileDescription(),
       &Gen3FileDescription(),

@@ -10,6 +10,7 @@
 #include "deska/income_statement_files.h"
 #include "deska/balance_sheet_files.h"
 #include "deskc/retirement_file.h"
+#include "deskd/deskd_files.h"
 
 namespace kovex {
 namespace {
@@ -77,6 +78,10 @@ TEST(DataFiles, NamesMatchWhereTheProgramsPutTheFigures) {
   auto retirement = [](float RetirementFigures::*m) {
     return [m](float v) { RetirementFigures f; f.*m = v; return EncodeRetirement(f, {}); };
   };
+  auto capital = [](int n) { return [n](float v) { CapitalNeedsItems in; in.I(n) = v; return EncodeCapitalNeeds(in); }; };
+  auto income_protection = [](int n) {
+    return [n](float v) { IncomeProtectionItems in; in.J(n) = v; return EncodeIncomeProtection(in); };
+  };
   auto shared = [](void (SharedFiles::*set)(float), Record SharedFiles::*which) {
     return [set, which](float v) { SharedFiles s; (s.*set)(v); return s.*which; };
   };
@@ -117,6 +122,12 @@ TEST(DataFiles, NamesMatchWhereTheProgramsPutTheFigures) {
       {RetirementFileDescription(), "future age for average", "", "years", retirement(&RetirementFigures::AGEF6)},
       {RetirementFileDescription(), "pension return rate", "H(10)", "percent",
        retirement(&RetirementFigures::pension_rate)},
+      {CapitalNeedsFileDescription(), "education fund in today's dollars", "I(4)", "dollars", capital(4)},
+      {CapitalNeedsFileDescription(), "years that income is needed", "I(7)", "years", capital(7)},
+      {CapitalNeedsFileDescription(), "assets available", "I(10)", "dollars", capital(10)},
+      {IncomeProtectionFileDescription(), "waiting period in months", "J(6)", "number", income_protection(6)},
+      {IncomeProtectionFileDescription(), "years the protection must last", "J(7)", "years", income_protection(7)},
+      {TaxInflationFileDescription(), "years", "N(2)", "years", [](float v) { return EncodeTaxInflation({0, v}); }},
       {Gen1FileDescription(), "inflation rate", "F(2)", "percent",
        shared(&SharedFiles::set_inflation_rate, &SharedFiles::gen1)},
       {Gen1FileDescription(), "before-tax yield rate", "F(1)", "percent",

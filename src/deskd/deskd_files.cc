@@ -9,31 +9,76 @@ namespace {
 
 constexpr size_t kFieldWidth = 10;
 
+constexpr size_t At(int n) { return kFieldWidth * static_cast<size_t>(n - 1); }
+
 template <size_t N>
-Record Encode(const std::array<float, N>& values) {
-  Record rec(N * kFieldWidth, ' ');
-  for (size_t i = 0; i < N; ++i) PutReal(rec, i * kFieldWidth, kFieldWidth, values[i]);
+Record Encode(const FileDescription& d, const std::array<float, N>& values) {
+  Record rec(d.length, ' ');
+  for (size_t i = 0; i < N; ++i) PutReal(rec, d.fields[i].offset, d.fields[i].width, values[i]);
   return rec;
 }
 
 template <size_t N>
-std::array<float, N> Decode(const Record& rec) {
+std::array<float, N> Decode(const FileDescription& d, const Record& rec) {
   std::array<float, N> out{};
-  for (size_t i = 0; i < N; ++i) out[i] = StoreReal(D(GetReal(rec, i * kFieldWidth)));
+  for (size_t i = 0; i < N; ++i) out[i] = StoreReal(D(GetReal(rec, d.fields[i].offset)));
   return out;
 }
 
 }  // namespace
 
-Record EncodeCapitalNeeds(const CapitalNeedsItems& in) { return Encode(in.item); }
-CapitalNeedsItems DecodeCapitalNeeds(const Record& rec) { return {Decode<10>(rec)}; }
+const FileDescription& CapitalNeedsFileDescription() {
+  static const FileDescription d{kCapitalNeedsFile, kCapitalNeedsLength, {
+      {At(1), kFieldWidth, FieldKind::kReal, "I(1)", "final expenses", "dollars"},
+      {At(2), kFieldWidth, FieldKind::kReal, "I(2)", "debts to pay off", "dollars"},
+      {At(3), kFieldWidth, FieldKind::kReal, "I(3)", "emergency fund", "dollars"},
+      {At(4), kFieldWidth, FieldKind::kReal, "I(4)", "education fund in today's dollars", "dollars"},
+      {At(5), kFieldWidth, FieldKind::kReal, "I(5)", "other capital needs", "dollars"},
+      {At(6), kFieldWidth, FieldKind::kReal, "I(6)", "monthly income the family needs", "dollars"},
+      {At(7), kFieldWidth, FieldKind::kReal, "I(7)", "years that income is needed", "years"},
+      {At(8), kFieldWidth, FieldKind::kReal, "I(8)", "monthly income the survivors will have", "dollars"},
+      {At(9), kFieldWidth, FieldKind::kReal, "I(9)", "life insurance in force", "dollars"},
+      {At(10), kFieldWidth, FieldKind::kReal, "I(10)", "assets available", "dollars"},
+  }};
+  return d;
+}
 
-Record EncodeIncomeProtection(const IncomeProtectionItems& in) { return Encode(in.item); }
-IncomeProtectionItems DecodeIncomeProtection(const Record& rec) { return {Decode<7>(rec)}; }
+const FileDescription& IncomeProtectionFileDescription() {
+  static const FileDescription d{kIncomeProtectionFile, kIncomeProtectionLength, {
+      {At(1), kFieldWidth, FieldKind::kReal, "J(1)", "monthly income needed while disabled", "dollars"},
+      {At(2), kFieldWidth, FieldKind::kReal, "J(2)", "group disability benefit", "dollars"},
+      {At(3), kFieldWidth, FieldKind::kReal, "J(3)", "individual disability policies", "dollars"},
+      {At(4), kFieldWidth, FieldKind::kReal, "J(4)", "social security disability benefit", "dollars"},
+      {At(5), kFieldWidth, FieldKind::kReal, "J(5)", "other income that continues", "dollars"},
+      {At(6), kFieldWidth, FieldKind::kReal, "J(6)", "waiting period in months", "number"},
+      {At(7), kFieldWidth, FieldKind::kReal, "J(7)", "years the protection must last", "years"},
+  }};
+  return d;
+}
 
-Record EncodeTaxInflation(const TaxInflationItems& in) { return Encode(std::array<float, 2>{in.amount, in.years}); }
+const FileDescription& TaxInflationFileDescription() {
+  static const FileDescription d{kTaxInflationFile, kTaxInflationLength, {
+      {At(1), kFieldWidth, FieldKind::kReal, "N(1)", "amount invested", "dollars"},
+      {At(2), kFieldWidth, FieldKind::kReal, "N(2)", "years", "years"},
+  }};
+  return d;
+}
+
+Record EncodeCapitalNeeds(const CapitalNeedsItems& in) { return Encode(CapitalNeedsFileDescription(), in.item); }
+CapitalNeedsItems DecodeCapitalNeeds(const Record& rec) { return {Decode<10>(CapitalNeedsFileDescription(), rec)}; }
+
+Record EncodeIncomeProtection(const IncomeProtectionItems& in) {
+  return Encode(IncomeProtectionFileDescription(), in.item);
+}
+IncomeProtectionItems DecodeIncomeProtection(const Record& rec) {
+  return {Decode<7>(IncomeProtectionFileDescription(), rec)};
+}
+
+Record EncodeTaxInflation(const TaxInflationItems& in) {
+  return Encode(TaxInflationFileDescription(), std::array<float, 2>{in.amount, in.years});
+}
 TaxInflationItems DecodeTaxInflation(const Record& rec) {
-  std::array<float, 2> v = Decode<2>(rec);
+  std::array<float, 2> v = Decode<2>(TaxInflationFileDescription(), rec);
   return {v[0], v[1]};
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "common/fields.h"
+#include "common/file_description.h"
 #include "deskd/deskd_figures.h"
 
 namespace kovex {
@@ -16,6 +17,11 @@ inline constexpr const char* kTaxInflationFile = "KVX9.DAT";
 inline constexpr size_t kCapitalNeedsLength = 100;
 inline constexpr size_t kIncomeProtectionLength = 70;
 inline constexpr size_t kTaxInflationLength = 20;
+
+// What every field of each file holds; the codecs below walk these.
+const FileDescription& CapitalNeedsFileDescription();
+const FileDescription& IncomeProtectionFileDescription();
+const FileDescription& TaxInflationFileDescription();
 
 // A field that holds no finite real (a damaged file) reads as a finite one:
 // NaN as 0, an infinity as the largest real of its sign.
