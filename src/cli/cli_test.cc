@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -141,12 +143,35 @@ TEST(Cli, PlannerFoundInTheInstalledProgramsFolderElseBesideTheCommand) {
   EXPECT_NE(missing.err.str().find("cannot find the planner's programs"), std::string::npos);
 }
 
-TEST(Cli, EverySubcommandHasItsEntryInTheManPage) {
+// The roff source of the section `name` of the manual page.
+std::string ManSection(const std::string& name) {
   std::ifstream in(KOVEX_SOURCE_DIR "/doc/kovex.1");
   const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const size_t from = page.find("\n.SH COMMANDS\n");
-  ASSERT_NE(from, std::string::npos);
-  const std::string section = page.substr(from, page.find("\n.SH ", from + 1) - from);
+  const size_t from = page.find("\n.SH " + name + "\n");
+  if (from == std::string::npos) return {};
+  return page.substr(from, page.find("\n.SH ", from + 1) - from);
+}
+
+TEST(Cli, HelpAndManPageListTheSameExitStatusesInOrder) {
+  CommandRun help;
+  help({"--help"});
+  const std::string h = help.out.str();
+  std::vector<int> in_help, in_page;
+  for (size_t at = h.find("\nExit status:\n"); (at = h.find("\n  ", at + 1)) != std::string::npos;)
+    if (std::isdigit(static_cast<unsigned char>(h[at + 3]))) in_help.push_back(std::stoi(h.substr(at + 3)));
+  const std::string page = ManSection("EXIT STATUS");
+  for (size_t at = 0; (at = page.find("\n.TP", at + 1)) != std::string::npos;) {
+    size_t b = page.find("\n.B ", at);
+    if (b != std::string::npos) in_page.push_back(std::stoi(page.substr(b + 4)));
+  }
+  EXPECT_FALSE(in_help.empty());
+  EXPECT_EQ(in_page, in_help);
+  EXPECT_TRUE(std::is_sorted(in_help.begin(), in_help.end()));
+}
+
+TEST(Cli, EverySubcommandHasItsEntryInTheManPage) {
+  const std::string section = ManSection("COMMANDS");
+  ASSERT_FALSE(section.empty());
   CommandRun run;
   CLI::App app;
   for (CommandAdder add : Commands()) add(app, run.ctx);
