@@ -67,10 +67,13 @@ class Terminal {
 bool HaveTmux() { return Sh("command -v tmux >/dev/null 2>&1 && echo yes") == "yes\n"; }
 
 // The shell command that runs KOVEX of session `s` at the terminal, with
-// `before` and `after` run around it, and then shows its exit status.
+// `before` and `after` run around it, and then shows its exit status. HOME
+// is the session's and EDITRC empty, so that no key bindings of the user's
+// (~/.editrc) apply.
 std::string KovexCommand(const e2e::Session& s, const std::string& before = "", const std::string& after = "",
                          const std::string& redirect = "") {
-  return "cd " + ShellQuote(s.data().string()) + " && " + before + "KOVEX_PROGRAMS=" + ShellQuote(s.programs().string()) +
+  return "cd " + ShellQuote(s.data().string()) + " && " + before + "EDITRC=/dev/null HOME=" +
+         ShellQuote(s.programs().parent_path().string()) + " KOVEX_PROGRAMS=" + ShellQuote(s.programs().string()) +
          " TERM=xterm " + ShellQuote((s.programs() / "KOVEX").string()) + redirect + "; echo \"[exit $?]\"; " + after +
          "exec sleep 600";
 }
