@@ -1,12 +1,14 @@
 // Amount and rate answer rules.
 #include "common/answers.h"
 
+#include "common/control_record.h"
+
 namespace kovex {
 
 void ApplyAmountAnswer(float answer, float& figure) {
   if (answer > 1) {
     figure = answer;
-  } else if (answer == 1) {
+  } else if (Is(answer, 1)) {
     figure = 0;
   }
 }

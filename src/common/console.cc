@@ -36,6 +36,16 @@ void LineWriter::PictureLine(float v, std::string_view picture) {
   PrintLine();
 }
 
+void LineWriter::LabelledLine(std::string_view label, float v, std::string_view picture) {
+  Print(label);
+  PictureLine(v, picture);
+}
+
+void LineWriter::LabelledLine(int column, std::string_view label, float v, std::string_view picture) {
+  Tab(column);
+  LabelledLine(label, v, picture);
+}
+
 void LineWriter::Number(float v) { Print(FormatPlain(v)); }
 
 void LineWriter::Rule() { PrintLine(std::string(78, '-')); }

@@ -40,6 +40,11 @@ class LineWriter {
   void Tab(int column);
   void Picture(float v, std::string_view picture);          // stays on the line
   void PictureLine(float v, std::string_view picture);      // then ends the line
+  // A label and its figure on one line: the label, the figure in the picture,
+  // the line end.
+  void LabelledLine(std::string_view label, float v, std::string_view picture);
+  // The same from the given column.
+  void LabelledLine(int column, std::string_view label, float v, std::string_view picture);
   void Number(float v);                                     // plain number, stays
   void Rule();                                              // 78 hyphens, line end
   int column() const { return column_; }

@@ -28,16 +28,13 @@ EconomicRates EnterMissingAssumptions(Console& con, const ControlRecord& ctl, in
     con.PrintLine("ECONOMIC ASSUMPTIONS");
     con.PrintLine("--------------------");
     if (ctl.mode_flag() != 0) con.PrintLine();
-    con.Print("F(1)  Current Before-Tax  Yield Rate:............. % ");
-    con.PictureLine(r.yield_rate, "##.##");
+    con.LabelledLine("F(1)  Current Before-Tax  Yield Rate:............. % ", r.yield_rate, "##.##");
     ApplyAnswerOrDefault(con.ReadReal("      New Rate  (Press Return for 8%):............ % "), 8, r.yield_rate);
     con.PrintLine();
-    con.Print("F(2)  Current Annual Inflation Rate:.............. % ");
-    con.PictureLine(r.inflation, "##.##");
+    con.LabelledLine("F(2)  Current Annual Inflation Rate:.............. % ", r.inflation, "##.##");
     ApplyAnswerOrDefault(con.ReadReal("      New Rate  (Press Return for 5%):............ % "), 5, r.inflation);
     con.PrintLine();
-    con.Print("F(3)  Current Marginal Tax Bracket:............... %");
-    con.PictureLine(r.tax_bracket, "###.##");
+    con.LabelledLine("F(3)  Current Marginal Tax Bracket:............... %", r.tax_bracket, "###.##");
     ApplyAnswerOrDefault(con.ReadReal("      New Rate  (Press Return for 25%):........... % "), 25, r.tax_bracket);
     con.PrintLine();
     if (demonstration) {

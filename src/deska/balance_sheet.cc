@@ -48,18 +48,14 @@ Next BalanceSheetModule::SummaryScreen() {
       {"             Total Other Assets:...............   ", t.total_other_assets},
   };
   for (const GroupLine& g : groups) {
-    con.Print(g.label);
-    con.PictureLine(g.value, "#,###,###");
+    con.LabelledLine(g.label, g.value, "#,###,###");
   }
   con.PrintLine("                                                -----------   -----------");
-  con.Print("             TOTAL PERSONAL ASSETS:.......................... ");
-  con.PictureLine(t.total_personal_assets, "$##,###,###");
+  con.LabelledLine("             TOTAL PERSONAL ASSETS:.......................... ", t.total_personal_assets, "$##,###,###");
   con.PrintLine("                                                              -----------");
-  con.Print("             TOTAL LIABILITIES:.............................. ");
-  con.PictureLine(t.total_liabilities, "$##,###,###");
+  con.LabelledLine("             TOTAL LIABILITIES:.............................. ", t.total_liabilities, "$##,###,###");
   con.PrintLine("                                                              -----------");
-  con.Print("             PERSONAL NET WORTH:............................. ");
-  con.PictureLine(NetWorth(t), "$##,###,###");
+  con.LabelledLine("             PERSONAL NET WORTH:............................. ", NetWorth(t), "$##,###,###");
   con.PrintLine("                                                              ===========");
   return loop_.OptionBlock(*this);
 }

@@ -117,8 +117,7 @@ bool BalanceSheetPage(Console& con, const ControlRecord& ctl, int page, DeskaFig
   for (size_t i = 0; i < p.items.size(); ++i) {
     const Item& item = p.items[i];
     float& figure = f.balance_sheet.*item.field;
-    con.Print(item.label);
-    con.PictureLine(figure, kPicture);
+    con.LabelledLine(item.label, figure, kPicture);
     ApplyAmountAnswer(con.ReadReal(p.prompt), figure);
     if (item.then == Then::kRetirementAssets) f.retirement_account_assets = f.balance_sheet.d12a + f.balance_sheet.d12c;
     if (!p.cash_page || i + 1 < p.items.size()) con.PrintLine();

@@ -121,7 +121,7 @@ void PrintPersonalBalanceSheet(Printer& p, const BalanceSheet& s, const BalanceS
     p.PrintLine();
   }
   p.Rule();
-  for (int i = 0; i < 10; ++i) p.PrintLine();
+  p.EmptyLines(10);
 }
 
 }  // namespace kovex

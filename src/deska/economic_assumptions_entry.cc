@@ -105,14 +105,12 @@ const std::vector<std::vector<Step>>& Pages() {
 
 void RateStep(Console& con, const Rate& r, EconomicAssumptions& econ) {
   float& rate = econ.*r.figure;
-  con.Print(r.line);
-  con.PictureLine(rate, r.picture);
+  con.LabelledLine(r.line, rate, r.picture);
   ApplyAnswerOrDefault(con.ReadReal(r.prompt), r.default_rate, rate);
 }
 
 void FundStep(Console& con, EconomicAssumptions& econ, float guideline) {
-  con.Print("F(4)  CURRENT Emergency Fund Requirements:................$");
-  con.PictureLine(econ.emergency_fund_amount, "#######");
+  con.LabelledLine("F(4)  CURRENT Emergency Fund Requirements:................$", econ.emergency_fund_amount, "#######");
   float answer = con.ReadReal("      NEW Requirement (Press Return for 3xEXP, 1 for 0):..$ ");
   ApplyEmergencyFundAnswer(answer, guideline, econ.emergency_fund_amount);
 }
@@ -125,7 +123,7 @@ void ApplyEmergencyFundAnswer(float answer, float guideline, float& amount) {
     return;
   }
   amount = guideline;
-  if (answer == 1) amount = 0;
+  if (Is(answer, 1)) amount = 0;
 }
 
 bool EconomicAssumptionsPage(Console& con, const ControlRecord& ctl, int page, EconomicAssumptions& econ,
@@ -140,8 +138,7 @@ bool EconomicAssumptionsPage(Console& con, const ControlRecord& ctl, int page, E
         RateStep(con, *s.rate, econ);
         break;
       case Step::kGuideline:
-        con.Print(s.text);
-        con.PictureLine(guideline, "$#######");
+        con.LabelledLine(s.text, guideline, "$#######");
         break;
       case Step::kFund:
         FundStep(con, econ, guideline);

@@ -14,10 +14,7 @@ constexpr int kLabelColumn = 8;
 constexpr const char* kDots = ".......";
 
 void Line(Console& con, const char* label, float value, const char* picture) {
-  con.Tab(kLabelColumn);
-  con.Print(label);
-  con.Print(kDots);
-  con.PictureLine(value, picture);
+  con.LabelledLine(kLabelColumn, std::string(label) + kDots, value, picture);
 }
 
 }  // namespace

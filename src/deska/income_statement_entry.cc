@@ -70,8 +70,7 @@ const Page kPages[kIncomeEntryPages] = {
 void AmountItem(Console& con, IncomeExpense& items, int index) {
   float& value = items.Item(index);
   if (index == kB3 && value == kZeroInvestmentIncome) value = 0;
-  con.Print(kItems[index].label);
-  con.PictureLine(value, kAmountPicture);
+  con.LabelledLine(kItems[index].label, value, kAmountPicture);
   if (index == kB4) con.PrintLine("     (Rents, Royalties, Retirement, Social Sec)");
   float answer = con.ReadReal(kItems[index].prompt);
   ApplyAmountAnswer(answer, value);
@@ -81,10 +80,8 @@ void AmountItem(Console& con, IncomeExpense& items, int index) {
 
 void SocialSecurityItem(Console& con, IncomeExpense& items, float computed) {
   float& value = items.Item(kC16);
-  con.Print(kItems[kC16].label);
-  con.PictureLine(value, kAmountPicture);
-  con.Print("      Social Security Taxes Are Computed as:.......... ");
-  con.PictureLine(computed, kAmountPicture);
+  con.LabelledLine(kItems[kC16].label, value, kAmountPicture);
+  con.LabelledLine("      Social Security Taxes Are Computed as:.......... ", computed, kAmountPicture);
   float answer = con.ReadReal(kItems[kC16].prompt);
   value = ApplySocialSecurityAnswer(value, computed, answer);
   con.PrintLine();

@@ -33,7 +33,7 @@ DeskcProgram::DeskcProgram(Console& c, DataStore& s)
 
 Next DeskcProgram::Start() {
   ReadControlRecord();
-  if (ctl.selected_module() == 6) return retirement.Start();
+  if (Is(ctl.selected_module(), retirement.number())) return retirement.Start();
   return SubjectsMenu();
 }
 

@@ -30,8 +30,7 @@ bool Reedit(Console& con) {
 // A labelled figure with its picture, then the prompt and the amount rule.
 // Returns the answer as typed.
 float AskAmount(Console& con, const char* label, float& figure, const char* picture, const char* prompt) {
-  con.Print(label);
-  con.PictureLine(figure, picture);
+  con.LabelledLine(label, figure, picture);
   float answer = con.ReadReal(prompt);
   ApplyAmountAnswer(answer, figure);
   return answer;
@@ -121,8 +120,7 @@ void DesiredIncome(Console& con, const ControlRecord& ctl, RetirementState& s) {
       }
       AverageProjection(f);
       con.PrintLine();
-      con.Print("      New Adjusted Monthly Required Income at Retirement will be ");
-      con.PictureLine(f.income_required, "$###,###");
+      con.LabelledLine("      New Adjusted Monthly Required Income at Retirement will be ", f.income_required, "$###,###");
       break;
     }
     if (!Reedit(con)) return;
@@ -211,14 +209,11 @@ void Benefit(Console& con, const ControlRecord& ctl, const BenefitScreen& t, flo
       con.PrintLine(heading);
       con.PrintLine(std::string(heading.size(), '-'));
       con.PrintLine();
-      con.Print("   Based on Computation of BASE RATE Amount:.................. ");
-      con.PictureLine(benefit, "$######");
+      con.LabelledLine("   Based on Computation of BASE RATE Amount:.................. ", benefit, "$######");
       con.PrintLine();
-      con.Print(t.adjusted_label);
-      con.PictureLine(adjusted, "$######");
+      con.LabelledLine(t.adjusted_label, adjusted, "$######");
       con.PrintLine();
-      con.Print("   Adjusted for Yearly Increase in Benefits of:...  ");
-      con.PictureLine(rate, "##.##%");
+      con.LabelledLine("   Adjusted for Yearly Increase in Benefits of:...  ", rate, "##.##%");
       con.PrintLine();
     }
     if (t.empty_line_before_confirmation) con.PrintLine();
@@ -231,10 +226,8 @@ void CashAndIra(Console& con, const ControlRecord& ctl, RetirementState& s) {
   for (;;) {
     DataInputHeader(con, ctl);
     con.PrintLine("CURRENT Cash & Investments noted in Assets (Module#3)");
-    con.Print("           (In addition to IRA/Keogh, Pension & Annuities):.... ");
-    con.PictureLine(f.current_cash, "$########");
-    con.Print("      Amount Reserved for Retirement Fund:..................... ");
-    con.PictureLine(f.reserved_cash, "$########");
+    con.LabelledLine("           (In addition to IRA/Keogh, Pension & Annuities):.... ", f.current_cash, "$########");
+    con.LabelledLine("      Amount Reserved for Retirement Fund:..................... ", f.reserved_cash, "$########");
     ApplyAnswerOrDefault(con.ReadReal("      Input New Data or Return for ALL CURRRENT Cash & Invst:.. $ "),
                          f.current_cash, f.reserved_cash);
     con.PrintLine();
@@ -242,8 +235,7 @@ void CashAndIra(Console& con, const ControlRecord& ctl, RetirementState& s) {
     AskAmount(con, "           (In addition to IRA/Keogh, Pension & Annuities):.... ", f.yearly_contribution,
               "$########", kSameAmount);
     con.PrintLine(std::string(78, '.'));
-    con.Print("CURRENT Amount of IRA/Keogh & Annuities in Assets (Module#3):.. ");
-    con.PictureLine(f.ira_balance, "$########");
+    con.LabelledLine("CURRENT Amount of IRA/Keogh & Annuities in Assets (Module#3):.. ", f.ira_balance, "$########");
     con.PrintLine();
     AskAmount(con, "H(7)  Yearly Additions planned for IRA/Keogh & Annuities:...... ", f.ira_additions, "$########",
               kSameAmount);
@@ -260,8 +252,7 @@ void PensionAndSale(Console& con, const ControlRecord& ctl, RetirementState& s) 
   for (;;) {
     DataInputHeader(con, ctl);
     con.PrintLine();
-    con.Print("CURRENT Balance of Pension Accounts Noted in Assets (Module#3): ");
-    con.PictureLine(f.pension_balance, "$########");
+    con.LabelledLine("CURRENT Balance of Pension Accounts Noted in Assets (Module#3): ", f.pension_balance, "$########");
     con.PrintLine();
     AskAmount(con, "H(9)  Yearly Additions Expected for Pension Accounts:.......... ", f.pension_additions,
               "$########", kSameAmount);

@@ -36,7 +36,7 @@ Next RetirementModule::SetupInstructions() {
   state.retirement_bypass_answer = con.ReadReal("                    are already retired, Type 1 & Press Return:.. ");
   con.PrintLine();
   if (program_.ctl.mode_flag() == 0) return MissingAssumptions();
-  if (state.retirement_bypass_answer == 1) return loop_.SaveAndContinue(*this, 0);
+  if (Is(state.retirement_bypass_answer, 1)) return loop_.SaveAndContinue(*this, 0);
   const RetirementFigures& f = state.fig;
   if (f.yield_rate <= 0 || f.inflation <= 0) return MissingAssumptions();
   return ComputeAndSummary();

@@ -10,13 +10,10 @@ namespace {
 const std::string kLongRule(79, '-');
 constexpr const char* kPrintedRule = "    -----------------------------------------------------------------------";
 
-bool Demonstration(const ControlRecord& ctl) { return ctl.mode_flag() <= 0; }
+// The column of the printed page's figure lines.
+constexpr int kColumn = 10;
 
-// A figure on its own screen line after its label.
-void Line(Console& con, const char* label, float v, const char* picture) {
-  con.Print(label);
-  con.PictureLine(v, picture);
-}
+bool Demonstration(const ControlRecord& ctl) { return ctl.mode_flag() <= 0; }
 
 // One source of retirement income on the printed page: its balance at
 // retirement, the growth it had, its yearly additions and its monthly
@@ -34,22 +31,19 @@ struct Source {
 };
 
 void PrintSource(Printer& p, const Source& s) {
-  p.Tab(10);
-  p.Print(s.balance_label);
-  p.PictureLine(s.balance, "$#,###,###");
-  p.Tab(10);
+  p.Tab(kColumn);
+  p.LabelledLine(s.balance_label, s.balance, "$#,###,###");
+  p.Tab(kColumn);
   p.Print("  (");
   p.Picture(s.growth_rate, "##.##%");
   p.Print(s.growth_label);
   p.Picture(s.base, "$#,###,###");
   p.PrintLine(")");
-  p.Tab(10);
-  p.Print(" Includes Yearly Additions of:............. ");
-  p.PictureLine(s.additions, "$###,###");
-  p.Tab(10);
-  p.Print(s.earnings_label);
-  p.PictureLine(s.earnings, "$###,###");
-  p.Tab(10);
+  p.Tab(kColumn);
+  p.LabelledLine(" Includes Yearly Additions of:............. ", s.additions, "$###,###");
+  p.Tab(kColumn);
+  p.LabelledLine(s.earnings_label, s.earnings, "$###,###");
+  p.Tab(kColumn);
   p.Print("  (At ");
   p.Picture(s.earnings_rate, "##.##%");
   p.PrintLine(" After-Tax Rate of Earnings)             --------");
@@ -57,26 +51,14 @@ void PrintSource(Printer& p, const Source& s) {
 }
 
 void PrintBenefit(Printer& p, const char* label, float adjusted, float rate, float benefit) {
-  p.Tab(10);
-  p.Print(label);
-  p.PictureLine(adjusted, "$###,###");
-  p.Tab(10);
+  p.Tab(kColumn);
+  p.LabelledLine(label, adjusted, "$###,###");
+  p.Tab(kColumn);
   p.Print("  (");
   p.Picture(rate, "##.##%");
   p.Print(" Yearly Increase in ");
   p.Picture(benefit, "$##,###");
   p.PrintLine(" Monthly Benefit)--------");
-}
-
-// A tabbed line: its text, then the figure.
-void PrintTabbed(Printer& p, const char* text, float v, const char* picture) {
-  p.Tab(10);
-  p.Print(text);
-  p.PictureLine(v, picture);
-}
-
-void EmptyLines(Printer& p, int n) {
-  for (int i = 0; i < n; ++i) p.PrintLine();
 }
 
 }  // namespace
@@ -110,8 +92,8 @@ void ShowRetirementSummary(Program& program, const RetirementFigures& f) {
   con.Number(f.PAGER2);
   con.PrintLine();
 
-  Line(con, "Monthly Income in Current Dollars:........ ", f.desired_income, "$#,###,###");
-  Line(con, "Monthly Income in Future Dollars:......... ", f.income_required, "$#,###,###");
+  con.LabelledLine("Monthly Income in Current Dollars:........ ", f.desired_income, "$#,###,###");
+  con.LabelledLine("Monthly Income in Future Dollars:......... ", f.income_required, "$#,###,###");
   if (!average) {
     con.Print("                           (Amount Adjusted for ");
     con.Picture(f.inflation, "##.##%");
@@ -123,28 +105,28 @@ void ShowRetirementSummary(Program& program, const RetirementFigures& f) {
     con.Picture(f.AGEF6, "###");
     con.PrintLine(")");
   }
-  Line(con, "         Total Future Income Amounts:..... ", f.total_future_income, "$#,###,###");
+  con.LabelledLine("         Total Future Income Amounts:..... ", f.total_future_income, "$#,###,###");
   con.PrintLine("                                           ------------");
-  Line(con, "         Future Net Amount (Over/-Short):. ", f.FutureNetAmount(), "$#,###,###");
+  con.LabelledLine("         Future Net Amount (Over/-Short):. ", f.FutureNetAmount(), "$#,###,###");
   con.PrintLine(kLongRule);
-  Line(con, "At Retirement Requirements to Fund/Mo.:.. ", f.amount_to_fund, "$##,###,###");
-  Line(con, "AT RETIREMENT TOTAL TO HAVE:............. ", f.total_to_have, "$##,###,###");
-  Line(con, "Lump-Sum Now to Invest:.................. ", f.lump_sum_now, "$##,###,###");
+  con.LabelledLine("At Retirement Requirements to Fund/Mo.:.. ", f.amount_to_fund, "$##,###,###");
+  con.LabelledLine("AT RETIREMENT TOTAL TO HAVE:............. ", f.total_to_have, "$##,###,###");
+  con.LabelledLine("Lump-Sum Now to Invest:.................. ", f.lump_sum_now, "$##,###,###");
   con.Print("                            (Based on After-Tax ");
   con.Picture(f.after_tax_rate, "##.##%");
   con.PrintLine(" Rate of Return)");
-  Line(con, "Yearly Additions Required to Meet Goal:.. ", f.yearly_additions, "$##,###,###");
+  con.LabelledLine("Yearly Additions Required to Meet Goal:.. ", f.yearly_additions, "$##,###,###");
   // The rule under this line is the first line of the option block.
 }
 
 void PrintRetirementAnalysis(Printer& p, const ControlRecord& ctl, const RetirementFigures& f) {
-  const bool laser = ctl.printer_type() == 1;
+  const bool laser = Is(ctl.printer_type(), 1);
   const bool average = f.AverageInUse();
   const float inflation = f.inflation;
-  if (laser) EmptyLines(p, 4);
+  if (laser) p.EmptyLines(4);
 
   p.PrintLine(kPrintedRule);
-  if (ctl.mode_flag() == 4) {
+  if (Is(ctl.mode_flag(), 4)) {
     p.PrintLine("                         PERSONAL RETIREMENT ANALYSIS");
     p.PrintLine("                         ----------------------------");
   } else {
@@ -158,10 +140,10 @@ void PrintRetirementAnalysis(Printer& p, const ControlRecord& ctl, const Retirem
   p.Number(f.PAGER1);
   p.PrintLine();
   p.PrintLine();
-  PrintTabbed(p, "Monthly Income Desired in Current Dollars:.." "........ ", f.desired_income, "$###,###");
+  p.LabelledLine(kColumn, "Monthly Income Desired in Current Dollars:.." "........ ", f.desired_income, "$###,###");
   p.PrintLine();
-  PrintTabbed(p, "Monthly Income Required in Future Dollars:.." "........ ", f.income_required, "$###,###");
-  p.Tab(10);
+  p.LabelledLine(kColumn, "Monthly Income Required in Future Dollars:.." "........ ", f.income_required, "$###,###");
+  p.Tab(kColumn);
   p.Print(" (Amount  adjusted for ");
   p.Picture(inflation, "##.##%");
   if (!average) {
@@ -195,24 +177,24 @@ void PrintRetirementAnalysis(Printer& p, const ControlRecord& ctl, const Retirem
   PrintBenefit(p, " Estimated Other Monthly Retirement Benefits:....... ", f.other_benefit_adjusted,
                f.other_benefit_rate, f.other_benefit);
   p.PrintLine("                                                            ------------");
-  PrintTabbed(p, "        TOTAL Estimated Future Monthly Income:..... " " ", f.total_future_income, "$###,###");
+  p.LabelledLine(kColumn, "        TOTAL Estimated Future Monthly Income:..... " " ", f.total_future_income, "$###,###");
   p.PrintLine("                                                              ========");
-  PrintTabbed(p, "        Future Net Amount to Fund:.................  ", f.FutureNetAmount(), "$###,###");
+  p.LabelledLine(kColumn, "        Future Net Amount to Fund:.................  ", f.FutureNetAmount(), "$###,###");
   p.PrintLine(kPrintedRule);
 
   p.PrintLine("    RETIREMENT FUNDING REQUIREMENTS                           Amount");
   p.PrintLine("    -------------------------------                        ------------");
-  PrintTabbed(p, "At Retirement Monthly Income to Fund:......." "....... " " ", f.amount_to_fund, "$###,###");
-  p.Tab(10);
+  p.LabelledLine(kColumn, "At Retirement Monthly Income to Fund:......." "....... " " ", f.amount_to_fund, "$###,###");
+  p.Tab(kColumn);
   p.Print(" (Net Amount adjusted for ");
   p.Picture(inflation, "##.##%");
   p.PrintLine(" Annual Inflation)   --------");
   p.PrintLine();
-  PrintTabbed(p, "To provide for desired income needed is:." "....... " " ", f.total_to_have, "$##,###,###");
-  p.Tab(10);
+  p.LabelledLine(kColumn, "To provide for desired income needed is:." "....... " " ", f.total_to_have, "$##,###,###");
+  p.Tab(kColumn);
   p.PrintLine(" (Which will not be depleted during retirement)");
   if (f.sale_of_assets > 1) {
-    p.Tab(10);
+    p.Tab(kColumn);
     p.Print(" (Includes Sale of Assets at Retirement:." "....... " " ");
     p.Picture(f.sale_of_assets, "$##,###,###");
     p.PrintLine(")");
@@ -220,16 +202,16 @@ void PrintRetirementAnalysis(Printer& p, const ControlRecord& ctl, const Retirem
     p.PrintLine();
   }
   p.PrintLine();
-  PrintTabbed(p, "Can be Funded with a Lump-Sum Now of:...." "....... " " ", f.lump_sum_now, "$##,###,###");
-  p.Tab(10);
+  p.LabelledLine(kColumn, "Can be Funded with a Lump-Sum Now of:...." "....... " " ", f.lump_sum_now, "$##,###,###");
+  p.Tab(kColumn);
   p.Print(" (Based on a ");
   p.Picture(f.after_tax_rate, "##.##%");
   p.PrintLine(" After-Tax Rate of Growth)");
   p.PrintLine();
-  PrintTabbed(p, "or Yearly Additions to Retirement Fund of:...... " " ", f.yearly_additions, "$##,###,###");
+  p.LabelledLine(kColumn, "or Yearly Additions to Retirement Fund of:...... " " ", f.yearly_additions, "$##,###,###");
   p.PrintLine(kPrintedRule);
 
-  EmptyLines(p, laser ? 2 : 9);
+  p.EmptyLines(laser ? 2 : 9);
   p.PrintLine();
 }
 

@@ -61,9 +61,7 @@ class MainMenu {
     ctl_.mode_flag() = mode_flag;
     ctl_.return_code() = 0;
     con_.Clear();
-    con_.PrintLine();
-    con_.PrintLine();
-    con_.PrintLine();
+    con_.EmptyLines(3);
     con_.PrintLine("  ----  Loading PLANNING SUBJECTS MENU - Wait for MENU SCREEN  ----");
     if (std::optional<std::string> err = WriteControl(store_, ctl_)) {
       ShowFileError(con_, *err);

@@ -86,9 +86,7 @@ Next Kovexm::DeleteFilesInstructions() {
   con.PrintLine("   If You Elect to Delete ALL Files, ALL Data will be Erased.");
   con.PrintLine();
   con.PrintLine("   Make SURE this is what you want to do!");
-  con.PrintLine();
-  con.PrintLine();
-  con.PrintLine();
+  con.EmptyLines(3);
   con.Rule();
   con.PrintLine("Type 1 and Press Return to DELETE ALL DATA FILES or");
   float answer = con.ReadReal("                        Just Press Return to CANCEL and Return to MENU:.... ");
@@ -98,9 +96,7 @@ Next Kovexm::DeleteFilesInstructions() {
 
 Next Kovexm::DataDeletion() {
   con.Clear();
-  con.PrintLine();
-  con.PrintLine();
-  con.PrintLine();
+  con.EmptyLines(3);
   con.PrintLine("----- DELETE DATA FILES IN-PROCESS - WAIT FOR MENU SCREEN -----");
   // A marker or a deletion that fails is shown and leads back to the menu:
   // the erasure is never reported as done when it was not.
