@@ -27,8 +27,8 @@ std::optional<std::string> LoadFigures(const std::filesystem::path& data, Retire
   store.SetReadErrorHandler([&unreadable](const std::string& e) {
     if (unreadable.empty()) unreadable = e;
   });
-  if (store.ReadFile(kRetirementFile, kRetirementLength).status == ReadStatus::kNotFound)
-    return "no retirement figures in " + data.string() + ": " + kRetirementFile +
+  if (store.ReadFile(kRetirementFile).status == ReadStatus::kNotFound)
+    return "no retirement figures in " + data.string() + ": " + kRetirementFile.name +
            " is missing; enter them in retirement planning (module 6) first";
   RetirementState state;
   LoadRetirement(store, state);
@@ -36,11 +36,11 @@ std::optional<std::string> LoadFigures(const std::filesystem::path& data, Retire
   // The retirement module takes a current age of 0 as figures never entered
   // (a first start, or a save that bypassed the module) and asks for them.
   if (state.fig.AGE1 == 0)
-    return "no retirement figures in " + data.string() + ": " + kRetirementFile +
+    return "no retirement figures in " + data.string() + ": " + kRetirementFile.name +
            " holds no current age; enter them in retirement planning (module 6) first";
   const float yield = state.fig.yield_rate;
   if (!(std::isfinite(yield) && yield != 0))
-    return "no before-tax yield rate in " + (data / kGen1File).string() +
+    return "no before-tax yield rate in " + (data / kGen1File.name).string() +
            "; enter the economic assumptions (module 4) first";
   fig = state.fig;
   return std::nullopt;

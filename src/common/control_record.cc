@@ -12,7 +12,7 @@ const char* PrinterTypeText(float printer_type) {
 }
 
 const FileDescription& ControlFileDescription() {
-  static const FileDescription d{kControlFile, kControlLength, {
+  static const FileDescription d{kControlFile.name, kControlFile.length, {
       {0, 2, FieldKind::kWhole, "", "run mode", "whole number"},
       {2, 2, FieldKind::kWhole, "", "presentation flag", "whole number"},
       {4, 2, FieldKind::kWhole, "", "selected module", "whole number"},
@@ -36,7 +36,7 @@ int16_t ToStoredWhole(float v) {
 }
 
 Record EncodeControl(const ControlRecord& c) {
-  Record rec(kControlLength, ' ');
+  Record rec(kControlFile.length, ' ');
   const std::vector<FieldDescription>& fields = ControlFileDescription().fields;
   for (size_t i = 0; i < fields.size(); ++i)
     PutWhole(rec, fields[i].offset, fields[i].width, ToStoredWhole(c.value[i]));
@@ -51,11 +51,11 @@ ControlRecord DecodeControl(const Record& rec) {
 }
 
 ControlRecord ReadControl(const DataStore& store) {
-  return DecodeControl(store.Read(kControlFile, kControlLength));
+  return DecodeControl(store.Read(kControlFile));
 }
 
 std::optional<std::string> WriteControl(const DataStore& store, const ControlRecord& c) {
-  return store.Write(kControlFile, EncodeControl(c));
+  return store.Write(kControlFile.name, EncodeControl(c));
 }
 
 }  // namespace kovex

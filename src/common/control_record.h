@@ -14,8 +14,7 @@ namespace kovex {
 
 class DataStore;
 
-inline constexpr const char* kControlFile = "OPNS.CTR";
-inline constexpr size_t kControlLength = 27;
+inline constexpr RecordFile kControlFile{"OPNS.CTR", 27};
 
 struct ControlRecord {
   std::array<float, 10> value{};  // values 1 to 10 at indexes 0 to 9

@@ -9,6 +9,7 @@
 #include <random>
 
 #include "common/console.h"
+#include "common/control_record.h"
 
 namespace kovex {
 
@@ -17,7 +18,7 @@ namespace {
 std::string Reason(int err) { return std::strerror(err); }
 
 bool IsDataFileName(std::string_view n) {
-  if (n == "OPNS.CTR") return true;
+  if (n == kControlFile.name) return true;
   if (n.size() <= 4 || !n.ends_with(".DAT")) return false;
   for (char c : n.substr(0, n.size() - 4))
     if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;

@@ -44,6 +44,9 @@ class DataStore {
   ReadResult ReadFile(std::string_view name, size_t length) const;
   // The record alone (zeros where ReadFile could not read it).
   Record Read(std::string_view name, size_t length) const { return ReadFile(name, length).record; }
+  // The same for one of the family's data files, at its record length.
+  ReadResult ReadFile(const RecordFile& file) const { return ReadFile(file.name, file.length); }
+  Record Read(const RecordFile& file) const { return Read(file.name, file.length); }
   // The whole file as it stands, whatever its length (empty unless the
   // status is kOkay), with the same reporting as ReadFile.
   ReadResult ReadWholeFile(std::string_view name) const;

@@ -11,6 +11,12 @@
 
 namespace kovex {
 
+// A data file of the family: its name and the length of its one record.
+struct RecordFile {
+  const char* name;
+  size_t length;
+};
+
 using Record = std::vector<uint8_t>;
 
 // Writes v into rec[offset, offset+width): 4 bytes little-endian, then blanks.

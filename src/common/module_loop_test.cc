@@ -200,7 +200,7 @@ TEST(ModuleLoop, DeskaRoutingOfTheOptionAnswer) {
     if (!menu) {
       EXPECT_EQ(f.prog.ctl.selected_module(), c.selected_after);
     }
-    EXPECT_FALSE(f.dir.Exists(kControlFile));
+    EXPECT_FALSE(f.dir.Exists(kControlFile.name));
   }
 }
 
@@ -282,7 +282,7 @@ TEST(ModuleLoop, FailedSaveShowsTheSummaryAgainAndKeepsTheModule) {
     EXPECT_EQ(RunFlow(f.loop.Route(pages, 0)).exit_status, kSummaryAgain);
     EXPECT_EQ(f.prog.ctl.selected_module(), module);
     EXPECT_FALSE(Contains(f.dev.screen(), "Loading Selected"));
-    EXPECT_FALSE(f.dir.Exists(kControlFile));
+    EXPECT_FALSE(f.dir.Exists(kControlFile.name));
   }
 }
 

@@ -84,7 +84,7 @@ struct Fixture {
     } catch (const EndOfInput&) {
       r.where = dev.LastScreen().find(program.profile().menu_heading) != std::string::npos ? "menu" : "eof";
     }
-    if (dir.Exists(kControlFile)) r.written = ReadControl(store);
+    if (dir.Exists(kControlFile.name)) r.written = ReadControl(store);
     r.screen = dev.screen();
     r.menus_shown = program.menus_shown;
     r.before_leaving = program.before_leaving;

@@ -28,7 +28,7 @@ std::string TextField(const Record& r, size_t offset, size_t width) {
 }  // namespace
 
 const FileDescription& Gen1FileDescription() {
-  static const FileDescription d{kGen1File, kGen1Length, {
+  static const FileDescription d{kGen1File.name, kGen1File.length, {
       {0, 4, FieldKind::kReal, "F(2)", "inflation rate", "percent"},
       {4, 4, FieldKind::kReal, "F(3)", "marginal tax bracket", "percent"},
       {8, 4, FieldKind::kReserved, "", "reserved bytes 8-11", "hex"},
@@ -44,7 +44,7 @@ const FileDescription& Gen1FileDescription() {
 }
 
 const FileDescription& Gen2FileDescription() {
-  static const FileDescription d{kGen2File, kGen2Length, {
+  static const FileDescription d{kGen2File.name, kGen2File.length, {
       {At(1), kWide, FieldKind::kReal, "F(4)", "emergency fund amount", "dollars"},
       {At(2), kWide, FieldKind::kReal, "", "total personal assets", "dollars"},
       {At(3), kWide, FieldKind::kReal, "", "total liabilities", "dollars"},
@@ -66,7 +66,7 @@ const FileDescription& Gen2FileDescription() {
 }
 
 const FileDescription& Gen3FileDescription() {
-  static const FileDescription d{kGen3File, kGen3Length, {
+  static const FileDescription d{kGen3File.name, kGen3File.length, {
       {At(1), kWide, FieldKind::kReal, "", "education total lump sum to invest now", "dollars"},
       {At(2), kWide, FieldKind::kReal, "", "education total yearly savings required", "dollars"},
       {At(3), kWide, FieldKind::kReal, "", "additional life insurance needed", "dollars"},
@@ -91,7 +91,7 @@ const FileDescription& Gen3FileDescription() {
   return d;
 }
 
-SharedFiles::SharedFiles() : gen1(kGen1Length, 0), gen2(kGen2Length, 0), gen3(kGen3Length, 0) {}
+SharedFiles::SharedFiles() : gen1(kGen1File.length, 0), gen2(kGen2File.length, 0), gen3(kGen3File.length, 0) {}
 
 float SharedFiles::inflation_rate() const { return GetReal(gen1, 0); }
 void SharedFiles::set_inflation_rate(float v) { PutReal(gen1, 0, 4, v); }
@@ -166,9 +166,9 @@ void SharedFiles::set_sale_of_assets_answer(float v) { Put7(gen3, 19, v); }
 
 SharedFiles ReadSharedFiles(const DataStore& store) {
   SharedFiles f;
-  f.gen1 = store.Read(kGen1File, kGen1Length);
-  f.gen2 = store.Read(kGen2File, kGen2Length);
-  f.gen3 = store.Read(kGen3File, kGen3Length);
+  f.gen1 = store.Read(kGen1File);
+  f.gen2 = store.Read(kGen2File);
+  f.gen3 = store.Read(kGen3File);
   return f;
 }
 
@@ -208,9 +208,9 @@ Record SevenByteFieldsOut(Record r, int fields) {
 }  // namespace
 
 std::optional<std::string> WriteSharedFiles(const DataStore& store, const SharedFiles& f) {
-  if (auto err = store.Write(kGen1File, Gen1Out(f.gen1))) return err;
-  if (auto err = store.Write(kGen2File, SevenByteFieldsOut(f.gen2, 16))) return err;
-  return store.Write(kGen3File, SevenByteFieldsOut(f.gen3, 19));
+  if (auto err = store.Write(kGen1File.name, Gen1Out(f.gen1))) return err;
+  if (auto err = store.Write(kGen2File.name, SevenByteFieldsOut(f.gen2, 16))) return err;
+  return store.Write(kGen3File.name, SevenByteFieldsOut(f.gen3, 19));
 }
 
 bool WriteSharedFilesOrWarn(Console& con, const DataStore& store, const SharedFiles& f) {

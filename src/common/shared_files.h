@@ -18,12 +18,9 @@ namespace kovex {
 class Console;
 class DataStore;
 
-inline constexpr const char* kGen1File = "GEN1.DAT";
-inline constexpr const char* kGen2File = "GEN2.DAT";
-inline constexpr const char* kGen3File = "GEN3.DAT";
-inline constexpr size_t kGen1Length = 64;
-inline constexpr size_t kGen2Length = 112;
-inline constexpr size_t kGen3Length = 140;
+inline constexpr RecordFile kGen1File{"GEN1.DAT", 64};
+inline constexpr RecordFile kGen2File{"GEN2.DAT", 112};
+inline constexpr RecordFile kGen3File{"GEN3.DAT", 140};
 
 class SharedFiles {
  public:

@@ -74,9 +74,9 @@ TEST(SharedFiles, EachNamedFieldSitsAtItsBytesAndTouchesNothingElse) {
   for (const NumericField& field : Fields()) {
     SCOPED_TRACE(field.name);
     SharedFiles f;
-    f.gen1 = Pattern(kGen1Length, 1);
-    f.gen2 = Pattern(kGen2Length, 2);
-    f.gen3 = Pattern(kGen3Length, 3);
+    f.gen1 = Pattern(kGen1File.length, 1);
+    f.gen2 = Pattern(kGen2File.length, 2);
+    f.gen3 = Pattern(kGen3File.length, 3);
     SharedFiles before = f;
     field.set(f, 1234.5f);
     EXPECT_EQ(field.get(f), 1234.5f);
@@ -117,32 +117,32 @@ TEST(SharedFiles, MissingFilesReadAsZerosAndAreNotCreated) {
   TempDir dir;
   DataStore store(dir.path());
   SharedFiles f = ReadSharedFiles(store);
-  EXPECT_EQ(f.gen1, Record(kGen1Length, 0));
-  EXPECT_EQ(f.gen2, Record(kGen2Length, 0));
-  EXPECT_EQ(f.gen3, Record(kGen3Length, 0));
-  EXPECT_FALSE(dir.Exists(kGen1File));
-  EXPECT_FALSE(dir.Exists(kGen2File));
-  EXPECT_FALSE(dir.Exists(kGen3File));
+  EXPECT_EQ(f.gen1, Record(kGen1File.length, 0));
+  EXPECT_EQ(f.gen2, Record(kGen2File.length, 0));
+  EXPECT_EQ(f.gen3, Record(kGen3File.length, 0));
+  EXPECT_FALSE(dir.Exists(kGen1File.name));
+  EXPECT_FALSE(dir.Exists(kGen2File.name));
+  EXPECT_FALSE(dir.Exists(kGen3File.name));
 }
 
 TEST(SharedFiles, ReadChangeWriteCarriesEveryForeignByte) {
   TempDir dir;
   DataStore store(dir.path());
-  dir.Put(kGen1File, Pattern(kGen1Length, 10));
-  dir.Put(kGen2File, Pattern(kGen2Length, 20));
-  dir.Put(kGen3File, Pattern(kGen3Length, 30));
+  dir.Put(kGen1File.name, Pattern(kGen1File.length, 10));
+  dir.Put(kGen2File.name, Pattern(kGen2File.length, 20));
+  dir.Put(kGen3File.name, Pattern(kGen3File.length, 30));
   SharedFiles f = ReadSharedFiles(store);
   f.set_before_tax_yield_rate(8);
   f.set_income(2, 32000);
   ASSERT_EQ(WriteSharedFiles(store, f), std::nullopt);
 
-  Record g1 = Pattern(kGen1Length, 10);
+  Record g1 = Pattern(kGen1File.length, 10);
   PutReal(g1, 16, 4, 8);
-  Record g3 = Pattern(kGen3Length, 30);
+  Record g3 = Pattern(kGen3File.length, 30);
   PutReal(g3, 56, 7, 32000);
-  EXPECT_EQ(dir.Bytes(kGen1File), g1);
-  EXPECT_EQ(dir.Bytes(kGen2File), Pattern(kGen2Length, 20));
-  EXPECT_EQ(dir.Bytes(kGen3File), g3);  // bytes 133-139 included
+  EXPECT_EQ(dir.Bytes(kGen1File.name), g1);
+  EXPECT_EQ(dir.Bytes(kGen2File.name), Pattern(kGen2File.length, 20));
+  EXPECT_EQ(dir.Bytes(kGen3File.name), g3);  // bytes 133-139 included
 }
 
 // A numeric field that no file held yet (all its bytes zero) is written as
@@ -174,21 +174,21 @@ TEST(SharedFiles, FieldsNeverWrittenGetTheirBlankFillerOnWrite) {
     g3.insert(g3.end(), f.begin(), f.end());
   }
   g3.insert(g3.end(), 7, 0);
-  EXPECT_EQ(dir.Bytes(kGen1File), g1);
-  EXPECT_EQ(dir.Bytes(kGen2File), g2);
-  EXPECT_EQ(dir.Bytes(kGen3File), g3);
+  EXPECT_EQ(dir.Bytes(kGen1File.name), g1);
+  EXPECT_EQ(dir.Bytes(kGen2File.name), g2);
+  EXPECT_EQ(dir.Bytes(kGen3File.name), g3);
 }
 
 TEST(SharedFiles, ShortFileIsReadZeroFilledAndWrittenAtFullLength) {
   TempDir dir;
   DataStore store(dir.path());
-  dir.Put(kGen3File, Record{0x95, 0xBF, 0xD6, 0x33});
+  dir.Put(kGen3File.name, Record{0x95, 0xBF, 0xD6, 0x33});
   SharedFiles f = ReadSharedFiles(store);
   ASSERT_EQ(WriteSharedFiles(store, f), std::nullopt);
-  EXPECT_EQ(dir.Bytes(kGen1File).size(), kGen1Length);
-  EXPECT_EQ(dir.Bytes(kGen2File).size(), kGen2Length);
-  Record g3 = dir.Bytes(kGen3File);
-  ASSERT_EQ(g3.size(), kGen3Length);
+  EXPECT_EQ(dir.Bytes(kGen1File.name).size(), kGen1File.length);
+  EXPECT_EQ(dir.Bytes(kGen2File.name).size(), kGen2File.length);
+  Record g3 = dir.Bytes(kGen3File.name);
+  ASSERT_EQ(g3.size(), kGen3File.length);
   EXPECT_EQ(Record(g3.begin(), g3.begin() + 4), (Record{0x95, 0xBF, 0xD6, 0x33}));
 }
 

@@ -50,7 +50,7 @@ void Decode(const Record& rec, const FileDescription& d, const std::vector<Field
 }  // namespace
 
 const FileDescription& BalanceFileADescription() {
-  static const FileDescription d{kBalanceFileA, kBalanceLengthA, {
+  static const FileDescription d{kBalanceFileA.name, kBalanceFileA.length, {
       Item(1, "D(1)", "checking account balance"),
       Item(2, "D(2)", "savings account balance"),
       Item(3, "D(3)", "money market account balance"),
@@ -68,7 +68,7 @@ const FileDescription& BalanceFileADescription() {
 }
 
 const FileDescription& BalanceFileBDescription() {
-  static const FileDescription d{kBalanceFileB, kBalanceLengthB, {
+  static const FileDescription d{kBalanceFileB.name, kBalanceFileB.length, {
       Item(1, "", "IRA/Keogh/pension assets"),
       Item(2, "D(13)", "market value of principal residence"),
       Item(3, "D(14)", "market value of other real property"),
@@ -86,7 +86,7 @@ const FileDescription& BalanceFileBDescription() {
 }
 
 const FileDescription& BalanceFileCDescription() {
-  static const FileDescription d{kBalanceFileC, kBalanceLengthC, {
+  static const FileDescription d{kBalanceFileC.name, kBalanceFileC.length, {
       Item(1, "E(3)", "insurance policy loans"),
       Item(2, "E(4)", "motor vehicle loans"),
       Item(3, "E(5)", "bank loans"),
@@ -114,8 +114,8 @@ void DecodeBalanceSheet(const BalanceSheetRecords& r, BalanceSheet& s) {
 }
 
 void ReadBalanceSheetFiles(const DataStore& store, BalanceSheet& s) {
-  DecodeBalanceSheet({store.Read(kBalanceFileA, kBalanceLengthA), store.Read(kBalanceFileB, kBalanceLengthB),
-                      store.Read(kBalanceFileC, kBalanceLengthC)},
+  DecodeBalanceSheet({store.Read(kBalanceFileA), store.Read(kBalanceFileB),
+                      store.Read(kBalanceFileC)},
                      s);
 }
 
@@ -123,8 +123,8 @@ bool WriteBalanceSheetFiles(Console& con, const DataStore& store, const BalanceS
   BalanceSheetRecords r = EncodeBalanceSheet(s);
   // Stop at the first failure (shown on the screen, naming the file); the
   // summary then comes back, and the next save writes all three again.
-  return WriteOrWarn(con, store, kBalanceFileA, r.a) && WriteOrWarn(con, store, kBalanceFileB, r.b) &&
-         WriteOrWarn(con, store, kBalanceFileC, r.c);
+  return WriteOrWarn(con, store, kBalanceFileA.name, r.a) && WriteOrWarn(con, store, kBalanceFileB.name, r.b) &&
+         WriteOrWarn(con, store, kBalanceFileC.name, r.c);
 }
 
 void LoadBalanceSheetSamples(float mode_flag, BalanceSheet& s, std::string& date) {

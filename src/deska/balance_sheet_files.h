@@ -28,12 +28,9 @@ struct BalanceSheet {
   float ira_keogh_pension_assets = 0;
 };
 
-inline constexpr const char* kBalanceFileA = "KVXA3.DAT";
-inline constexpr const char* kBalanceFileB = "KVXB3.DAT";
-inline constexpr const char* kBalanceFileC = "KVXC3.DAT";
-inline constexpr size_t kBalanceLengthA = 120;
-inline constexpr size_t kBalanceLengthB = 120;
-inline constexpr size_t kBalanceLengthC = 110;
+inline constexpr RecordFile kBalanceFileA{"KVXA3.DAT", 120};
+inline constexpr RecordFile kBalanceFileB{"KVXB3.DAT", 120};
+inline constexpr RecordFile kBalanceFileC{"KVXC3.DAT", 110};
 
 inline constexpr const char* kSampleBalanceSheetDate = "10/15/90";
 

@@ -58,9 +58,9 @@ Record Pattern(size_t n, uint8_t seed) {
 
 TEST(DeskaSharedFigures, EveryOwnedFigureGoesToItsFieldAndNothingElseChanges) {
   DeskaFigures f;
-  f.shared.gen1 = Pattern(kGen1Length, 1);
-  f.shared.gen2 = Pattern(kGen2Length, 2);
-  f.shared.gen3 = Pattern(kGen3Length, 3);
+  f.shared.gen1 = Pattern(kGen1File.length, 1);
+  f.shared.gen2 = Pattern(kGen2File.length, 2);
+  f.shared.gen3 = Pattern(kGen3File.length, 3);
   const SharedFiles before = f.shared;
   std::vector<Owned> owned = OwnedFields();
   for (size_t i = 0; i < owned.size(); ++i) owned[i].figure(f) = 100.0f + static_cast<float>(i);
@@ -70,7 +70,7 @@ TEST(DeskaSharedFigures, EveryOwnedFigureGoesToItsFieldAndNothingElseChanges) {
 
   PutSharedFigures(f);
 
-  std::vector<Record> changed_mask = {Record(kGen1Length, 0), Record(kGen2Length, 0), Record(kGen3Length, 0)};
+  std::vector<Record> changed_mask = {Record(kGen1File.length, 0), Record(kGen2File.length, 0), Record(kGen3File.length, 0)};
   auto mark = [&](int file, size_t off, size_t w) {
     for (size_t b = off; b < off + w; ++b) changed_mask[static_cast<size_t>(file - 1)][b] = 1;
   };

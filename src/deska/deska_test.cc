@@ -65,8 +65,8 @@ IncomeExpense Figures(float b1, float c1) {
 }
 
 void PutIncomeFiles(Session& s, const IncomeExpense& it) {
-  s.dir.Put(kIncomeFile, EncodeIncomes(it));
-  s.dir.Put(kExpenseFile, EncodeExpenses(it));
+  s.dir.Put(kIncomeFile.name, EncodeIncomes(it));
+  s.dir.Put(kExpenseFile.name, EncodeExpenses(it));
 }
 
 TEST(Deska, SampleSummaryScreen) {
@@ -105,8 +105,8 @@ TEST(Deska, ReturnSavesBothFilesThenShowsTheSubjectsMenu) {
   EXPECT_NE(screens[0].find("$   50,000"), std::string::npos);
   EXPECT_EQ(screens[1], kSaving);
   EXPECT_NE(screens[2].find(kMenuHeading), std::string::npos);
-  EXPECT_EQ(s.dir.Bytes(kIncomeFile), EncodeIncomes(Figures(50000, 7000)));
-  EXPECT_EQ(s.dir.Bytes(kExpenseFile), EncodeExpenses(Figures(50000, 7000)));
+  EXPECT_EQ(s.dir.Bytes(kIncomeFile.name), EncodeIncomes(Figures(50000, 7000)));
+  EXPECT_EQ(s.dir.Bytes(kExpenseFile.name), EncodeExpenses(Figures(50000, 7000)));
   // Return at the menu: back to the main menu, run mode 7, carried values kept.
   EXPECT_EQ(s.out, kToKovexm);
   EXPECT_TRUE(s.Shows(kReturning));
@@ -116,7 +116,7 @@ TEST(Deska, ReturnSavesBothFilesThenShowsTheSubjectsMenu) {
   EXPECT_EQ(w.value[4], 17);
   EXPECT_EQ(w.value[8], -3);
   // A save followed by the way back writes no shared file.
-  EXPECT_FALSE(s.dir.Exists(kGen1File));
+  EXPECT_FALSE(s.dir.Exists(kGen1File.name));
 }
 
 TEST(Deska, OptionThreeWritesNothingAndLeavesForKovexm) {
@@ -128,8 +128,8 @@ TEST(Deska, OptionThreeWritesNothingAndLeavesForKovexm) {
   EXPECT_EQ(s.out, kToKovexm);
   EXPECT_TRUE(s.Shows("$   70,000"));
   EXPECT_FALSE(s.Shows("Saving Data"));
-  EXPECT_FALSE(s.dir.Exists(kIncomeFile));
-  EXPECT_FALSE(s.dir.Exists(kExpenseFile));
+  EXPECT_FALSE(s.dir.Exists(kIncomeFile.name));
+  EXPECT_FALSE(s.dir.Exists(kExpenseFile.name));
   EXPECT_EQ(s.Written().run_mode(), 7);
   EXPECT_EQ(s.Written().selected_module(), 2);
 }
@@ -143,8 +143,8 @@ TEST(Deska, OtherOptionNumbersSaveAndShowTheSummaryAgain) {
     ASSERT_EQ(screens.size(), 4u);  // summary, saving, summary, return path
     EXPECT_EQ(screens[1], kSaving);
     EXPECT_EQ(screens[2].substr(0, 200), screens[0].substr(0, 200));
-    EXPECT_TRUE(s.dir.Exists(kIncomeFile));
-    EXPECT_TRUE(s.dir.Exists(kExpenseFile));
+    EXPECT_TRUE(s.dir.Exists(kIncomeFile.name));
+    EXPECT_TRUE(s.dir.Exists(kExpenseFile.name));
     EXPECT_EQ(s.out, kToKovexm);
   }
 }
@@ -155,12 +155,12 @@ TEST(Deska, TotalAnalysisReturnSavesAndGoesOnToModuleThree) {
   EXPECT_TRUE(s.Shows("Type OPTION# Desired or Just Press Return to Continue (Saves New Data):.... "));
   EXPECT_TRUE(s.Shows(kSaving));
   EXPECT_TRUE(s.Shows(kLoading));
-  EXPECT_TRUE(s.dir.Exists(kIncomeFile));
+  EXPECT_TRUE(s.dir.Exists(kIncomeFile.name));
   EXPECT_EQ(s.deska->ctl.run_mode(), 1);
   EXPECT_EQ(s.deska->ctl.selected_module(), 3);
   // The dispatch wrote the shared files with the module 2 figures.
-  EXPECT_EQ(s.dir.Bytes(kGen2File).size(), kGen2Length);
-  EXPECT_EQ(s.dir.Bytes(kGen3File).size(), kGen3Length);
+  EXPECT_EQ(s.dir.Bytes(kGen2File.name).size(), kGen2File.length);
+  EXPECT_EQ(s.dir.Bytes(kGen3File.name).size(), kGen3File.length);
 }
 
 TEST(Deska, DemonstrationModeUsesSamplesAndWritesNoFile) {
@@ -181,20 +181,20 @@ TEST(Deska, DemonstrationModeUsesSamplesAndWritesNoFile) {
   EXPECT_FALSE(s.Shows("Saving Data"));
   EXPECT_TRUE(s.Shows(kMenuHeading));
   EXPECT_EQ(s.out, kToKovexm);
-  for (const char* f : {kIncomeFile, kExpenseFile, kGen1File, kGen2File, kGen3File})
+  for (const char* f : {kIncomeFile.name, kExpenseFile.name, kGen1File.name, kGen2File.name, kGen3File.name})
     EXPECT_FALSE(s.dir.Exists(f)) << f;
 }
 
 TEST(Deska, EnteredFiguresAreSavedAndReachTheSharedFilesAtTheNextDispatch) {
   Session s;
   // Foreign bytes everywhere in the shared files.
-  Record g1(kGen1Length), g2(kGen2Length), g3(kGen3Length);
+  Record g1(kGen1File.length), g2(kGen2File.length), g3(kGen3File.length);
   for (size_t i = 0; i < g1.size(); ++i) g1[i] = static_cast<uint8_t>(0x41 + i % 26);
   for (size_t i = 0; i < g2.size(); ++i) g2[i] = static_cast<uint8_t>(0x80 + i % 50);
   for (size_t i = 0; i < g3.size(); ++i) g3[i] = static_cast<uint8_t>(0x10 + i % 60);
-  s.dir.Put(kGen1File, g1);
-  s.dir.Put(kGen2File, g2);
-  s.dir.Put(kGen3File, g3);
+  s.dir.Put(kGen1File.name, g1);
+  s.dir.Put(kGen2File.name, g2);
+  s.dir.Put(kGen3File.name, g3);
   std::vector<std::string> answers = {"1", "60000", "32000", "", "9000"};
   answers.push_back("");                               // page 1 accepted
   for (const char* a : {"8000", "", "", "", ""}) answers.push_back(a);  // page 2
@@ -211,7 +211,7 @@ TEST(Deska, EnteredFiguresAreSavedAndReachTheSharedFilesAtTheNextDispatch) {
   EXPECT_EQ(saved.B(1), 60000);
   EXPECT_EQ(saved.B(3), kZeroInvestmentIncome);
   EXPECT_FLOAT_EQ(saved.C(16), 6628.8f);
-  Record a2 = s.dir.Bytes(kIncomeFile);
+  Record a2 = s.dir.Bytes(kIncomeFile.name);
   EXPECT_EQ(Record(a2.begin() + 20, a2.begin() + 30), (Record{0x95, 0xBF, 0xD6, 0x33, ' ', ' ', ' ', ' ', ' ', ' '}));
 
   SharedFiles sh = ReadSharedFiles(s.store);
@@ -225,7 +225,7 @@ TEST(Deska, EnteredFiguresAreSavedAndReachTheSharedFilesAtTheNextDispatch) {
   EXPECT_FLOAT_EQ(sh.total_yearly_expenses(), expenses);
   EXPECT_FLOAT_EQ(sh.emergency_fund_guideline(), expenses * 3 / 12);
   // Reserved fields, the text fields and GEN3 bytes 133-139 as they came in.
-  Record w1 = s.dir.Bytes(kGen1File), w2 = s.dir.Bytes(kGen2File), w3 = s.dir.Bytes(kGen3File);
+  Record w1 = s.dir.Bytes(kGen1File.name), w2 = s.dir.Bytes(kGen2File.name), w3 = s.dir.Bytes(kGen3File.name);
   auto same = [](const Record& a, const Record& b, size_t from, size_t to) {
     return Record(a.begin() + from, a.begin() + to) == Record(b.begin() + from, b.begin() + to);
   };
@@ -264,7 +264,7 @@ TEST(Deska, RoutingBySelectedModule) {
     EXPECT_EQ(s.out, kToKovexm);
     EXPECT_EQ(s.dev.screen(), "\f\n\n\n   ---- Preparation to Delete Files - Wait for Instruction Screen  ----\n");
     EXPECT_EQ(s.Written().selected_module(), 11);
-    EXPECT_FALSE(s.dir.Exists(kGen1File));
+    EXPECT_FALSE(s.dir.Exists(kGen1File.name));
   }
   for (float m : {0.0f, 5.0f, 7.0f, 10.0f, 12.0f, -3.0f}) {
     SCOPED_TRACE(m);

@@ -34,7 +34,7 @@ void Decode(const FileDescription& d, const Record& rec, std::array<float, N>& v
 }  // namespace
 
 const FileDescription& IncomeFileDescription() {
-  static const FileDescription d{kIncomeFile, kIncomeLength, {
+  static const FileDescription d{kIncomeFile.name, kIncomeFile.length, {
       Income(1, "B(1)", "your yearly salary"),
       Income(2, "B(2)", "spouse's yearly salary"),
       Income(3, "B(3)", "yearly investment income"),
@@ -44,7 +44,7 @@ const FileDescription& IncomeFileDescription() {
 }
 
 const FileDescription& ExpenseFileDescription() {
-  static const FileDescription d{kExpenseFile, kExpenseLength, {
+  static const FileDescription d{kExpenseFile.name, kExpenseFile.length, {
       Expense(1, "C(1)", "food"),
       Expense(2, "C(2)", "housing payment"),
       Expense(3, "C(3)", "real estate taxes"),
@@ -73,13 +73,13 @@ void DecodeIncomes(const Record& rec, IncomeExpense& it) { Decode(IncomeFileDesc
 void DecodeExpenses(const Record& rec, IncomeExpense& it) { Decode(ExpenseFileDescription(), rec, it.c); }
 
 void ReadIncomeFiles(const DataStore& store, IncomeExpense& it) {
-  DecodeIncomes(store.Read(kIncomeFile, kIncomeLength), it);
-  DecodeExpenses(store.Read(kExpenseFile, kExpenseLength), it);
+  DecodeIncomes(store.Read(kIncomeFile), it);
+  DecodeExpenses(store.Read(kExpenseFile), it);
 }
 
 bool WriteIncomeFiles(Console& con, const DataStore& store, const IncomeExpense& it) {
-  return WriteOrWarn(con, store, kIncomeFile, EncodeIncomes(it)) &&
-         WriteOrWarn(con, store, kExpenseFile, EncodeExpenses(it));
+  return WriteOrWarn(con, store, kIncomeFile.name, EncodeIncomes(it)) &&
+         WriteOrWarn(con, store, kExpenseFile.name, EncodeExpenses(it));
 }
 
 }  // namespace kovex

@@ -13,10 +13,8 @@ namespace kovex {
 class Console;
 class DataStore;
 
-inline constexpr const char* kIncomeFile = "KVXA2.DAT";
-inline constexpr const char* kExpenseFile = "KVXB2.DAT";
-inline constexpr size_t kIncomeLength = 40;
-inline constexpr size_t kExpenseLength = 108;
+inline constexpr RecordFile kIncomeFile{"KVXA2.DAT", 40};
+inline constexpr RecordFile kExpenseFile{"KVXB2.DAT", 108};
 
 // The two records field by field: B(1) to B(4) and C(1) to C(18), yearly
 // amounts in dollars.

@@ -21,12 +21,12 @@ TEST(IncomeFiles, ExactBytesWithBlankFiller) {
   it.B(3) = kZeroInvestmentIncome;
   it.C(18) = -2;  // 00 00 00 C0
   Record a = EncodeIncomes(it);
-  ASSERT_EQ(a.size(), kIncomeLength);
+  ASSERT_EQ(a.size(), kIncomeFile.length);
   EXPECT_EQ(Record(a.begin(), a.begin() + 10), (Record{0, 0, 0x80, 0x3F, ' ', ' ', ' ', ' ', ' ', ' '}));
   EXPECT_EQ(Record(a.begin() + 20, a.begin() + 30),
             (Record{0x95, 0xBF, 0xD6, 0x33, ' ', ' ', ' ', ' ', ' ', ' '}));
   Record b = EncodeExpenses(it);
-  ASSERT_EQ(b.size(), kExpenseLength);
+  ASSERT_EQ(b.size(), kExpenseFile.length);
   EXPECT_EQ(Record(b.begin(), b.begin() + 6), (Record{0, 0, 0, 0, ' ', ' '}));
   EXPECT_EQ(Record(b.begin() + 102, b.end()), (Record{0, 0, 0, 0xC0, ' ', ' '}));
   for (size_t f = 0; f < 4; ++f)
@@ -42,8 +42,8 @@ TEST(IncomeFiles, SaveAndReloadAllTwentyTwoFigures) {
   Console con(dev);
   IncomeExpense saved = Numbered();
   ASSERT_TRUE(WriteIncomeFiles(con, store, saved));
-  EXPECT_EQ(dir.Bytes(kIncomeFile).size(), 40u);
-  EXPECT_EQ(dir.Bytes(kExpenseFile).size(), 108u);
+  EXPECT_EQ(dir.Bytes(kIncomeFile.name).size(), 40u);
+  EXPECT_EQ(dir.Bytes(kExpenseFile.name).size(), 108u);
   IncomeExpense back;
   ReadIncomeFiles(store, back);
   EXPECT_EQ(back.b, saved.b);
@@ -53,12 +53,12 @@ TEST(IncomeFiles, SaveAndReloadAllTwentyTwoFigures) {
 TEST(IncomeFiles, MissingExpenseFileReadsAsZeros) {
   TempDir dir;
   DataStore store(dir.path());
-  dir.Put(kIncomeFile, EncodeIncomes(Numbered()));
+  dir.Put(kIncomeFile.name, EncodeIncomes(Numbered()));
   IncomeExpense back = Numbered();
   ReadIncomeFiles(store, back);
   EXPECT_EQ(back.b, Numbered().b);
   EXPECT_EQ(back.c, (std::array<float, 18>{}));
-  EXPECT_FALSE(dir.Exists(kExpenseFile));
+  EXPECT_FALSE(dir.Exists(kExpenseFile.name));
 }
 
 TEST(IncomeFiles, FailedWriteIsShownAndReported) {

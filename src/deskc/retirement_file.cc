@@ -38,7 +38,7 @@ auto Fields(Figures& f, Extras& x) {
 }  // namespace
 
 const FileDescription& RetirementFileDescription() {
-  static const FileDescription d{kRetirementFile, kRetirementLength, {
+  static const FileDescription d{kRetirementFile.name, kRetirementFile.length, {
       {0, 6, FieldKind::kReal, "H(1)", "current age", "years"},
       {6, 6, FieldKind::kReal, "H(2)", "retirement age", "years"},
       {12, 6, FieldKind::kReal, "H(4)", "social security benefit, current estimated monthly amount", "dollars"},
@@ -65,7 +65,7 @@ const FileDescription& RetirementFileDescription() {
 Record EncodeRetirement(const RetirementFigures& f, const RetirementFileExtras& x) {
   const std::vector<FieldDescription>& fields = RetirementFileDescription().fields;
   std::vector<const float*> values = Fields(f, x);
-  Record rec(kRetirementLength, ' ');
+  Record rec(kRetirementFile.length, ' ');
   for (size_t i = 0; i < values.size(); ++i) PutReal(rec, fields[i].offset, fields[i].width, *values[i]);
   return rec;
 }
@@ -77,12 +77,7 @@ void DecodeRetirement(const Record& rec, RetirementFigures& f, RetirementFileExt
 }
 
 void ReadRetirement(const DataStore& store, RetirementFigures& f, RetirementFileExtras& x) {
-  DecodeRetirement(store.Read(kRetirementFile, kRetirementLength), f, x);
-}
-
-std::optional<std::string> WriteRetirement(const DataStore& store, const RetirementFigures& f,
-                                           const RetirementFileExtras& x) {
-  return store.Write(kRetirementFile, EncodeRetirement(f, x));
+  DecodeRetirement(store.Read(kRetirementFile), f, x);
 }
 
 }  // namespace kovex

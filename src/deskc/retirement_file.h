@@ -14,8 +14,7 @@ namespace kovex {
 
 class DataStore;
 
-inline constexpr const char* kRetirementFile = "KVX6.DAT";
-inline constexpr size_t kRetirementLength = 108;
+inline constexpr RecordFile kRetirementFile{"KVX6.DAT", 108};
 
 // The two fields of the record that no computation uses.
 struct RetirementFileExtras {
@@ -32,8 +31,5 @@ void DecodeRetirement(const Record& rec, RetirementFigures& f, RetirementFileExt
 
 // A missing file reads as every field 0.
 void ReadRetirement(const DataStore& store, RetirementFigures& f, RetirementFileExtras& x);
-// Error text naming the file and the reason, or nullopt.
-std::optional<std::string> WriteRetirement(const DataStore& store, const RetirementFigures& f,
-                                           const RetirementFileExtras& x);
 
 }  // namespace kovex

@@ -12,7 +12,7 @@ namespace {
 // Every field a different value: field k holds k + 0.5.
 RetirementFigures Numbered(RetirementFileExtras& x) {
   RetirementFigures f;
-  Record rec(kRetirementLength, ' ');
+  Record rec(kRetirementFile.length, ' ');
   const size_t offsets[] = {0, 6, 12, 18, 24, 30, 36, 42, 48, 54, 60, 70, 80, 84, 88, 92, 96, 100, 104};
   for (int k = 0; k < 19; ++k) PutReal(rec, offsets[k], 4, k + 1.5f);
   DecodeRetirement(rec, f, x);
@@ -65,7 +65,7 @@ TEST(RetirementFile, EncodeIsByteForByte) {
 }
 
 TEST(RetirementFile, DecodeIgnoresTheFillerAndLeavesOtherFiguresAlone) {
-  Record rec(kRetirementLength, 0xAB);
+  Record rec(kRetirementFile.length, 0xAB);
   PutReal(rec, 60, 4, 250000);
   RetirementFigures f;
   f.inflation = 5;
@@ -90,7 +90,7 @@ TEST(RetirementFile, MissingFileReadsAsZerosAndWriteCreatesIt) {
 
   f.AGE1 = 45;
   x.reserved = 3;
-  EXPECT_EQ(WriteRetirement(store, f, x), std::nullopt);
+  EXPECT_EQ(store.Write(kRetirementFile.name, EncodeRetirement(f, x)), std::nullopt);
   EXPECT_EQ(dir.Bytes("KVX6.DAT").size(), 108u);
   Record first = dir.Bytes("KVX6.DAT");
   RetirementFigures g;
@@ -98,7 +98,7 @@ TEST(RetirementFile, MissingFileReadsAsZerosAndWriteCreatesIt) {
   ReadRetirement(store, g, y);
   EXPECT_EQ(g.AGE1, 45.0f);
   EXPECT_EQ(y.reserved, 3.0f);
-  EXPECT_EQ(WriteRetirement(store, g, y), std::nullopt);
+  EXPECT_EQ(store.Write(kRetirementFile.name, EncodeRetirement(g, y)), std::nullopt);
   EXPECT_EQ(dir.Bytes("KVX6.DAT"), first);
 }
 

@@ -82,7 +82,7 @@ bool RetirementModule::SaveSharedFiles() {
 }
 
 bool RetirementModule::SaveModuleFiles() {
-  return WriteOrWarn(program_.con, program_.store, kRetirementFile, EncodeRetirement(state.fig, state.file));
+  return WriteOrWarn(program_.con, program_.store, kRetirementFile.name, EncodeRetirement(state.fig, state.file));
 }
 
 }  // namespace kovex

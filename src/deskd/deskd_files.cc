@@ -28,7 +28,7 @@ std::array<float, N> Decode(const FileDescription& d, const Record& rec) {
 }  // namespace
 
 const FileDescription& CapitalNeedsFileDescription() {
-  static const FileDescription d{kCapitalNeedsFile, kCapitalNeedsLength, {
+  static const FileDescription d{kCapitalNeedsFile.name, kCapitalNeedsFile.length, {
       {At(1), kFieldWidth, FieldKind::kReal, "I(1)", "final expenses", "dollars"},
       {At(2), kFieldWidth, FieldKind::kReal, "I(2)", "debts to pay off", "dollars"},
       {At(3), kFieldWidth, FieldKind::kReal, "I(3)", "emergency fund", "dollars"},
@@ -44,7 +44,7 @@ const FileDescription& CapitalNeedsFileDescription() {
 }
 
 const FileDescription& IncomeProtectionFileDescription() {
-  static const FileDescription d{kIncomeProtectionFile, kIncomeProtectionLength, {
+  static const FileDescription d{kIncomeProtectionFile.name, kIncomeProtectionFile.length, {
       {At(1), kFieldWidth, FieldKind::kReal, "J(1)", "monthly income needed while disabled", "dollars"},
       {At(2), kFieldWidth, FieldKind::kReal, "J(2)", "group disability benefit", "dollars"},
       {At(3), kFieldWidth, FieldKind::kReal, "J(3)", "individual disability policies", "dollars"},
@@ -57,7 +57,7 @@ const FileDescription& IncomeProtectionFileDescription() {
 }
 
 const FileDescription& TaxInflationFileDescription() {
-  static const FileDescription d{kTaxInflationFile, kTaxInflationLength, {
+  static const FileDescription d{kTaxInflationFile.name, kTaxInflationFile.length, {
       {At(1), kFieldWidth, FieldKind::kReal, "N(1)", "amount invested", "dollars"},
       {At(2), kFieldWidth, FieldKind::kReal, "N(2)", "years", "years"},
   }};

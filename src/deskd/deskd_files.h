@@ -11,12 +11,9 @@
 
 namespace kovex {
 
-inline constexpr const char* kCapitalNeedsFile = "KVX7.DAT";
-inline constexpr const char* kIncomeProtectionFile = "KVX8.DAT";
-inline constexpr const char* kTaxInflationFile = "KVX9.DAT";
-inline constexpr size_t kCapitalNeedsLength = 100;
-inline constexpr size_t kIncomeProtectionLength = 70;
-inline constexpr size_t kTaxInflationLength = 20;
+inline constexpr RecordFile kCapitalNeedsFile{"KVX7.DAT", 100};
+inline constexpr RecordFile kIncomeProtectionFile{"KVX8.DAT", 70};
+inline constexpr RecordFile kTaxInflationFile{"KVX9.DAT", 20};
 
 // What every field of each file holds; the codecs below walk these.
 const FileDescription& CapitalNeedsFileDescription();

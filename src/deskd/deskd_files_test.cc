@@ -28,18 +28,18 @@ Record Fields(std::initializer_list<float> values) {
 TEST(DeskdFiles, EachFileIsItsFieldsOfTenBytesInOrder) {
   CapitalNeedsItems capital{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10.5f}};
   Record rec = EncodeCapitalNeeds(capital);
-  EXPECT_EQ(rec.size(), kCapitalNeedsLength);
+  EXPECT_EQ(rec.size(), kCapitalNeedsFile.length);
   EXPECT_EQ(rec, Fields({1, 2, 3, 4, 5, 6, 7, 8, 9, 10.5f}));
   EXPECT_EQ(DecodeCapitalNeeds(rec).item, capital.item);
 
   IncomeProtectionItems income{{6000, 2500, 0, 1200, 800, 3, 20}};
   rec = EncodeIncomeProtection(income);
-  EXPECT_EQ(rec.size(), kIncomeProtectionLength);
+  EXPECT_EQ(rec.size(), kIncomeProtectionFile.length);
   EXPECT_EQ(rec, Fields({6000, 2500, 0, 1200, 800, 3, 20}));
   EXPECT_EQ(DecodeIncomeProtection(rec).item, income.item);
 
   rec = EncodeTaxInflation({100000, 10});
-  EXPECT_EQ(rec.size(), kTaxInflationLength);
+  EXPECT_EQ(rec.size(), kTaxInflationFile.length);
   // 100000 is 0x47C35000.
   EXPECT_EQ(rec, (Record{0x00, 0x50, 0xC3, 0x47, ' ', ' ', ' ', ' ', ' ', ' ', 0x00, 0x00, 0x20, 0x41, ' ', ' ',
                          ' ', ' ', ' ', ' '}));
@@ -49,7 +49,7 @@ TEST(DeskdFiles, EachFileIsItsFieldsOfTenBytesInOrder) {
 }
 
 TEST(DeskdFiles, AMissingOrShortFileReadsAsZerosAndDamagedFieldsReadFinite) {
-  EXPECT_EQ(DecodeCapitalNeeds(Record(kCapitalNeedsLength, 0)).item, CapitalNeedsItems{}.item);
+  EXPECT_EQ(DecodeCapitalNeeds(Record(kCapitalNeedsFile.length, 0)).item, CapitalNeedsItems{}.item);
   Record short_rec = Fields({5, 6});
   IncomeProtectionItems in = DecodeIncomeProtection(short_rec);
   EXPECT_EQ(in.J(1), 5);

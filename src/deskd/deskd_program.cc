@@ -102,17 +102,17 @@ bool DeskdModule::SaveModuleFiles() {
   DeskdProgram& p = program_;
   DeskdState& s = p.state;
   PutRates(s);
-  const char* file = kTaxInflationFile;
+  const char* file = kTaxInflationFile.name;
   Record rec = EncodeTaxInflation(s.tax);
   if (number_ == 7) {
     s.shared.set_additional_life_insurance(ComputeCapitalNeeds(s.capital, s.rates).additional_insurance);
-    file = kCapitalNeedsFile;
+    file = kCapitalNeedsFile.name;
     rec = EncodeCapitalNeeds(s.capital);
   }
   if (number_ == 8) {
     const float emergency_fund = Linked(s, false).emergency_fund;
     s.shared.set_disability_income_gap(ComputeIncomeProtection(s.income, emergency_fund, s.rates).monthly_gap);
-    file = kIncomeProtectionFile;
+    file = kIncomeProtectionFile.name;
     rec = EncodeIncomeProtection(s.income);
   }
   return WriteSharedFilesOrWarn(p.con, p.store, s.shared) && WriteOrWarn(p.con, p.store, file, rec);

@@ -84,7 +84,7 @@ TEST(DeskdProgram, ModuleSevenEnteredSavedWithItsSharedFieldAndEveryOtherByteCar
   EXPECT_TRUE(Contains(s.Screen(), "  ----  Saving Data to Data Files - Wait for Menu Screen  ----\n"));
   EXPECT_TRUE(Contains(s.Screen(), "PLANNING SUBJECTS MENU:\n"));
 
-  EXPECT_EQ(s.dir.Bytes(kCapitalNeedsFile),
+  EXPECT_EQ(s.dir.Bytes(kCapitalNeedsFile.name),
             EncodeCapitalNeeds({{15000, 150000, 10000, 58071, 0, 6000, 20, 2500, 250000, 80000}}));
   const SharedFiles after = s.Shared();
   EXPECT_EQ(std::lround(after.additional_life_insurance()), 581005);
@@ -110,8 +110,8 @@ TEST(DeskdProgram, TotalAnalysisRunsSevenToTenAndEndsAtTheMainMenu) {
   const SharedFiles sh = s.Shared();
   EXPECT_EQ(std::lround(sh.additional_life_insurance()), 581005);
   EXPECT_EQ(sh.disability_income_gap(), 1500);
-  EXPECT_EQ(s.dir.Bytes(kIncomeProtectionFile), EncodeIncomeProtection({{6000, 2500, 0, 1200, 800, 3, 20}}));
-  EXPECT_EQ(s.dir.Bytes(kTaxInflationFile), EncodeTaxInflation({80000, 10}));
+  EXPECT_EQ(s.dir.Bytes(kIncomeProtectionFile.name), EncodeIncomeProtection({{6000, 2500, 0, 1200, 800, 3, 20}}));
+  EXPECT_EQ(s.dir.Bytes(kTaxInflationFile.name), EncodeTaxInflation({80000, 10}));
   const std::string& screen = s.Screen();
   EXPECT_TRUE(Contains(screen, "RESERVE SHORTFALL:................................ $     5,600\n"));
   EXPECT_TRUE(Contains(screen, "  ----  Loading Selected SUBJECT & DATA - Wait for MENU SCREEN  ----\n"));
@@ -146,8 +146,8 @@ TEST(DeskdProgram, MissingAssumptionsOnceBeforeTheFirstModuleNeverBeforeTheRecap
   EXPECT_EQ(sh.inflation_rate(), 5);
   EXPECT_EQ(sh.marginal_tax_bracket(), 25);
   EXPECT_EQ(sh.additional_life_insurance(), 0);
-  EXPECT_TRUE(s.dir.Exists(kTaxInflationFile));
-  EXPECT_FALSE(s.dir.Exists(kIncomeProtectionFile));
+  EXPECT_TRUE(s.dir.Exists(kTaxInflationFile.name));
+  EXPECT_FALSE(s.dir.Exists(kIncomeProtectionFile.name));
   EXPECT_TRUE(Contains(s.Screen(), "Reserve for a Waiting Period of 0 Months:"));
 }
 

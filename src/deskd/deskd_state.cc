@@ -18,9 +18,9 @@ void LoadDeskd(const DataStore& store, DeskdState& s) {
   s.shared = ReadSharedFiles(store);
   s.rates = Rates::Of(Finite(s.shared.before_tax_yield_rate()), Finite(s.shared.inflation_rate()),
                       Finite(s.shared.marginal_tax_bracket()));
-  s.capital = DecodeCapitalNeeds(store.Read(kCapitalNeedsFile, kCapitalNeedsLength));
-  s.income = DecodeIncomeProtection(store.Read(kIncomeProtectionFile, kIncomeProtectionLength));
-  s.tax = DecodeTaxInflation(store.Read(kTaxInflationFile, kTaxInflationLength));
+  s.capital = DecodeCapitalNeeds(store.Read(kCapitalNeedsFile));
+  s.income = DecodeIncomeProtection(store.Read(kIncomeProtectionFile));
+  s.tax = DecodeTaxInflation(store.Read(kTaxInflationFile));
 }
 
 void PutSamples(DeskdState& s, int module) {

@@ -115,7 +115,7 @@ Recap GatherRecap(const DataStore& store, const DeskdState& s) {
   r.planned[2] = Exists(store, "KVXA2.DAT");
   r.planned[3] = Exists(store, "KVXA3.DAT");
   r.planned[4] = s.rates.yield != 0;
-  const char* files[] = {"KVX5.DAT", "KVX6.DAT", kCapitalNeedsFile, kIncomeProtectionFile, kTaxInflationFile};
+  const char* files[] = {"KVX5.DAT", "KVX6.DAT", kCapitalNeedsFile.name, kIncomeProtectionFile.name, kTaxInflationFile.name};
   for (int m = 5; m <= 9; ++m) r.planned[static_cast<size_t>(m)] = Exists(store, files[m - 5]);
 
   r.yearly_income = Finite(sh.total_yearly_income());
@@ -135,7 +135,7 @@ Recap GatherRecap(const DataStore& store, const DeskdState& s) {
   r.additional_insurance = Finite(sh.additional_life_insurance());
   if (r.additional_insurance == 0 && r.planned[7])
     r.insurance_surplus =
-        ComputeCapitalNeeds(DecodeCapitalNeeds(store.Read(kCapitalNeedsFile, kCapitalNeedsLength)), s.rates).surplus;
+        ComputeCapitalNeeds(DecodeCapitalNeeds(store.Read(kCapitalNeedsFile)), s.rates).surplus;
   r.disability_gap = Finite(sh.disability_income_gap());
   r.real_rate = RealAfterTaxRate(s.rates);
   return r;

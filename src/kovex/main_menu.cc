@@ -21,7 +21,7 @@ class MainMenu {
     // First start of the system (no record yet, or one without the disk
     // set-up field): one disk and a regular printer.
     std::error_code ec;
-    auto size = std::filesystem::file_size(store_.PathOf(kControlFile), ec);
+    auto size = std::filesystem::file_size(store_.PathOf(kControlFile.name), ec);
     if (ec || size < 8) ctl_.disk_setup() = 5;
     return Menu();
   }

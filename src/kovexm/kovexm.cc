@@ -8,15 +8,15 @@
 namespace kovex {
 
 const FileDescription& DeleteMarkerDescription() {
-  static const FileDescription d{kDeleteMarkerFile, kDeleteMarkerLength, {
-      {0, kDeleteMarkerLength, FieldKind::kReal, "", "delete marker", "number"},
+  static const FileDescription d{kDeleteMarkerFile.name, kDeleteMarkerFile.length, {
+      {0, kDeleteMarkerFile.length, FieldKind::kReal, "", "delete marker", "number"},
   }};
   return d;
 }
 
 Record DeleteMarker() {
   Record rec;
-  PutReal(rec, 0, kDeleteMarkerLength, 0.0f);
+  PutReal(rec, 0, kDeleteMarkerFile.length, 0.0f);
   return rec;
 }
 
@@ -100,7 +100,7 @@ Next Kovexm::DataDeletion() {
   con.PrintLine("----- DELETE DATA FILES IN-PROCESS - WAIT FOR MENU SCREEN -----");
   // A marker or a deletion that fails is shown and leads back to the menu:
   // the erasure is never reported as done when it was not.
-  if (!WriteOrWarn(con, store, kDeleteMarkerFile, DeleteMarker())) return Menu();
+  if (!WriteOrWarn(con, store, kDeleteMarkerFile.name, DeleteMarker())) return Menu();
   if (std::optional<std::string> err = store.DeleteAllEndingIn(".DAT")) {
     ShowFileError(con, *err);
     return Menu();

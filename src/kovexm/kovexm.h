@@ -10,8 +10,7 @@
 
 namespace kovex {
 
-inline constexpr const char* kDeleteMarkerFile = "DEL.DAT";
-inline constexpr size_t kDeleteMarkerLength = 10;
+inline constexpr RecordFile kDeleteMarkerFile{"DEL.DAT", 10};
 
 // The marker's one field. It outlives the erasure only when the erasure
 // failed.

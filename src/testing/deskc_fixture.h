@@ -66,7 +66,7 @@ struct DeskcSession {
   }
   void PutShared(const SharedFiles& sh) { WriteSharedFiles(store, sh); }
   void PutRetirement(const RetirementFigures& f, const RetirementFileExtras& x = {}) {
-    store.Write(kRetirementFile, EncodeRetirement(f, x));
+    store.Write(kRetirementFile.name, EncodeRetirement(f, x));
   }
   void PutWorkedExample() {
     PutShared(WorkedExampleShared());

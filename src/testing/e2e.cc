@@ -176,10 +176,10 @@ void Session::Put(const std::string& name, const Record& bytes) const {
 void Session::PutControl(const std::array<float, 10>& values) const {
   ControlRecord c;
   c.value = values;
-  Put(kControlFile, EncodeControl(c));
+  Put(kControlFile.name, EncodeControl(c));
 }
 
-ControlRecord Session::Control() const { return DecodeControl(Bytes(kControlFile)); }
+ControlRecord Session::Control() const { return DecodeControl(Bytes(kControlFile.name)); }
 
 std::vector<std::string> Session::Files() const {
   std::vector<std::string> names;
