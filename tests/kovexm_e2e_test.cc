@@ -300,13 +300,18 @@ TEST(KovexmInput, EndOfInputEndsTheScreenLineBeforeTheMessage) {
 }
 
 TEST(KovexmInput, ChainedProgramGetsExactlyTheRemainingAnswers) {
-  Kovexm k;
-  const std::string huge(1 << 20, '7');  // a line of a megabyte: not a real
-  e2e::Result r = k.Start(kTwoDisks, {huge, "6", "first for DESKC", "", "second"});
-  EXPECT_EQ(r.Count("?Redo from start"), 1u);
-  ASSERT_TRUE(k.LastStart());
-  EXPECT_EQ(k.LastStart()->program, "DESKC");
-  EXPECT_EQ(k.LastStart()->input_left, "first for DESKC\n\nsecond\n");
+  // From a file (read ahead, then given back) and from a pipe (never read
+  // past the line).
+  for (bool pipe : {false, true}) {
+    Kovexm k;
+    k.InputThroughPipe(pipe);
+    const std::string huge(1 << 20, '7');  // a line of a megabyte: not a real
+    e2e::Result r = k.Start(kTwoDisks, {huge, "6", "first for DESKC", "", "second"});
+    EXPECT_EQ(r.Count("?Redo from start"), 1u);
+    ASSERT_TRUE(k.LastStart());
+    EXPECT_EQ(k.LastStart()->program, "DESKC");
+    EXPECT_EQ(k.LastStart()->input_left, "first for DESKC\n\nsecond\n") << (pipe ? "pipe" : "file");
+  }
 }
 
 TEST(KovexmInput, LastLineWithoutItsLineEndAndCarriageReturns) {

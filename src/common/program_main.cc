@@ -48,13 +48,17 @@ int ProgramMain(const char* self_name, const ProgramFlow& flow) {
   } catch (const EndOfInput&) {
     // The prompt's line is ended, so the message stands on its own line.
     if (console.column() != 1) console.PrintLine();
+    device.Finish();
     std::cerr << self_name << ": end of input, stopping\n";
     return 1;
   }
   catch (const std::exception& e) {
+    device.Finish();
     std::cerr << self_name << ": stopping: " << e.what() << "\n";
     return 70;
   }
+  // The screen is out and the unread answers are left for the next program.
+  device.Finish();
   if (out.kind == Outcome::Kind::kEnd) return out.exit_status;
   std::string why = ExecProgram(out.program);
   std::cerr << self_name << ": cannot start " << out.program << ": " << why << "\n";

@@ -1,7 +1,13 @@
 // The real device: screen on standard output, keyboard on standard input
-// (read a byte at a time, so that a chained program gets exactly the answers
-// that remain; at a terminal through the line editor), printer lines
-// appended to a file.
+// (at a terminal through the line editor), printer lines appended to a file.
+//
+// Screen and printer output is kept and sent at once before every answer is
+// read, and before the program hands over or ends (Finish), so that a screen
+// takes one write, not one per piece of text, and a printout opens the
+// printer file once. Input never takes what belongs to the next program:
+// from a pipe or a terminal it is read a byte at a time, so nothing past the
+// current line is consumed; from a regular file it is read in blocks, and
+// Finish moves the file back to the end of the last line read.
 #pragma once
 
 #include <memory>
@@ -16,17 +22,36 @@ class StdDevice : public Device {
  public:
   // printer_path: the file printer lines are appended to.
   explicit StdDevice(std::string printer_path);
+  ~StdDevice() override { Finish(); }
+  StdDevice(const StdDevice&) = delete;
+  StdDevice& operator=(const StdDevice&) = delete;
 
   void Write(std::string_view text) override;
   void Clear() override;
   std::optional<std::string> ReadLine() override;
   void PrinterLine(std::string_view line) override;
 
+  // Sends the screen output kept so far to standard output and the printer
+  // lines to the printer file.
+  void Flush();
+  // Flush, and give back the input read past the last line taken, so that
+  // the next program (or whoever reads standard input next) starts there.
+  // Before every hand-over and exit.
+  void Finish();
+
  private:
+  // More input into in_; false at end of input or on an error.
+  bool Refill();
+
   std::string printer_path_;
   bool out_is_terminal_;
   bool in_is_terminal_;
+  bool in_is_file_ = false;  // a regular file: read ahead, then seek back
   bool printer_warned_ = false;
+  std::string out_;      // screen output not yet written
+  std::string printer_;  // printer lines not yet written, each with its line end
+  std::string in_;       // input read and not yet taken, from in_at_ on
+  size_t in_at_ = 0;
   // Set up when standard input and output are a terminal.
   std::unique_ptr<LineEditor> editor_;
   // What stands on the screen line since its start: the prompt.

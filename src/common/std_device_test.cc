@@ -17,6 +17,7 @@ TEST(StdDevice, PrinterLinesAreAppendedEachWithItsLineEnd) {
   con.printer().Tab(10);
   con.printer().PrintLine("x");
   con.printer().PrintLine();
+  dev.Flush();
   EXPECT_EQ(dir.Text("PRINTER.TXT"), "old\nLabel:   x\n\n");
 }
 

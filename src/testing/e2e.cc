@@ -134,8 +134,13 @@ Result Session::RunInput(const std::string& program, const std::string& input, d
       else
         ::setenv(k.c_str(), v.c_str(), 1);
     }
-    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
-    ::execv(exe.c_str(), argv);
+    if (input_through_pipe_) {
+      const char* script = "cat <&0 | exec \"$0\"";
+      ::execl("/bin/sh", "sh", "-c", script, exe.c_str(), static_cast<char*>(nullptr));
+    } else {
+      char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+      ::execv(exe.c_str(), argv);
+    }
     ::_exit(127);
   }
   ::setpgid(pid, pid);

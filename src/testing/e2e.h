@@ -74,6 +74,10 @@ class Session {
   // unless set here, so printer lines go to PRINTER.TXT in the data folder.
   void SetEnv(const std::string& name, const std::string& value);
 
+  // Standard input of the runs: a regular file (the default) or, when on, a
+  // pipe that a separate process writes the input into.
+  void InputThroughPipe(bool on) { input_through_pipe_ = on; }
+
   // Starts `program` in the data folder with the answers on standard input,
   // each ended by a line end, and waits for it (and every program it chains
   // to) to end; after the time limit the whole group is killed.
@@ -107,6 +111,7 @@ class Session {
   std::filesystem::path data_, programs_, records_, io_;
   std::map<std::string, std::string> env_;
   int runs_ = 0;
+  bool input_through_pipe_ = false;
 };
 
 }  // namespace kovex::e2e
