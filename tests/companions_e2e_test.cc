@@ -1,5 +1,5 @@
-// The companion programs KOVEX and DESKB run as programs; the programs
-// they chain to are recorders.
+// The companion program KOVEX runs as a program; the programs it chains to
+// are recorders.
 #include <gtest/gtest.h>
 
 #include "testing/e2e.h"
@@ -51,46 +51,6 @@ TEST(KovexProgram, LeavingEndsTheProgram) {
   EXPECT_EQ(r.Count("PLANNING MAIN MENU:\n---"), 2u);
   EXPECT_TRUE(s.Starts().empty());
   EXPECT_FALSE(s.Exists("OPNS.CTR")) << "nothing to keep";
-}
-
-TEST(NotInVersionPrograms, ScreenThenTheChainsOfATotalAnalysisOrASingleModule) {
-  struct Case {
-    const char* program;
-    Values start;
-    const char* heading;
-    const char* next;
-    Values record;
-  };
-  const Case cases[] = {
-      {"DESKB", {1, 0, 5, 0, 55, 66, 4, 0, 99, 1}, "EDUCATION EXPENSE PLANNING", "DESKC", {1, 0, 6, 0, 55, 66, 4, 0, 99, 1}},
-      {"DESKB", {2, 0, 5, 5, 55, 66, 0, 0, 99, 1}, "EDUCATION EXPENSE PLANNING", "KOVEXM", {2, 0, 0, 5, 55, 66, 0, 0, 99, 1}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.program);
-    e2e::Session s;
-    s.UseReal(c.program);
-    s.PutControl(c.start);
-    e2e::Result r = s.Run(c.program, std::vector<std::string>{""});
-    EXPECT_EQ(r.status, 0) << r.errors;
-    std::vector<std::string> screens = r.Screens();
-    ASSERT_FALSE(screens.empty());
-    EXPECT_NE(screens[0].find(std::string(c.heading) + "\n"), std::string::npos);
-    EXPECT_NE(screens[0].find("Not Part of this Version"), std::string::npos);
-    ASSERT_TRUE(s.LastStart());
-    EXPECT_EQ(s.LastStart()->program, c.next);
-    EXPECT_EQ(s.LastStart()->ctl.value, c.record);
-  }
-}
-
-TEST(NotInVersionPrograms, EndOfInputWritesNothing) {
-  e2e::Session s;
-  s.UseReal("DESKB");
-  s.PutControl({1, 0, 5, 0, 0, 0, 4, 0, 0, 0});
-  const Record before = s.Bytes("OPNS.CTR");
-  e2e::Result r = s.RunInput("DESKB", "");
-  EXPECT_NE(r.status, 0);
-  EXPECT_EQ(s.Bytes("OPNS.CTR"), before);
-  EXPECT_TRUE(s.Starts().empty());
 }
 
 }  // namespace

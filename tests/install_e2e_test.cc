@@ -71,8 +71,8 @@ TEST(Installed, RunsFromAnyFolderAndKeepsItsDataInTheDataFolder) {
   EXPECT_EQ(walk.status, 0) << walk.err;
   EXPECT_EQ(walk.err, "");
   EXPECT_TRUE(Has(walk.out, "KOVEX - PERSONAL FINANCIAL PLANNER has Ended")) << walk.out.substr(0, 2000);
-  for (const char* f : {"OPNS.CTR", "KVXA2.DAT", "KVXB2.DAT", "KVXA3.DAT", "KVXB3.DAT", "KVXC3.DAT", "KVX6.DAT",
-                        "GEN1.DAT", "GEN2.DAT", "GEN3.DAT", "PRINTER.TXT"})
+  for (const char* f : {"OPNS.CTR", "KVXA2.DAT", "KVXB2.DAT", "KVXA3.DAT", "KVXB3.DAT", "KVXC3.DAT", "KVX5.DAT",
+                        "KVX6.DAT", "GEN1.DAT", "GEN2.DAT", "GEN3.DAT", "PRINTER.TXT"})
     EXPECT_TRUE(fs::exists(data / f)) << f;
   EXPECT_TRUE(fs::is_empty(elsewhere)) << "nothing is written where the command was started";
   struct stat st {};

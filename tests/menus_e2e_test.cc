@@ -1,4 +1,4 @@
-// The subjects menu of each of the three programs that carry it, run as a
+// The subjects menu of each of the programs that carry it, run as a
 // program: answers 12, 0, 1, 11, a negative and a fractional one. The chain
 // targets are recorders. DESKA and DESKC are skipped until they are built.
 #include <gtest/gtest.h>
@@ -76,6 +76,19 @@ TEST(SubjectsMenus, Deskc) {
                    {"12", "", 0, 0, 2},
                    {"", "KOVEXM", 7, 0, 1},
                    {"1", "DESKA", 1, 1, 1},
+                   {"11", "KOVEXM", 2, 11, 1},
+                   {"-3", "", 0, 0, 2},
+                   {"2.5", "", 0, 0, 2},
+               });
+}
+
+TEST(SubjectsMenus, Deskb) {
+  RunMenuCases("DESKB", "PLANNING SUBJECTS MENU:", kStart,
+               {
+                   {"12", "", 0, 0, 2},
+                   {"", "KOVEXM", 7, 0, 1},
+                   {"1", "DESKA", 1, 1, 1},
+                   {"6", "DESKC", 2, 6, 1},
                    {"11", "KOVEXM", 2, 11, 1},
                    {"-3", "", 0, 0, 2},
                    {"2.5", "", 0, 0, 2},

@@ -17,9 +17,12 @@ TEST(Session, OneFileOfAnswersAcrossEveryChain) {
   const std::string answers =
       "3\n2\n4\n\n"  // KOVEX: utilities, laser printer, two disks, back to the main menu
       "1\n"          // planning in regular mode: KOVEXM
-      "5\n\n"        // module 5: DESKB's screen, Return: back to KOVEXM
-      "7\n"         // module 7: DESKD, which asks for the missing rates first,
-      "\n\n\n\n"     //   Return for 8%, 5% and 25%,
+      "5\n\n\n\n\n"  // module 5: DESKB, which asks for the missing rates first (Return
+                     //   for 8%, 5% and 25%);
+      "\n\n\n"      //   Return saves them with its own figures; Return at DESKB's
+                     //   subjects menu goes back to KOVEXM, whose change-disk options
+                     //   Return cancels
+      "7\n"         // module 7: DESKD, with the rates DESKB saved;
       "\n"          //   Return at the summary saves, DESKD's subjects menu
       "11\n1\n\n1\n"  // delete all data on both disks: back to KOVEX
       "2\n"          // planning in demonstration mode: KOVEXM
@@ -39,9 +42,16 @@ TEST(Session, OneFileOfAnswersAcrossEveryChain) {
       "Choose OPTION Desired (1 to 4):..... 1\n",
       "KOVEX - PERSONAL FINANCIAL PLANNER - REGULAR MODE\n",
       "Choose MODULE Desired or Just Press Return for PLANNING MAIN MENU:..... 5\n",
+      "KOVEX - EDUCATION EXPENSE PLANNING - REGULAR MODE\n",
+      "ECONOMIC ASSUMPTIONS\n",
       "EDUCATION EXPENSE PLANNING\n",
+      "   ---- Saving Data to Data Files - Wait for Menu Screen  ----\n",
+      "PLANNING SUBJECTS MENU:\n",
+      "Choose MODULE Desired or Just Press Return for PLANNING MAIN MENU:..... \n",
+      "Returning to PLANNING MAIN MENU",
+      "CHANGE PROGRAM DISK OPTIONS\n",
+      "Choose OPTION Desired or Just Press Return to CANCEL:............... \n",
       "Choose MODULE Desired or Just Press Return for PLANNING MAIN MENU:..... 7\n",
-      "NOTE: For This Module to Compute Correctly",
       "CAPITAL NEEDS (LIFE INSURANCE) PLANNING\n",
       "Saving Data to Data Files",
       "Choose MODULE Desired or Just Press Return for PLANNING MAIN MENU:..... 11\n",

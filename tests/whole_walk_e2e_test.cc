@@ -57,8 +57,13 @@ TEST(WholeWalk, TotalAnalysisInRegularModeThroughEveryProgram) {
       "Emergency Fund Guideline (3 Mo-Exp):... $     3,157\n",
       "After Tax Rate USED IN CALCULATIONS:........  6.00%\n",
       "F(4)  SPECIFIED AMOUNT:.................. $     3,157\n",
-      // DESKB, then DESKC with the figures of DESKA's shared files.
-      "EDUCATION EXPENSE PLANNING\n",
+      // DESKB at module 4's rates (after tax 6%, as fast as the costs rise:
+      // a fund of four years' costs today), then DESKC with the figures of
+      // DESKA's shared files.
+      "Yield  8.00% Inflation  5.00% Tax 25.00% After-Tax  6.00% Costs Rising  0.00%\n",
+      "Yield  8.00% Inflation  5.00% Tax 25.00% After-Tax  6.00% Costs Rising  6.00%\n",
+      "Lump Sum Now:..   $   70,000" + std::string(3 * 13 + 2, ' ') + "$   70,000\n",
+      "Fund Today $:..   $   80,000" + std::string(3 * 13 + 2, ' ') + "$   80,000\n",
       "RETIREMENT PLANNING MODULE SET-UP INSTRUCTIONS\n",
       "(In addition to IRA/Keogh, Pension & Annuities):.... $   80000\n",
       "Lump-Sum Now to Invest:.................. $   297,905\n",
@@ -75,7 +80,7 @@ TEST(WholeWalk, TotalAnalysisInRegularModeThroughEveryProgram) {
       " 2. INCOME/EXPENSE  Yearly Income:... $   113,000",
       " 3. BALANCE SHEET   Total Assets:.... $    80,000",
       " 4. ASSUMPTIONS     Yield  8.00% Inflation  5.00% Tax 25.00% After-Tax  6.00%\n",
-      " 5. EDUCATION       not yet planned\n",
+      " 5. EDUCATION       Lump Sum Now:.... $    70,000 Yearly Savings:.. $     9,511\n",
       " 6. RETIREMENT      Total to Have:",
       "Lump Sum Now:.... $   297,905\n",
       " 7. LIFE INSURANCE  Additional Life Insurance Needed:... $   686,883\n",
@@ -90,13 +95,13 @@ TEST(WholeWalk, TotalAnalysisInRegularModeThroughEveryProgram) {
 
   // Every module's files, at their lengths; the shared files hold what each
   // module produced.
-  EXPECT_EQ(s.Files(), (std::vector<std::string>{"GEN1.DAT", "GEN2.DAT", "GEN3.DAT", "KVX6.DAT", "KVX7.DAT",
-                                                 "KVX8.DAT", "KVX9.DAT", "KVXA2.DAT", "KVXA3.DAT", "KVXB2.DAT",
-                                                 "KVXB3.DAT", "KVXC3.DAT", "OPNS.CTR", "PRINTER.TXT"}));
+  EXPECT_EQ(s.Files(), (std::vector<std::string>{"GEN1.DAT", "GEN2.DAT", "GEN3.DAT", "KVX5.DAT", "KVX6.DAT",
+                                                 "KVX7.DAT", "KVX8.DAT", "KVX9.DAT", "KVXA2.DAT", "KVXA3.DAT",
+                                                 "KVXB2.DAT", "KVXB3.DAT", "KVXC3.DAT", "OPNS.CTR", "PRINTER.TXT"}));
   const std::pair<const char*, size_t> lengths[] = {
-      {"GEN1.DAT", 64},   {"GEN2.DAT", 112},  {"GEN3.DAT", 140},  {"KVX6.DAT", 108}, {"KVX7.DAT", 100},
-      {"KVX8.DAT", 70},   {"KVX9.DAT", 20},   {"KVXA2.DAT", 40},  {"KVXB2.DAT", 108}, {"KVXA3.DAT", 120},
-      {"KVXB3.DAT", 120}, {"KVXC3.DAT", 110}, {"OPNS.CTR", 27}};
+      {"GEN1.DAT", 64},   {"GEN2.DAT", 112},  {"GEN3.DAT", 140}, {"KVX5.DAT", 258},  {"KVX6.DAT", 108},
+      {"KVX7.DAT", 100},  {"KVX8.DAT", 70},   {"KVX9.DAT", 20},  {"KVXA2.DAT", 40},  {"KVXB2.DAT", 108},
+      {"KVXA3.DAT", 120}, {"KVXB3.DAT", 120}, {"KVXC3.DAT", 110}, {"OPNS.CTR", 27}};
   for (const auto& [name, length] : lengths) EXPECT_EQ(s.Bytes(name).size(), length) << name;
   const SharedFiles gen = ReadSharedFiles(DataStore(s.data()));
   EXPECT_EQ(gen.before_tax_yield_rate(), 8);
@@ -107,6 +112,9 @@ TEST(WholeWalk, TotalAnalysisInRegularModeThroughEveryProgram) {
   EXPECT_EQ(gen.total_cash_assets(), 50000);
   EXPECT_EQ(gen.total_personal_assets(), 80000);
   EXPECT_NEAR(gen.lump_sum_to_invest_now(), 297905, 0.5);
+  EXPECT_NEAR(gen.education_lump_sum_now(), 70000, 0.5);
+  EXPECT_NEAR(gen.education_yearly_savings(), 9510.76, 0.01);
+  EXPECT_NEAR(gen.education_fund_today(), 80000, 0.5);
   EXPECT_EQ(gen.balance_sheet_date().substr(0, 8), "10/15/90");
   EXPECT_NEAR(gen.additional_life_insurance(), 686883, 0.5);
   EXPECT_EQ(gen.disability_income_gap(), 1500);
@@ -129,7 +137,7 @@ TEST(WholeWalk, DemonstrationModeShowsTheSamplesAndTouchesNoDataFile) {
   std::vector<std::pair<std::string, Record>> before;
   for (const std::string& name : s.Files())
     if (name.ends_with(".DAT")) before.emplace_back(name, s.Bytes(name));
-  ASSERT_EQ(before.size(), 12u);
+  ASSERT_EQ(before.size(), 13u);
 
   std::vector<std::string> a;
   Add(a, {"2", "1"});        // demonstration mode; total analysis
@@ -153,6 +161,7 @@ TEST(WholeWalk, DemonstrationModeShowsTheSamplesAndTouchesNoDataFile) {
       "PERSONAL NET WORTH:............................. $ 1,018,200\n",
       "ACTUAL Before Tax Rate Of Return:...........  6.93%\n",
       "EDUCATION EXPENSE PLANNING\n",
+      "Lump Sum Now:..   $   65,787   $   48,325                            $  114,111\n",
       "KOVEX - RETIREMENT PLANNING - DEMONSTRATION MODE\n",
       "RETIREMENT PLANNING\n",
       // DESKD's samples, whatever was typed.

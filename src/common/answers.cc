@@ -21,4 +21,12 @@ void ApplyAnswerOrDefault(float answer, float default_value, float& figure) {
   }
 }
 
+void ApplyAnswerOrDefaultWhileZero(float answer, float default_value, float& figure) {
+  if (answer == 0 && figure == 0) {
+    figure = default_value;
+  } else {
+    ApplyAmountAnswer(answer, figure);
+  }
+}
+
 }  // namespace kovex

@@ -13,4 +13,9 @@ void ApplyAmountAnswer(float answer, float& figure);
 // keeps the figure.
 void ApplyAnswerOrDefault(float answer, float default_value, float& figure);
 
+// An item that offers a default only until it has a value: Return gives the
+// default while the figure is 0 and keeps it otherwise; any other answer
+// follows the amount rule.
+void ApplyAnswerOrDefaultWhileZero(float answer, float default_value, float& figure);
+
 }  // namespace kovex

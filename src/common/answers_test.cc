@@ -28,5 +28,16 @@ TEST(RateAnswer, ReturnGivesTheDefaultNotTheCurrentValue) {
   }
 }
 
+TEST(DefaultWhileZero, ReturnGivesTheDefaultOnlyToAnEmptyItem) {
+  struct Case {
+    float before, answer, result;
+  } cases[] = {{0, 0, 18}, {17, 0, 17}, {17, 1, 0}, {0, 1, 0}, {17, 21, 21}, {0, 0.5f, 0}, {17, -3, 17}};
+  for (const Case& c : cases) {
+    float figure = c.before;
+    ApplyAnswerOrDefaultWhileZero(c.answer, 18, figure);
+    EXPECT_EQ(figure, c.result) << c.before << " " << c.answer;
+  }
+}
+
 }  // namespace
 }  // namespace kovex

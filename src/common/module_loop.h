@@ -41,6 +41,12 @@ struct OptionBlockTexts {
   const char* lines[3];
 };
 
+// The option block of the modules of DESKB, DESKC and DESKD.
+inline const OptionBlockTexts kPlanningProgramOptions{79,
+                                                      {"OPTIONS:              1. Enter ALL Information",
+                                                       "--------              2. Print Detailed Illustration",
+                                                       "                      3. Exit to MAIN MENU (Not Saving New Data)"}};
+
 // One planning module, as the option loop drives it. The screen functions
 // return the step to run next (as every screen does); the loop hands them on
 // as deferred steps, so going round the loop never deepens the stack.

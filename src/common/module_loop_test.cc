@@ -37,7 +37,7 @@ class FakePages : public PlanningModule {
   explicit FakePages(int m) : module_(m) {}
   int number() const override { return module_; }
   const OptionBlockTexts& options() const override {
-    return module_ == 6 ? kRetirementOptions : module_ == 2 ? kIncomeExpenseOptions : kBalanceAndAssumptionsOptions;
+    return module_ == 6 ? kPlanningProgramOptions : module_ == 2 ? kIncomeExpenseOptions : kBalanceAndAssumptionsOptions;
   }
   Next SummaryStart() override { return Next::End(kSummaryStart); }
   Next SummaryAgain() override { return Next::End(kSummaryAgain); }

@@ -1,5 +1,5 @@
-// DESKB: see deskb/not_in_version.h.
+// DESKB: planning program B (education expense planning).
 #include "common/program_main.h"
-#include "deskb/not_in_version.h"
+#include "deskb/deskb_program.h"
 
 int main() { return kovex::ProgramMain("DESKB", kovex::RunDeskb); }

@@ -10,11 +10,6 @@
 
 namespace kovex {
 
-inline const OptionBlockTexts kRetirementOptions{79,
-                                                 {"OPTIONS:              1. Enter ALL Information",
-                                                  "--------              2. Print Detailed Illustration",
-                                                  "                      3. Exit to MAIN MENU (Not Saving New Data)"}};
-
 class RetirementModule : public PlanningModule {
  public:
   RetirementModule(Program& program, ModuleLoop& loop) : program_(program), loop_(loop) {}
@@ -31,7 +26,7 @@ class RetirementModule : public PlanningModule {
   RetirementState state;
 
   int number() const override { return 6; }
-  const OptionBlockTexts& options() const override { return kRetirementOptions; }
+  const OptionBlockTexts& options() const override { return kPlanningProgramOptions; }
   Next SummaryStart() override { return Summary(); }
   Next SummaryAgain() override { return Summary(); }
   Next EntryPages() override;

@@ -13,11 +13,6 @@ namespace kovex {
 
 namespace {
 
-const OptionBlockTexts kOptions{79,
-                                {"OPTIONS:              1. Enter ALL Information",
-                                 "--------              2. Print Detailed Illustration",
-                                 "                      3. Exit to MAIN MENU (Not Saving New Data)"}};
-
 const OptionBlockTexts kRecapOptions{79,
                                      {"OPTIONS:              2. Print Detailed Illustration",
                                       "--------              3. Exit to MAIN MENU",
@@ -60,7 +55,7 @@ Next DeskdProgram::OwnModuleStep() {
   return recap.Start();
 }
 
-const OptionBlockTexts& DeskdModule::options() const { return kOptions; }
+const OptionBlockTexts& DeskdModule::options() const { return kPlanningProgramOptions; }
 
 Next DeskdModule::Start() {
   DeskdProgram& p = program_;

@@ -9,6 +9,7 @@
 #include "common/control_record.h"
 #include "common/data_store.h"
 #include "common/shared_files.h"
+#include "testing/program_session.h"
 #include "testing/test_device.h"
 #include "testing/testing.h"
 #include "deskc/deskc_program.h"
@@ -47,23 +48,7 @@ inline SharedFiles WorkedExampleShared() {
   return sh;
 }
 
-struct DeskcSession {
-  TempDir dir;
-  DataStore store{dir.path()};
-  TestDevice dev;
-  Console con{dev};
-
-  void Control(float mode_flag, float selected_module, float run_mode = 2, float printer_type = 0) {
-    ControlRecord c;
-    c.run_mode() = run_mode;
-    c.selected_module() = selected_module;
-    c.mode_flag() = mode_flag;
-    c.printer_type() = printer_type;
-    c.value[4] = 11;  // carried values
-    c.value[5] = 12;
-    c.value[8] = 13;
-    WriteControl(store, c);
-  }
+struct DeskcSession : ProgramSession<RunDeskc> {
   void PutShared(const SharedFiles& sh) { WriteSharedFiles(store, sh); }
   void PutRetirement(const RetirementFigures& f, const RetirementFileExtras& x = {}) {
     store.Write(kRetirementFile.name, EncodeRetirement(f, x));
@@ -72,11 +57,6 @@ struct DeskcSession {
     PutShared(WorkedExampleShared());
     PutRetirement(WorkedExampleFigures());
   }
-  Outcome Run(const std::vector<std::string>& answers) {
-    for (const std::string& a : answers) dev.Answer(a);
-    return RunDeskc(con, store);
-  }
-  ControlRecord Ctl() const { return ReadControl(store); }
   SharedFiles Shared() const { return ReadSharedFiles(store); }
   RetirementFigures Retirement() const {
     RetirementFigures f;

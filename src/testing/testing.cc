@@ -9,6 +9,18 @@
 
 namespace kovex {
 
+ControlRecord StartingControl(float mode_flag, float selected_module, float run_mode, float printer_type) {
+  ControlRecord c;
+  c.run_mode() = run_mode;
+  c.selected_module() = selected_module;
+  c.mode_flag() = mode_flag;
+  c.printer_type() = printer_type;
+  c.value[4] = 11;
+  c.value[5] = 12;
+  c.value[8] = 13;
+  return c;
+}
+
 TempDir::TempDir() {
   std::string tmpl = (std::filesystem::temp_directory_path() / "kovex-test-XXXXXX").string();
   if (!::mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");

@@ -6,9 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "common/control_record.h"
 #include "common/fields.h"
 
 namespace kovex {
+
+// The control record a planning program is started with in a test: run mode,
+// selected module, mode flag and printer type as given, and the values that
+// every program only carries (5, 6 and 9) at 11, 12 and 13, so that a
+// program that loses one shows.
+ControlRecord StartingControl(float mode_flag, float selected_module, float run_mode = 2, float printer_type = 0);
 
 class TempDir {
  public:

@@ -26,7 +26,11 @@ std::vector<std::string> RegularWalk() {
   Add(a, {"1"});
   Returns(a, 7);
   Add(a, {""});  // save, on to DESKB
-  Add(a, {""});  // DESKB's screen: on to DESKC
+  // DESKB: one student at 6% cost inflation, the other three as they are;
+  // Return saves and goes on to DESKC.
+  Add(a, {"1", "", "", "ANNA", "8", "", "", "20000", "10000", ""});
+  Returns(a, 3 * 7);
+  Add(a, {""});
   // DESKC: past the set-up screen into entry; Return at the reserved amount
   // takes all cash and investments of module 3.
   Add(a, {"", "1", "45", "65", "", "3000", "", "", "1000", "", "", "500", "", "", "", "2000", "", "8", "", "", "",

@@ -12,9 +12,9 @@ void Add(std::vector<std::string>& to, std::initializer_list<const char*> answer
 void Returns(std::vector<std::string>& to, int n);
 
 // A total analysis in regular mode, started at KOVEX's main menu: figures
-// typed into modules 2, 3 and 4, past DESKB, module 6 entered and its
-// analysis printed, modules 7, 8 and 9 entered (module 8's page printed),
-// the recap, back at KOVEX's menu and out (status 0).
+// typed into modules 2, 3 and 4, one student in module 5, module 6 entered
+// and its analysis printed, modules 7, 8 and 9 entered (module 8's page
+// printed), the recap, back at KOVEX's menu and out (status 0).
 std::vector<std::string> RegularWalk();
 
 }  // namespace kovex::e2e

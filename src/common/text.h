@@ -1,0 +1,21 @@
+// Texts that the family stores and prints: printable characters only, and a
+// byte limit that never cuts a character of UTF-8 in two.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace kovex {
+
+// The printable characters of `text`, in order, cut at the last whole
+// character that fits in `max_bytes`, less trailing blanks. Control
+// characters (C0, DEL and C1) and bytes that are not well-formed UTF-8 are
+// left out, so the result is always valid UTF-8 that a screen or a printer
+// shows as it stands.
+std::string PrintableText(std::string_view text, size_t max_bytes);
+
+// The number of characters (screen columns) of a valid UTF-8 text.
+size_t TextColumns(std::string_view text);
+
+}  // namespace kovex

@@ -1,0 +1,144 @@
+// DESKB run as a program: module 5 reached from KOVEXM's subjects menu and
+// left for DESKB's own, leaving without saving, and answers that a user may
+// type at its prompts.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+
+#include "common/data_store.h"
+#include "common/fields.h"
+#include "common/shared_files.h"
+#include "testing/e2e.h"
+
+namespace kovex {
+namespace {
+
+using Values = std::array<float, 10>;
+
+void PutRates(e2e::Session& s, float yield, float inflation, float tax_bracket) {
+  SharedFiles sh;
+  sh.set_before_tax_yield_rate(yield);
+  sh.set_inflation_rate(inflation);
+  sh.set_marginal_tax_bracket(tax_bracket);
+  ASSERT_FALSE(WriteSharedFiles(DataStore(s.data()), sh));
+}
+
+// Option 1, the worked example's two students, the other two left empty.
+std::vector<std::string> WorkedExample() {
+  std::vector<std::string> a = {"1", "", "", "ANNA", "8", "", "", "20000", "10000", "",
+                                "TOM", "15", "", "", "20000", "30000", ""};
+  a.insert(a.end(), 2 * 7, "");
+  return a;
+}
+
+TEST(EducationProgram, ChosenAtKovexmSavedWithReturnThenDeskbsOwnMenu) {
+  e2e::Session s;
+  s.UseReal({"KOVEXM", "DESKB"});
+  PutRates(s, 10, 5, 25);
+  s.PutControl({2, 0, 0, 5, 55, 66, 4, 0, 99, 0});
+  std::vector<std::string> a = {"5"};
+  for (const std::string& x : WorkedExample()) a.push_back(x);
+  a.insert(a.end(), {"", ""});  // Return saves; Return at DESKB's menu goes back
+  e2e::Result r = s.Run("KOVEXM", a);
+  EXPECT_EQ(r.status, 0) << r.errors;
+  const std::vector<std::string> screens = r.Screens();
+  // The summary, the saving message, then DESKB's subjects menu.
+  size_t saving = 0;
+  for (size_t i = 0; i < screens.size(); ++i)
+    if (screens[i].find("   ---- Saving Data to Data Files - Wait for Menu Screen  ----") != std::string::npos) saving = i;
+  ASSERT_GT(saving, 0u);
+  EXPECT_NE(screens[saving - 1].find("Lump Sum Now:..   $   58,071   $   45,107                            $  103,179"),
+            std::string::npos);
+  ASSERT_LT(saving + 1, screens.size());
+  EXPECT_NE(screens[saving + 1].find("PLANNING SUBJECTS MENU:\n"), std::string::npos);
+  // Back through KOVEXM, which passes the way back on to KOVEX (one disk).
+  ASSERT_TRUE(s.LastStart());
+  EXPECT_EQ(s.LastStart()->program, "KOVEX");
+  EXPECT_EQ(s.LastStart()->ctl.value, (Values{7, 0, 0, 5, 55, 66, 4, 3, 99, 0}));
+  EXPECT_EQ(s.Bytes("KVX5.DAT").size(), 258u);
+  const SharedFiles sh = ReadSharedFiles(DataStore(s.data()));
+  EXPECT_EQ(sh.education_lump_sum_now(), 103178.5f);
+  EXPECT_EQ(std::round(sh.education_yearly_savings()), 25806);
+  EXPECT_EQ(std::round(sh.education_fund_today()), 143179);
+}
+
+TEST(EducationProgram, OptionThreeSavesNothing) {
+  e2e::Session s;
+  s.UseReal("DESKB");
+  PutRates(s, 10, 5, 25);
+  const Record gen3 = s.Bytes("GEN3.DAT");
+  s.PutControl({2, 0, 5, 5, 55, 66, 4, 0, 99, 0});
+  std::vector<std::string> a = WorkedExample();
+  a.push_back("3");
+  e2e::Result r = s.Run("DESKB", a);
+  EXPECT_EQ(r.status, 0) << r.errors;
+  EXPECT_EQ(r.Count("Saving Data"), 0u);
+  EXPECT_FALSE(s.Exists("KVX5.DAT"));
+  EXPECT_EQ(s.Bytes("GEN3.DAT"), gen3);
+  ASSERT_TRUE(s.LastStart());
+  EXPECT_EQ(s.LastStart()->program, "KOVEXM");
+  EXPECT_EQ(s.LastStart()->ctl.value, (Values{7, 0, 5, 5, 55, 66, 4, 0, 99, 0}));
+}
+
+TEST(EducationProgram, EndOfInputWritesNothing) {
+  e2e::Session s;
+  s.UseReal("DESKB");
+  s.PutControl({1, 0, 5, 0, 0, 0, 4, 0, 0, 0});
+  const Record before = s.Bytes("OPNS.CTR");
+  e2e::Result r = s.RunInput("DESKB", "1\n7\n");  // the answers end on the first entry page
+  EXPECT_NE(r.status, 0);
+  EXPECT_EQ(s.Bytes("OPNS.CTR"), before);
+  EXPECT_EQ(s.Files(), std::vector<std::string>{"OPNS.CTR"});
+  EXPECT_TRUE(s.Starts().empty());
+}
+
+bool AllFinite(const Record& rec, const std::vector<size_t>& offsets) {
+  for (size_t at : offsets)
+    if (!std::isfinite(GetReal(rec, at))) return false;
+  return true;
+}
+
+TEST(EducationProgram, BadAnswersAndExtremeFiguresGiveFiniteFiguresEverywhere) {
+  e2e::Session s;
+  s.UseReal("DESKB");
+  PutRates(s, 10, 5, 150);  // a tax bracket past 100: an after-tax rate of -5%
+  s.PutControl({2, 0, 5, 5, 55, 66, 4, 0, 99, 1});
+  const std::vector<std::string> a = {
+      "1", "six", "6", "",                                       // text at a number prompt: asked again
+      "OLD ONE", "25", "", "", "1e38", "", "",                   // past college age, a huge cost
+      "NONE LEFT", "10", "", "1", "20000", "5000", "",           // 1 sets the years of college to 0
+      "HALF", "17.5", "", "", "$20,000", "1.5", "",              // half a year to go; 1.5 saved
+      "\x1b[7mZO\xC3\x8B\xC3\x8B\xC3\x8B\xC3\x8B\xC3\x8B", "", "", "", "9e99", "20000", "", "",  // too big: asked again
+      "2", "",  // print
+      "", "",   // save, then leave at DESKB's menu
+  };
+  e2e::Result r = s.Run("DESKB", a);
+  EXPECT_EQ(r.status, 0) << r.errors;
+  EXPECT_EQ(r.Count("?Redo from start"), 2u);
+  const std::string printed = s.Text("PRINTER.TXT");
+  EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 63);
+  // What the pictures would print for an infinity or a NaN.
+  for (const std::string& text : {r.screen, printed})
+    for (const char* bad : {"%INF", "%-INF", "%NAN"}) EXPECT_EQ(text.find(bad), std::string::npos) << bad;
+  EXPECT_EQ(printed.find('\x1b'), std::string::npos);
+  EXPECT_NE(r.screen.find("Name:..........      OLD ONE    NONE LEFT         HALF     [7mZO\xC3\x8B\xC3\x8B\xC3\x8B\n"),
+            std::string::npos);
+  EXPECT_NE(r.screen.find("Years to Go:...            0            8           .5           18\n"), std::string::npos);
+  EXPECT_NE(r.screen.find("After-Tax -5.00%"), std::string::npos);
+  const Record kvx5 = s.Bytes("KVX5.DAT");
+  ASSERT_EQ(kvx5.size(), 258u);
+  std::vector<size_t> numbers = {0};
+  for (size_t st = 0; st < 4; ++st)
+    for (size_t f = 0; f < 5; ++f) numbers.push_back(10 + 62 * st + 12 + 10 * f);
+  EXPECT_TRUE(AllFinite(kvx5, numbers));
+  EXPECT_EQ(GetReal(kvx5, 10 + 62 + 12 + 20), 0.0f);  // years of college of student 2
+  // The name cut to 12 bytes without splitting a character.
+  EXPECT_EQ(GetText(kvx5, 10 + 3 * 62, 12), "[7mZO\xC3\x8B\xC3\x8B\xC3\x8B ");
+  const Record gen3 = s.Bytes("GEN3.DAT");
+  EXPECT_TRUE(AllFinite(gen3, {0, 7, 28}));
+  EXPECT_GT(GetReal(gen3, 0), 1e37f);
+}
+
+}  // namespace
+}  // namespace kovex
