@@ -5,6 +5,7 @@
 #include "common/shared_files.h"
 #include "deska/income_statement_files.h"
 #include "deska/balance_sheet_files.h"
+#include "deskb/education_file.h"
 #include "deskc/retirement_file.h"
 #include "deskd/deskd_files.h"
 #include "kovexm/kovexm.h"
@@ -19,6 +20,7 @@ const std::vector<const FileDescription*>& DataFileDescriptions() {
       &BalanceFileADescription(),
       &BalanceFileBDescription(),
       &BalanceFileCDescription(),
+      &EducationFileDescription(),
       &RetirementFileDescription(),
       &CapitalNeedsFileDescription(),
       &IncomeProtectionFileDescription(),

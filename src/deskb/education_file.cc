@@ -1,6 +1,9 @@
 // Field layout of KVX5.DAT.
 #include "deskb/education_file.h"
 
+#include <deque>
+#include <string>
+
 #include "common/data_store.h"
 #include "common/real_math.h"
 #include "common/text.h"
@@ -23,6 +26,34 @@ auto Figures(S& s) {
 float Finite(float v) { return StoreReal(D(v)); }
 
 }  // namespace
+
+const FileDescription& EducationFileDescription() {
+  static const FileDescription d = [] {
+    FileDescription f{kEducationFile, kEducationLength, {}};
+    f.fields.push_back({0, kNumberWidth, FieldKind::kReal, "G(0)", "education cost inflation", "percent"});
+    static const char* const kCodes[] = {"G(2)", "G(3)", "G(4)", "G(5)", "G(6)"};
+    static const char* const kWhat[] = {"current age", "age when college starts", "years of college remaining",
+                                        "yearly cost today", "amount already saved"};
+    static const char* const kUnits[] = {"years", "years", "years", "dollars", "dollars"};
+    // The names live as long as the description (a deque keeps each one in
+    // place as more are added).
+    static std::deque<std::string> names;
+    for (int s = 0; s < kStudents; ++s) {
+      const std::string student = "student " + std::to_string(s + 1) + " ";
+      size_t at = StudentAt(s);
+      names.push_back(student + "name");
+      f.fields.push_back({at, kNameBytes, FieldKind::kText, "G(1)", names.back(), "text"});
+      at += kNameBytes;
+      for (int i = 0; i < 5; ++i) {
+        names.push_back(student + kWhat[i]);
+        f.fields.push_back({at, kNumberWidth, FieldKind::kReal, kCodes[i], names.back(), kUnits[i]});
+        at += kNumberWidth;
+      }
+    }
+    return f;
+  }();
+  return d;
+}
 
 Record EncodeEducation(const EducationPlan& plan) {
   Record rec(kEducationLength, ' ');

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/fields.h"
+#include "common/file_description.h"
 #include "deskb/education_calc.h"
 
 namespace kovex {
@@ -18,6 +19,9 @@ class DataStore;
 inline constexpr const char* kEducationFile = "KVX5.DAT";
 inline constexpr size_t kEducationLength = 258;
 inline constexpr size_t kNameBytes = 12;
+
+// The record field by field, for the export and import of a data folder.
+const FileDescription& EducationFileDescription();
 
 Record EncodeEducation(const EducationPlan& plan);
 // A name is taken printable (see PrintableText) and a figure finite (an

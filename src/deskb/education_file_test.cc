@@ -79,5 +79,26 @@ TEST(EducationFile, ForeignBytesReadAsPrintableNamesAndFiniteFigures) {
   EXPECT_EQ(plan.students[1].name, "[31mAB");
 }
 
+TEST(EducationFile, DescriptionNamesEveryByteWhereTheCodecPutsIt) {
+  const FileDescription& d = EducationFileDescription();
+  EXPECT_EQ(d.file, "KVX5.DAT");
+  size_t next = 0;
+  for (const FieldDescription& f : d.fields) {
+    EXPECT_EQ(f.offset, next) << f.name;
+    next = f.offset + f.width;
+  }
+  EXPECT_EQ(next, kEducationLength);
+  EducationPlan plan;
+  plan.cost_inflation = 6.5f;
+  plan.students[2] = {"TOM", 15, 18, 4, 20000, 30000};
+  const Record rec = EncodeEducation(plan);
+  EXPECT_EQ(GetReal(rec, d.Find("education cost inflation")->offset), 6.5f);
+  EXPECT_EQ(ReadField(*d.Find("student 3 name"), rec).text, "TOM");
+  EXPECT_EQ(GetReal(rec, d.Find("student 3 age when college starts")->offset), 18.0f);
+  EXPECT_EQ(GetReal(rec, d.Find("student 3 amount already saved")->offset), 30000.0f);
+  EXPECT_EQ(d.Find("student 3 yearly cost today")->code, "G(5)");
+  EXPECT_EQ(d.Find("student 4 name")->offset, 10u + 3 * 62);
+}
+
 }  // namespace
 }  // namespace kovex
