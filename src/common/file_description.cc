@@ -102,6 +102,16 @@ void WriteField(const FieldDescription& f, const FieldContent& c, Record& rec) {
   }
 }
 
+Record EncodeReals(const FileDescription& d, std::span<const float> values) {
+  Record rec(d.length, ' ');
+  for (size_t i = 0; i < values.size(); ++i) PutReal(rec, d.fields[i].offset, d.fields[i].width, values[i]);
+  return rec;
+}
+
+void DecodeReals(const FileDescription& d, const Record& rec, std::span<float> values) {
+  for (size_t i = 0; i < values.size(); ++i) values[i] = GetReal(rec, d.fields[i].offset);
+}
+
 std::string ByteRange(const FieldDescription& f) {
   return std::to_string(f.offset) + "-" + std::to_string(f.offset + f.width - 1);
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,6 +60,13 @@ FieldContent ReadField(const FieldDescription& f, const Record& rec);
 // 32-bit real, or a whole number from -32768 to 32767); a text is cut at the
 // width; bytes beyond the width are dropped.
 void WriteField(const FieldDescription& f, const FieldContent& c, Record& rec);
+
+// A record of the described file with `values` in its first fields, one each
+// in order (a real in the first 4 bytes of the field, blanks after), and
+// blanks everywhere else.
+Record EncodeReals(const FileDescription& d, std::span<const float> values);
+// The reals of the record's first values.size() fields, in order.
+void DecodeReals(const FileDescription& d, const Record& rec, std::span<float> values);
 
 // True when the bytes are UTF-8 without control characters.
 bool IsPrintableUtf8(std::string_view s);

@@ -38,13 +38,15 @@ FieldDescription Item(size_t n, std::string_view code, std::string_view name) {
 }
 
 Record Encode(const BalanceSheet& s, const FileDescription& d, const std::vector<Field>& fields) {
-  Record rec(d.length, ' ');
-  for (size_t i = 0; i < fields.size(); ++i) PutReal(rec, d.fields[i].offset, d.fields[i].width, s.*fields[i]);
-  return rec;
+  std::vector<float> values;
+  for (Field f : fields) values.push_back(s.*f);
+  return EncodeReals(d, values);
 }
 
 void Decode(const Record& rec, const FileDescription& d, const std::vector<Field>& fields, BalanceSheet& s) {
-  for (size_t i = 0; i < fields.size(); ++i) s.*fields[i] = GetReal(rec, d.fields[i].offset);
+  std::vector<float> values(fields.size());
+  DecodeReals(d, rec, values);
+  for (size_t i = 0; i < fields.size(); ++i) s.*fields[i] = values[i];
 }
 
 }  // namespace

@@ -19,18 +19,6 @@ FieldDescription Expense(size_t n, std::string_view code, std::string_view name)
   return {kExpenseWidth * (n - 1), kExpenseWidth, FieldKind::kReal, code, name, "dollars"};
 }
 
-template <size_t N>
-Record Encode(const FileDescription& d, const std::array<float, N>& values) {
-  Record rec(d.length, ' ');
-  for (size_t i = 0; i < N; ++i) PutReal(rec, d.fields[i].offset, d.fields[i].width, values[i]);
-  return rec;
-}
-
-template <size_t N>
-void Decode(const FileDescription& d, const Record& rec, std::array<float, N>& values) {
-  for (size_t i = 0; i < N; ++i) values[i] = GetReal(rec, d.fields[i].offset);
-}
-
 }  // namespace
 
 const FileDescription& IncomeFileDescription() {
@@ -67,10 +55,10 @@ const FileDescription& ExpenseFileDescription() {
   return d;
 }
 
-Record EncodeIncomes(const IncomeExpense& it) { return Encode(IncomeFileDescription(), it.b); }
-Record EncodeExpenses(const IncomeExpense& it) { return Encode(ExpenseFileDescription(), it.c); }
-void DecodeIncomes(const Record& rec, IncomeExpense& it) { Decode(IncomeFileDescription(), rec, it.b); }
-void DecodeExpenses(const Record& rec, IncomeExpense& it) { Decode(ExpenseFileDescription(), rec, it.c); }
+Record EncodeIncomes(const IncomeExpense& it) { return EncodeReals(IncomeFileDescription(), it.b); }
+Record EncodeExpenses(const IncomeExpense& it) { return EncodeReals(ExpenseFileDescription(), it.c); }
+void DecodeIncomes(const Record& rec, IncomeExpense& it) { DecodeReals(IncomeFileDescription(), rec, it.b); }
+void DecodeExpenses(const Record& rec, IncomeExpense& it) { DecodeReals(ExpenseFileDescription(), rec, it.c); }
 
 void ReadIncomeFiles(const DataStore& store, IncomeExpense& it) {
   DecodeIncomes(store.Read(kIncomeFile), it);

@@ -63,17 +63,16 @@ const FileDescription& RetirementFileDescription() {
 }
 
 Record EncodeRetirement(const RetirementFigures& f, const RetirementFileExtras& x) {
-  const std::vector<FieldDescription>& fields = RetirementFileDescription().fields;
-  std::vector<const float*> values = Fields(f, x);
-  Record rec(kRetirementFile.length, ' ');
-  for (size_t i = 0; i < values.size(); ++i) PutReal(rec, fields[i].offset, fields[i].width, *values[i]);
-  return rec;
+  std::vector<float> values;
+  for (const float* v : Fields(f, x)) values.push_back(*v);
+  return EncodeReals(RetirementFileDescription(), values);
 }
 
 void DecodeRetirement(const Record& rec, RetirementFigures& f, RetirementFileExtras& x) {
-  const std::vector<FieldDescription>& fields = RetirementFileDescription().fields;
-  std::vector<float*> values = Fields(f, x);
-  for (size_t i = 0; i < values.size(); ++i) *values[i] = GetReal(rec, fields[i].offset);
+  std::vector<float*> fields = Fields(f, x);
+  std::vector<float> values(fields.size());
+  DecodeReals(RetirementFileDescription(), rec, values);
+  for (size_t i = 0; i < fields.size(); ++i) *fields[i] = values[i];
 }
 
 void ReadRetirement(const DataStore& store, RetirementFigures& f, RetirementFileExtras& x) {

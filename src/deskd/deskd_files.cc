@@ -11,17 +11,12 @@ constexpr size_t kFieldWidth = 10;
 
 constexpr size_t At(int n) { return kFieldWidth * static_cast<size_t>(n - 1); }
 
-template <size_t N>
-Record Encode(const FileDescription& d, const std::array<float, N>& values) {
-  Record rec(d.length, ' ');
-  for (size_t i = 0; i < N; ++i) PutReal(rec, d.fields[i].offset, d.fields[i].width, values[i]);
-  return rec;
-}
-
+// The reals of the record, each held finite.
 template <size_t N>
 std::array<float, N> Decode(const FileDescription& d, const Record& rec) {
   std::array<float, N> out{};
-  for (size_t i = 0; i < N; ++i) out[i] = StoreReal(D(GetReal(rec, d.fields[i].offset)));
+  DecodeReals(d, rec, out);
+  for (float& v : out) v = StoreReal(D(v));
   return out;
 }
 
@@ -64,18 +59,18 @@ const FileDescription& TaxInflationFileDescription() {
   return d;
 }
 
-Record EncodeCapitalNeeds(const CapitalNeedsItems& in) { return Encode(CapitalNeedsFileDescription(), in.item); }
+Record EncodeCapitalNeeds(const CapitalNeedsItems& in) { return EncodeReals(CapitalNeedsFileDescription(), in.item); }
 CapitalNeedsItems DecodeCapitalNeeds(const Record& rec) { return {Decode<10>(CapitalNeedsFileDescription(), rec)}; }
 
 Record EncodeIncomeProtection(const IncomeProtectionItems& in) {
-  return Encode(IncomeProtectionFileDescription(), in.item);
+  return EncodeReals(IncomeProtectionFileDescription(), in.item);
 }
 IncomeProtectionItems DecodeIncomeProtection(const Record& rec) {
   return {Decode<7>(IncomeProtectionFileDescription(), rec)};
 }
 
 Record EncodeTaxInflation(const TaxInflationItems& in) {
-  return Encode(TaxInflationFileDescription(), std::array<float, 2>{in.amount, in.years});
+  return EncodeReals(TaxInflationFileDescription(), std::array<float, 2>{in.amount, in.years});
 }
 TaxInflationItems DecodeTaxInflation(const Record& rec) {
   std::array<float, 2> v = Decode<2>(TaxInflationFileDescription(), rec);
