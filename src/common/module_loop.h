@@ -59,8 +59,9 @@ class PlanningModule {
   // The summary screen entered from its start (what it reloads or recomputes
   // is the module's business); it ends in ModuleLoop::OptionBlock.
   virtual Next SummaryStart() = 0;
-  // The summary screen from the figures as they stand.
-  virtual Next SummaryAgain() = 0;
+  // The summary screen from the figures as they stand; by default the same
+  // as from its start.
+  virtual Next SummaryAgain() { return SummaryStart(); }
   // Option 1: the first entry page; after the last one the module goes back
   // to its summary itself.
   virtual Next EntryPages() = 0;

@@ -2,21 +2,13 @@
 // screen with its totals, and its part in the module option loop.
 #pragma once
 
-#include <functional>
-
-#include "common/module_loop.h"
-#include "deska/deska_figures.h"
-#include "deska/page_texts.h"
+#include "deska/deska_module.h"
 
 namespace kovex {
 
-class BalanceSheetModule : public PlanningModule {
+class BalanceSheetModule : public DeskaModule {
  public:
-  // `write_shared_files` writes DESKA's shared planning summary files: false
-  // when a write failed (the failure has been shown by then).
-  BalanceSheetModule(Program& program, ModuleLoop& loop, DeskaFigures& figures,
-                     std::function<bool()> write_shared_files)
-      : program_(program), loop_(loop), f_(figures), write_shared_files_(std::move(write_shared_files)) {}
+  using DeskaModule::DeskaModule;
 
   // The three files in regular mode (mode flag above 0), the samples
   // otherwise, then the summary with its totals step.
@@ -26,8 +18,8 @@ class BalanceSheetModule : public PlanningModule {
   int number() const override { return 3; }
   // The totals step, the summary screen and the option block.
   Next SummaryStart() override;
-  // An option answer sent back to the summary: totals step included.
-  Next SummaryAgain() override { return SummaryStart(); }
+  // An option answer sent back to the summary: totals step included (the
+  // default of SummaryAgain).
   Next EntryPages() override;
   void PrintPage(Printer& printer) override;
   // After printing or a cancelled print: the screen without the totals step.
@@ -41,12 +33,6 @@ class BalanceSheetModule : public PlanningModule {
   // The summary screen from the figures as they stand, ending in the option
   // block.
   Next SummaryScreen();
-
- private:
-  Program& program_;
-  ModuleLoop& loop_;
-  DeskaFigures& f_;
-  std::function<bool()> write_shared_files_;
 };
 
 }  // namespace kovex

@@ -4,21 +4,13 @@
 // files.
 #pragma once
 
-#include <functional>
-
-#include "common/module_loop.h"
-#include "deska/deska_figures.h"
-#include "deska/page_texts.h"
+#include "deska/deska_module.h"
 
 namespace kovex {
 
-class EconomicAssumptionsModule : public PlanningModule {
+class EconomicAssumptionsModule : public DeskaModule {
  public:
-  // `write_shared_files` writes DESKA's shared planning summary files: false
-  // when a write failed (the failure has been shown by then).
-  EconomicAssumptionsModule(Program& program, ModuleLoop& loop, DeskaFigures& figures,
-                            std::function<bool()> write_shared_files)
-      : program_(program), loop_(loop), f_(figures), write_shared_files_(std::move(write_shared_files)) {}
+  using DeskaModule::DeskaModule;
 
   // The summary from its start.
   Next Start() { return SummaryStart(); }
@@ -28,17 +20,10 @@ class EconomicAssumptionsModule : public PlanningModule {
   // The samples in demonstration mode, the actual and after-tax rates
   // recomputed, the screen and the option block.
   Next SummaryStart() override;
-  Next SummaryAgain() override { return SummaryStart(); }
   Next EntryPages() override;
   void PrintPage(Printer& printer) override;
   Next AfterPrintCancelled() override { return SummaryStart(); }
   bool SaveModuleFiles() override { return write_shared_files_(); }
-
- private:
-  Program& program_;
-  ModuleLoop& loop_;
-  DeskaFigures& f_;
-  std::function<bool()> write_shared_files_;
 };
 
 }  // namespace kovex

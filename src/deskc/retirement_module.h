@@ -27,11 +27,10 @@ class RetirementModule : public PlanningModule {
 
   int number() const override { return 6; }
   const OptionBlockTexts& options() const override { return kPlanningProgramOptions; }
+  // The summary from the figures in memory, each time.
   Next SummaryStart() override { return Summary(); }
-  Next SummaryAgain() override { return Summary(); }
   Next EntryPages() override;
   void PrintPage(Printer& printer) override;
-  Next AfterPrinting() override { return Summary(); }
   bool SaveModuleFiles() override;
   bool SaveSharedFiles() override;
 

@@ -33,10 +33,8 @@ class DeskdModule : public PlanningModule {
   int number() const override { return number_; }
   const OptionBlockTexts& options() const override;
   Next SummaryStart() override { return Summary(); }
-  Next SummaryAgain() override { return Summary(); }
   Next EntryPages() override;
   void PrintPage(Printer& printer) override;
-  Next AfterPrinting() override { return Summary(); }
   // The shared planning summary files (the rates, and GEN3.DAT field 3 or 4
   // from the result as it stands), then the module's own file.
   bool SaveModuleFiles() override;
