@@ -211,8 +211,7 @@ void BreakEvenLine(LineWriter& out, const Layout& at, const TaxInflationResult& 
 
 void RealRateLine(LineWriter& out, const Layout& at, const TaxInflationResult& r) {
   out.Print(at.indent);
-  out.Print(Dotted("Real After-Tax Rate of Return (After Inflation)", at.width + 4));
-  out.PictureLine(r.real_rate, "###.##%");
+  out.LabelledLine(Dotted("Real After-Tax Rate of Return (After Inflation)", at.width + 4), r.real_rate, "###.##%");
 }
 
 std::string ThousandBuysLabel(const TaxInflationItems& in) {

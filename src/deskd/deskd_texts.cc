@@ -49,8 +49,7 @@ void Underlined(LineWriter& out, std::string_view heading) {
 
 void AmountLine(LineWriter& out, const Layout& at, std::string_view label, float v) {
   out.Print(at.indent);
-  out.Print(Dotted(label, at.width));
-  out.PictureLine(v, kDollarPicture);
+  out.LabelledLine(Dotted(label, at.width), v, kDollarPicture);
 }
 
 void UnderFigures(LineWriter& out, const Layout& at, char c) {

@@ -40,8 +40,7 @@ void Item(LineWriter& out, int column, std::string_view label, float v, const ch
 // Wider, one to a line.
 void WideItem(LineWriter& out, std::string_view label, float v, const char* picture = kDollarPicture) {
   out.Tab(kFirstColumn);
-  out.Print(Dotted(label, kSecondColumn - kFirstColumn + kItemWidth - 11));
-  out.PictureLine(v, picture);
+  out.LabelledLine(Dotted(label, kSecondColumn - kFirstColumn + kItemWidth - 11), v, picture);
 }
 
 void Rates4(LineWriter& out, const Rates& rates) {
