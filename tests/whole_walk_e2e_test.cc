@@ -69,7 +69,9 @@ TEST(WholeWalk, TotalAnalysisInRegularModeThroughEveryProgram) {
       "Lump-Sum Now to Invest:.................. $   297,905\n",
       "(Based on After-Tax  6.00% Rate of Return)\n",
       // DESKD: modules 7, 8 and 9 at the rates of module 4 (after tax 6%).
-      "ADDITIONAL LIFE INSURANCE NEEDED:................. $   686,883\n",
+      "Return for Education Fund: $ 80,000, or New Data:",
+      "Return for Cash & Investments: $ 80,000, or New Data:",
+      "ADDITIONAL LIFE INSURANCE NEEDED:................. $   708,812\n",
       "(Rates: Yield  8.00%  Inflation  5.00%  Tax Bracket 25.00%  After-Tax  6.00%)\n",
       "Emergency Fund Set Aside:......................... $     3,157\n",
       "RESERVE SHORTFALL:................................ $    12,443\n",
@@ -83,7 +85,7 @@ TEST(WholeWalk, TotalAnalysisInRegularModeThroughEveryProgram) {
       " 5. EDUCATION       Lump Sum Now:.... $    70,000 Yearly Savings:.. $     9,511\n",
       " 6. RETIREMENT      Total to Have:",
       "Lump Sum Now:.... $   297,905\n",
-      " 7. LIFE INSURANCE  Additional Life Insurance Needed:... $   686,883\n",
+      " 7. LIFE INSURANCE  Additional Life Insurance Needed:... $   708,812\n",
       " 8. DISABILITY      Monthly Disability Income Gap:...... $     1,500\n",
       " 9. TAX & INFLATION Real After-Tax Rate of Return:......       0.95%\n",
       // Then KOVEXM passes straight through (one disk) to KOVEX.
@@ -116,7 +118,7 @@ TEST(WholeWalk, TotalAnalysisInRegularModeThroughEveryProgram) {
   EXPECT_NEAR(gen.education_yearly_savings(), 9510.76, 0.01);
   EXPECT_NEAR(gen.education_fund_today(), 80000, 0.5);
   EXPECT_EQ(gen.balance_sheet_date().substr(0, 8), "10/15/90");
-  EXPECT_NEAR(gen.additional_life_insurance(), 686883, 0.5);
+  EXPECT_NEAR(gen.additional_life_insurance(), 708812, 0.5);
   EXPECT_EQ(gen.disability_income_gap(), 1500);
 
   const std::string printed = s.Text("PRINTER.TXT");

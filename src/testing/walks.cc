@@ -37,10 +37,10 @@ std::vector<std::string> RegularWalk() {
           "", ""});
   Add(a, {"2", ""});  // print the analysis
   Add(a, {""});       // save, on to DESKD
-  // Module 7: final expenses, debts, the emergency and education funds, then
-  // the family's income; Return at I(10) takes the cash and investments of
-  // module 3.
-  Add(a, {"1", "15000", "150000", "25000", "58071", "", "", "6000", "20", "2500", "250000", "", ""});
+  // Module 7: final expenses, debts and the emergency fund, Return at I(4)
+  // takes the education fund of module 5; then the family's income, and
+  // Return at I(10) takes the cash and investments of module 3.
+  Add(a, {"1", "15000", "150000", "25000", "", "", "", "6000", "20", "2500", "250000", "", ""});
   Add(a, {""});  // save, on to module 8
   // Module 8: Return at J(6) gives a waiting period of 3 months.
   Add(a, {"1", "6000", "2500", "", "1200", "800", "", "", "20", ""});
