@@ -337,10 +337,11 @@ TEST(KovexmChain, MissingTargetIsOneLineOnStandardError) {
 
 TEST(KovexmChain, ControlRecordThatCannotBeWrittenStopsTheChain) {
   Kovexm k;
-  std::filesystem::create_directory(k.data() / "OPNS.CTR");  // reads as zeros, cannot be replaced
-  e2e::Result r = k.Run("KOVEXM", std::vector<std::string>{"6", ""});
+  std::filesystem::create_directory(k.data() / "OPNS.CTR");  // cannot be read, nor replaced
+  e2e::Result r = k.Run("KOVEXM", std::vector<std::string>{"", "6", ""});
   EXPECT_TRUE(k.Starts().empty()) << "DESKC would have started on a stale record";
-  EXPECT_NE(r.screen.find("OPNS.CTR"), std::string::npos);
+  EXPECT_NE(r.screen.find("Could not read OPNS.CTR: Is a directory"), std::string::npos);
+  EXPECT_NE(r.screen.find("Not saved over OPNS.CTR"), std::string::npos);
   EXPECT_EQ(r.Count(kMenu), 2u) << "after the message, the subjects menu again";
 }
 

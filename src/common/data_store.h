@@ -103,6 +103,9 @@ bool WriteOrWarn(Console& con, const DataStore& store, std::string_view name, co
 // Shows a failed save (file error text) on the screen and waits for Return.
 void ShowFileError(Console& con, const std::string& error);
 
+// Shows a failed write after which the program stops, and waits for Return.
+void ShowStopError(Console& con, const std::string& error);
+
 // Shows a file that could not be read on the screen and waits for Return.
 void ShowReadError(Console& con, const std::string& error);
 

@@ -2,6 +2,7 @@
 #include "common/program.h"
 
 #include "common/module_registry.h"
+#include "common/session_lock.h"
 
 namespace kovex {
 
@@ -123,17 +124,19 @@ Next Program::ModuleDispatch() {
 }
 
 Next Program::ReturnToMainMenu() {
-  // When the record cannot be written the subjects menu follows; the values
-  // are then put back as they were, so a later hand-over does not carry a
-  // way back that never happened (run mode 7 would send the next program
-  // that reads it on towards the main program).
-  const ControlRecord before = ctl;
-  Next next = ReturnPathChain();
-  if (!next.done()) ctl = before;
-  return next;
+  const std::string target = ReturnPathValues();
+  // The way back needs the control record written; when it cannot be (a
+  // read-only folder, a full disk), the reason is shown and the program stops
+  // with the status that says the planner cannot go on, so the user can
+  // always leave. Nothing unsaved is lost by it: the way back saves nothing.
+  if (std::optional<std::string> err = WriteControl(store, ctl)) {
+    ShowStopError(con, *err);
+    return Next::End(kExitCannotGoOn);
+  }
+  return Next::Chain(target);
 }
 
-Next Program::ReturnPathChain() {
+std::string Program::ReturnPathValues() {
   // A program that ends the way back and was itself started on it passes
   // control on without a message.
   const bool passing_through = profile_.ends_way_back && Is(ctl.run_mode(), 7);
@@ -144,7 +147,7 @@ Next Program::ReturnPathChain() {
     if (profile_.ends_way_back) ctl.selected_module() = 0;
   }
   if (profile_.ends_way_back) ctl.return_code() = 3;
-  return ChainTo(profile_.return_to);
+  return profile_.return_to;
 }
 
 Next Program::ExitToMainMenu() {

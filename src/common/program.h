@@ -54,7 +54,8 @@ class Program {
   // Entered with the selected module set (the screen has just been cleared).
   Next ModuleDispatch();
   // The way back to the main menu: the returning message, run mode 7 and the
-  // chain to the profile's `return_to`.
+  // chain to the profile's `return_to`. When the control record cannot be
+  // written, the reason is shown and the program ends with kExitCannotGoOn.
   Next ReturnToMainMenu();
   // From a module's option 3: choice 0, clear the screen, return path.
   Next ExitToMainMenu();
@@ -66,8 +67,9 @@ class Program {
   bool HoldsHere(float selected_module) const;
 
  private:
-  // The return path's values and its chain, as ReturnToMainMenu runs them.
-  Next ReturnPathChain();
+  // Shows the return path's message and sets its control values; returns
+  // the program it hands over to.
+  std::string ReturnPathValues();
   ProgramProfile profile_;
 };
 

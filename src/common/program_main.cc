@@ -1,6 +1,7 @@
 // Running a program's flow and starting the next program by name.
 #include "common/program_main.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,6 +11,7 @@
 #include <iostream>
 
 #include "common/module_registry.h"
+#include "common/session_lock.h"
 #include "common/std_device.h"
 
 namespace kovex {
@@ -39,9 +41,20 @@ std::string ExecProgram(const std::string& name) {
 }
 
 int ProgramMain(const char* self_name, const ProgramFlow& flow) {
+  // A file grown past the size limit is a failed write, not the end of the
+  // program in the middle of a save or a printout.
+  ::signal(SIGXFSZ, SIG_IGN);
+  SessionLock lock = SessionLock::Acquire(".", SessionLock::PassOn::kToStartedPrograms);
+  if (lock.status() == SessionLock::Status::kInUse) {
+    std::cerr << self_name << ": " << InUseMessage(".") << "\n";
+    return kExitInUse;
+  }
   StdDevice device(PrinterPathFromEnvironment());
   Console console(device);
   DataStore store(".");
+  // A new session clears away what saves of a killed one left behind.
+  if (lock.status() == SessionLock::Status::kTaken) store.RemoveLeftovers();
+  store.SetReadErrorHandler([&console](const std::string& error) { ShowReadError(console, error); });
   Outcome out;
   try {
     out = flow(console, store);

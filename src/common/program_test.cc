@@ -320,26 +320,22 @@ TEST(ChainTo, FailedRecordWriteIsShownAndLeadsToTheMenu) {
   EXPECT_TRUE(Has(dev.LastScreen(), "PLANNING SUBJECTS MENU:"));
 }
 
-// A way back to the main menu whose control record could not be written
-// leaves the values in memory as they were: once the folder can be written
-// again, 11 at DESKA's menu (which keeps the run mode) hands KOVEXM a record
-// for its delete utility, not one with run mode 7 that sends it to KOVEX.
-TEST(ReturnPath, FailedRecordWriteLeavesTheValuesAsTheyWere) {
+// A way back to the main menu whose control record cannot be written (a
+// read-only folder) still lets the user leave: the reason is shown, Return
+// is awaited, and the program stops with the status for "cannot go on".
+TEST(ReturnPath, FailedRecordWriteShowsTheReasonAndStops) {
   for (Which family : {Which::kDeska, Which::kDeskc, Which::kKovexm}) {
     TempDir dir;
-    DataStore store(dir.path() / "later");
-    TestDevice dev({"", "11"});
+    DataStore store(dir.path() / "missing-folder");
+    TestDevice dev({""});
     Console con(dev);
     TestProgram p(con, store, family);
     p.ctl.value = {2, 0, 3, 5, 55, 66, 4, 0, 99, 1};
-    Next next = p.ReturnToMainMenu();
-    ASSERT_FALSE(next.done());
-    EXPECT_EQ(p.ctl.value, (std::array<float, 10>{2, 0, 3, 5, 55, 66, 4, 0, 99, 1}));
-    if (family != Which::kDeska) continue;
-    std::filesystem::create_directory(store.dir());
-    Outcome o = RunFlow(next);
-    EXPECT_EQ(o.program, "KOVEXM");
-    EXPECT_EQ(ReadControl(store).value, (std::array<float, 10>{2, 0, 11, 5, 55, 66, 4, 0, 99, 1}));
+    Outcome o = RunFlow(p.ReturnToMainMenu());
+    EXPECT_EQ(o, (Outcome{Outcome::Kind::kEnd, {}, 74}));
+    EXPECT_TRUE(Has(dev.screen(), "Could not write OPNS.CTR"));
+    EXPECT_TRUE(Has(dev.screen(), "cannot go on"));
+    EXPECT_EQ(dev.answers_left(), 0u) << "Return was awaited";
   }
 }
 

@@ -2,6 +2,7 @@
 #include "testing/e2e.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -91,7 +92,23 @@ void Session::UseReal(const std::string& program) {
   if (!Built(program)) throw std::runtime_error(program + " is not built in " + BinDir().string());
   const fs::path path = programs_ / program;
   fs::remove(path);
-  fs::create_symlink(BinDir() / program, path);
+  if (unprivileged_)
+    fs::copy_file(BinDir() / program, path);  // the build folder may be closed to that user
+  else
+    fs::create_symlink(BinDir() / program, path);
+}
+
+uid_t Session::RunUnprivileged() {
+  if (::geteuid() != 0) return ::geteuid();
+  constexpr uid_t kNobody = 65534;
+  unprivileged_ = true;
+  const fs::perms open = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                         fs::perms::others_read | fs::perms::others_exec;
+  fs::permissions(root_.path(), open);
+  fs::permissions(programs_, open);
+  fs::permissions(records_, fs::perms::all);
+  if (::chown(data_.c_str(), kNobody, kNobody) != 0) throw std::runtime_error("cannot hand the data folder over");
+  return kNobody;
 }
 
 void Session::UseReal(std::initializer_list<std::string> programs) {
@@ -115,7 +132,10 @@ Result Session::RunInput(const std::string& program, const std::string& input, d
   const fs::path err = io_ / ("err" + std::to_string(n));
   WriteFile(in, input);
   const std::string exe = (programs_ / program).string();
-
+  if (unprivileged_) {
+    // What the test put into the folder belongs to the user the programs run as.
+    for (const auto& e : fs::directory_iterator(data_)) ::lchown(e.path().c_str(), 65534, 65534);
+  }
   pid_t pid = ::fork();
   if (pid < 0) throw std::runtime_error("fork failed");
   if (pid == 0) {
@@ -134,6 +154,7 @@ Result Session::RunInput(const std::string& program, const std::string& input, d
       else
         ::setenv(k.c_str(), v.c_str(), 1);
     }
+    if (unprivileged_ && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(126);
     if (input_through_pipe_) {
       const char* script = "cat <&0 | exec \"$0\"";
       ::execl("/bin/sh", "sh", "-c", script, exe.c_str(), static_cast<char*>(nullptr));

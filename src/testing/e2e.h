@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/types.h>
+
 #include "common/control_record.h"
 #include "common/fields.h"
 #include "testing/testing.h"
@@ -78,6 +80,14 @@ class Session {
   // pipe that a separate process writes the input into.
   void InputThroughPipe(bool on) { input_through_pipe_ = on; }
 
+  // When the tests run as root, runs the programs from here on as the
+  // unprivileged user 65534 (nobody), so that file permissions hold for them;
+  // the data folder and what is in it at each run are handed to that user,
+  // and programs put in with UseReal afterwards are copies it can run. For
+  // any other user nothing changes.
+  // Returns the user id the programs run as.
+  uid_t RunUnprivileged();
+
   // Starts `program` in the data folder with the answers on standard input,
   // each ended by a line end, and waits for it (and every program it chains
   // to) to end; after the time limit the whole group is killed.
@@ -112,6 +122,7 @@ class Session {
   std::map<std::string, std::string> env_;
   int runs_ = 0;
   bool input_through_pipe_ = false;
+  bool unprivileged_ = false;
 };
 
 }  // namespace kovex::e2e

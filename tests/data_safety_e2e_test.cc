@@ -1,0 +1,209 @@
+// The household's figures are never lost or exposed, whatever happens around
+// the planner: a second session on the folder, files that cannot be read, a
+// read-only folder, FIFOs, and sessions killed in the middle of their saves.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <random>
+#include <thread>
+
+#include "common/data_store.h"
+#include "common/session_lock.h"
+#include "common/shared_files.h"
+#include "deskc/retirement_file.h"
+#include "testing/deskc_fixture.h"
+#include "testing/e2e.h"
+
+namespace kovex {
+namespace {
+
+namespace fs = std::filesystem;
+using Values = std::array<float, 10>;
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// run mode 2, the module, regular mode, disk set-up 5 (one disk).
+Values Regular(float module) { return {2, 0, module, 5, 0, 0, 4, 0, 0, 0}; }
+
+void PutWorkedExample(const e2e::Session& s) {
+  DataStore store(s.data());
+  ASSERT_FALSE(WriteSharedFiles(store, WorkedExampleShared()));
+  ASSERT_FALSE(store.Write(kRetirementFile, EncodeRetirement(WorkedExampleFigures(), {})));
+}
+
+std::string ReadAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(SessionLock, ASecondSessionOnTheFolderSaysSoAndWritesNothing) {
+  e2e::Session s;
+  s.UseReal({"KOVEXM", "DESKC"});
+  PutWorkedExample(s);
+  s.PutControl(Regular(6));
+  s.Put(".KVX6.DAT.Ab12Cd.tmp", {1});
+  const std::vector<std::string> before = s.Files();
+  const Record kvx6 = s.Bytes("KVX6.DAT"), ctl = s.Bytes("OPNS.CTR");
+  {
+    SessionLock first = SessionLock::Acquire(s.data().string(), SessionLock::PassOn::kNo);
+    ASSERT_EQ(first.status(), SessionLock::Status::kTaken);
+    for (const char* program : {"KOVEXM", "DESKC"}) {
+      e2e::Result r = s.Run(program, {"", "", "", ""});
+      EXPECT_EQ(r.status, 75) << program;
+      EXPECT_EQ(r.errors,
+                std::string(program) + ": the planner is already in use in the data folder " +
+                    fs::canonical(s.data()).string() + "\n");
+      EXPECT_EQ(r.screen, "");
+    }
+    EXPECT_EQ(s.Files(), before);
+    EXPECT_EQ(s.Bytes("KVX6.DAT"), kvx6);
+    EXPECT_EQ(s.Bytes("OPNS.CTR"), ctl);
+  }
+  e2e::Result r = s.Run("DESKC", {"", ""});  // the lock is free again: save, then the way back
+  EXPECT_EQ(r.status, 0) << r.errors;
+  EXPECT_EQ(s.LastStart()->program, "KOVEX");
+}
+
+TEST(SessionLock, TheLockPassesAlongTheChainAndEndsWithTheSession) {
+  e2e::Session s;
+  s.UseReal("KOVEXM");
+  s.PutControl(Regular(0));
+  // DESKC, in the middle of the chain, starts a planner that is not part of
+  // the session: it is refused while the session goes on.
+  const fs::path out = s.programs() / "second";
+  std::ofstream(s.programs() / "DESKC")
+      << "#!/bin/sh\n"
+      << "env -u " << kSessionLockVariable << " '" << (e2e::BinDir() / "KOVEXM").string() << "' </dev/null >'"
+      << out.string() << ".screen' 2>'" << out.string() << ".errors'\n"
+      << "echo $? >'" << out.string() << ".status'\n";
+  fs::permissions(s.programs() / "DESKC", fs::perms::owner_all);
+  e2e::Result r = s.Run("KOVEXM", {"6"});
+  EXPECT_EQ(r.status, 0) << r.errors;
+  EXPECT_EQ(ReadAll(out.string() + ".status"), "75\n");
+  EXPECT_TRUE(Has(ReadAll(out.string() + ".errors"), "already in use")) << ReadAll(out.string() + ".errors");
+
+  // The session has ended: the folder is free for the next one.
+  SessionLock next = SessionLock::Acquire(s.data().string(), SessionLock::PassOn::kNo);
+  EXPECT_EQ(next.status(), SessionLock::Status::kTaken);
+}
+
+TEST(Leftovers, TemporaryFilesOfAKilledSaveGoAtTheNextSessionStart) {
+  e2e::Session s;
+  s.UseReal("KOVEXM");
+  s.PutControl(Regular(0));
+  for (const char* n : {".KVX6.DAT.Ab12Cd.tmp", ".OPNS.CTR.tmp", ".GEN2.DAT.zzzzzz.tmp", "notes.tmp"}) s.Put(n, {1});
+  e2e::Result r = s.Run("KOVEXM", {""});
+  EXPECT_EQ(r.status, 0) << r.errors;
+  EXPECT_EQ(s.Files(), (std::vector<std::string>{"OPNS.CTR", "notes.tmp"}));
+}
+
+TEST(Permissions, AnUnreadableFileIsShownAndNeverOverwritten) {
+  struct Case {
+    const char* program;
+    Values control;
+    const char* file;
+    std::vector<std::string> answers;  // Return at each message; the save that touches the file
+  } cases[] = {
+      {"DESKA", Regular(2), "KVXA2.DAT", {"", "", "", ""}},
+      {"DESKA", Regular(2), "GEN3.DAT", {"", "", "6", "", ""}},  // the shared files are saved on leaving
+      {"DESKC", Regular(6), "KVX6.DAT", {"", "", "", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    e2e::Session s;
+    s.RunUnprivileged();
+    s.UseReal(c.program);
+    PutWorkedExample(s);
+    Record figures(c.file == std::string("GEN3.DAT") ? 140 : 40, 0);
+    for (size_t i = 0; i < figures.size(); ++i) figures[i] = static_cast<uint8_t>(0x41 + i % 7);
+    s.Put(c.file, figures);
+    s.PutControl(Regular(c.control[2]));
+    ASSERT_EQ(::chmod((s.data() / c.file).c_str(), 0), 0);
+    e2e::Result r = s.Run(c.program, c.answers);
+    EXPECT_FALSE(r.timed_out);
+    EXPECT_TRUE(Has(r.screen, std::string("Could not read ") + c.file + ": Permission denied")) << r.screen;
+    EXPECT_TRUE(Has(r.screen, std::string("Not saved over ") + c.file)) << r.screen;
+    ::chmod((s.data() / c.file).c_str(), 0600);
+    EXPECT_EQ(s.Bytes(c.file), figures) << "the household's figures are kept";
+  }
+}
+
+TEST(Permissions, AReadOnlyFolderCanAlwaysBeLeft) {
+  for (const char* program : {"DESKA", "DESKC"}) {
+    SCOPED_TRACE(program);
+    e2e::Session s;
+    s.RunUnprivileged();
+    s.UseReal(program);
+    PutWorkedExample(s);
+    s.PutControl(Regular(std::string(program) == "DESKA" ? 2 : 6));
+    ASSERT_EQ(::chmod(s.data().c_str(), 0555), 0);
+    // Option 3 (back to the main menu without saving), Return at the message.
+    e2e::Result r = s.Run(program, {"3", ""});
+    ::chmod(s.data().c_str(), 0755);
+    EXPECT_EQ(r.status, 74) << r.errors;
+    EXPECT_TRUE(Has(r.screen, "Could not write OPNS.CTR: Permission denied")) << r.screen;
+    EXPECT_TRUE(Has(r.screen, "cannot go on"));
+    EXPECT_TRUE(s.Starts().empty());
+  }
+}
+
+TEST(Fifos, AFifoInPlaceOfAFileIsShownAndNeverWaitedOn) {
+  struct Case {
+    const char* program;
+    Values control;
+    const char* file;
+  } cases[] = {
+      {"KOVEXM", Regular(0), "OPNS.CTR"},
+      {"DESKA", Regular(2), "KVXB2.DAT"},
+      {"DESKC", Regular(6), "GEN1.DAT"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    e2e::Session s;
+    s.UseReal(c.program);
+    s.PutControl(c.control);
+    fs::remove(s.data() / c.file);
+    ASSERT_EQ(::mkfifo((s.data() / c.file).c_str(), 0600), 0);
+    e2e::Result r = s.Run(c.program, std::vector<std::string>(8, ""), 10);
+    EXPECT_FALSE(r.timed_out);
+    EXPECT_TRUE(Has(r.screen, std::string("Could not read ") + c.file + ": not a regular file")) << r.screen;
+  }
+}
+
+// Sessions killed at random moments while they save over and over: every
+// file is always a whole record, and the next session starts clean.
+TEST(KillLoop, EveryFileIsAWholeRecordAfterAKillInASave) {
+  e2e::Session s;
+  s.UseReal({"KOVEXM", "DESKC"});
+  PutWorkedExample(s);
+  const std::map<std::string, Record> saved = [&] {
+    s.PutControl(Regular(6));
+    s.Run("DESKC", {"", "6", ""});  // one save through to the menu and back to module 6
+    std::map<std::string, Record> m;
+    for (const char* n : {"KVX6.DAT", "GEN1.DAT", "GEN2.DAT", "GEN3.DAT"}) m[n] = s.Bytes(n);
+    return m;
+  }();
+  std::string input;
+  for (int i = 0; i < 2000; ++i) input += "\n6\n";  // save, module 6 again, ...
+  std::mt19937 rng(13);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(6);
+  int kills = 0;
+  while (kills < 300 && std::chrono::steady_clock::now() < end) {
+    s.PutControl(Regular(6));
+    std::uniform_real_distribution<double> after(0.002, 0.03);
+    e2e::Result r = s.RunInput("DESKC", input, after(rng));
+    if (!r.timed_out) continue;
+    ++kills;
+    for (const auto& [name, bytes] : saved) ASSERT_EQ(s.Bytes(name), bytes) << name << " after kill " << kills;
+  }
+  EXPECT_GE(kills, 100);
+  e2e::Result next = s.Run("KOVEXM", {""});
+  EXPECT_EQ(next.status, 0) << next.errors;
+  for (const std::string& n : s.Files()) EXPECT_FALSE(DataStore::IsTemporaryName(n)) << n;
+}
+
+}  // namespace
+}  // namespace kovex
