@@ -189,7 +189,7 @@ TEST(KillLoop, EveryFileIsAWholeRecordAfterAKillInASave) {
   std::string input;
   for (int i = 0; i < 2000; ++i) input += "\n6\n";  // save, module 6 again, ...
   std::mt19937 rng(13);
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(6);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(12);
   int kills = 0;
   while (kills < 300 && std::chrono::steady_clock::now() < end) {
     s.PutControl(Regular(6));
