@@ -2,6 +2,7 @@
 #include "common/fields.h"
 
 #include <bit>
+#include <cmath>
 #include <cstring>
 
 namespace kovex {
@@ -13,11 +14,16 @@ void PutReal(Record& rec, size_t offset, size_t width, float v) {
     rec[offset + i] = i < 4 ? static_cast<uint8_t>(bits >> (8 * i)) : ' ';
 }
 
-float GetReal(const Record& rec, size_t offset) {
+float GetRawReal(const Record& rec, size_t offset) {
   uint32_t bits = 0;
   for (size_t i = 0; i < 4; ++i)
     if (offset + i < rec.size()) bits |= static_cast<uint32_t>(rec[offset + i]) << (8 * i);
   return std::bit_cast<float>(bits);
+}
+
+float GetReal(const Record& rec, size_t offset) {
+  float v = GetRawReal(rec, offset);
+  return std::isfinite(v) ? v : 0.0f;
 }
 
 void PutWhole(Record& rec, size_t offset, size_t width, int16_t w) {

@@ -21,8 +21,12 @@ using Record = std::vector<uint8_t>;
 
 // Writes v into rec[offset, offset+width): 4 bytes little-endian, then blanks.
 void PutReal(Record& rec, size_t offset, size_t width, float v);
-// Reads the first 4 bytes of the field at offset (zeros past the record end).
+// Reads the first 4 bytes of the field at offset (zeros past the record end)
+// as a figure. An infinity or NaN, which only a damaged file or an outside
+// writer can hold, reads as 0.
 float GetReal(const Record& rec, size_t offset);
+// The same 4 bytes as they stand, for a field that is only carried through.
+float GetRawReal(const Record& rec, size_t offset);
 
 // Writes w into rec[offset, offset+width): 2 bytes, low byte first, then
 // blanks.

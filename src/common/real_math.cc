@@ -28,6 +28,16 @@ float StoreReal(double v) {
   return static_cast<float>(v);
 }
 
+float SumOf(std::initializer_list<float> figures) {
+  float sum = 0;
+  bool first = true;
+  for (float f : figures) {
+    sum = first ? StoreReal(D(f)) : StoreReal(D(sum) + D(f));
+    first = false;
+  }
+  return sum;
+}
+
 double Growth(float q, float t) {
   double base = 1 + D(q) / 100;
   if (base <= 0) return 0;

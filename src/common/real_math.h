@@ -3,6 +3,8 @@
 // float where its result is stored, and no infinity or NaN is ever stored.
 #pragma once
 
+#include <initializer_list>
+
 namespace kovex {
 
 inline double D(float v) { return static_cast<double>(v); }
@@ -12,6 +14,10 @@ inline double D(float v) { return static_cast<double>(v); }
 // only overflowing inputs can produce, as infinity times zero) becomes 0, so
 // that no infinity or NaN is ever shown, printed or saved.
 float StoreReal(double v);
+
+// The figures added one at a time from the left, each partial sum stored as
+// a float (held finite), as a chain of additions in the planner's arithmetic.
+float SumOf(std::initializer_list<float> figures);
 
 // (1 + q/100) raised to the real power t, in double. A base of 0 or below (a
 // loss of 100% a year or more) leaves nothing: the factor is 0, never a NaN

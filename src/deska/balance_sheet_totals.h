@@ -1,6 +1,7 @@
 // The balance sheet's totals: group totals, total assets and liabilities.
 #pragma once
 
+#include "common/real_math.h"
 #include "deska/balance_sheet_files.h"
 
 namespace kovex {
@@ -25,6 +26,8 @@ struct BalanceSheetTotals {
 void ComputeBalanceSheetTotals(BalanceSheet& s, BalanceSheetTotals& t);
 
 // Total personal assets less total liabilities (shown, never stored).
-inline float NetWorth(const BalanceSheetTotals& t) { return t.total_personal_assets - t.total_liabilities; }
+inline float NetWorth(const BalanceSheetTotals& t) {
+  return StoreReal(D(t.total_personal_assets) - D(t.total_liabilities));
+}
 
 }  // namespace kovex

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cmath>
+
 namespace kovex {
 namespace {
 
@@ -98,6 +101,29 @@ TEST(BalanceSheetTotals, LiabilitiesAboveAssetsGiveNegativeNetWorth) {
   Step(s, t, e, 0);
   EXPECT_EQ(NetWorth(t), -4000);
   EXPECT_EQ(t.other_liabilities, 5000);
+}
+
+// Figures near the largest float add up past it: every total is held at the
+// largest float of its sign, never infinity or NaN (which would be shown as
+// "%NAN" and saved into the shared files).
+TEST(BalanceSheetTotals, FiguresPastTheLargestFloatAreHeldFinite) {
+  BalanceSheet s;
+  s.d1 = s.d2 = 3.4e38f;
+  s.e1 = s.e2 = -3.4e38f;
+  s.e4 = 3.4e38f;
+  BalanceSheetTotals t;
+  Econ e;
+  e.b3 = 3.4e38f;
+  e.f1 = 3.4e38f;
+  e.f3 = -3.4e38f;
+  Step(s, t, e, 3.4e38f);
+  for (float v : {t.total_cash_assets, t.total_personal_assets, t.total_liabilities, t.mortgage_balances,
+                  t.other_liabilities, NetWorth(t), e.actual, e.after_tax, e.guideline}) {
+    EXPECT_TRUE(std::isfinite(v)) << v;
+  }
+  EXPECT_EQ(t.total_cash_assets, FLT_MAX);
+  EXPECT_EQ(t.mortgage_balances, -FLT_MAX);
+  EXPECT_EQ(e.after_tax, FLT_MAX);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // live in DESKA's memory and travel in the shared planning summary files.
 #pragma once
 
+#include "common/real_math.h"
+
 namespace kovex {
 
 struct EconomicAssumptions {
@@ -19,8 +21,8 @@ struct EconomicAssumptions {
 // below that the rate is left as it stands.
 inline void RefreshActualRate(float investment_income, float cash_and_investment_assets, float& actual_rate) {
   if (cash_and_investment_assets >= 1) {
-    float hundredfold = investment_income * 100.0f;
-    actual_rate = hundredfold / cash_and_investment_assets;
+    float hundredfold = StoreReal(D(investment_income) * 100);
+    actual_rate = StoreReal(D(hundredfold) / D(cash_and_investment_assets));
   }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/console.h"
+#include "common/real_math.h"
 
 namespace kovex {
 
@@ -58,13 +59,13 @@ void PrintEconomicAssumptions(Printer& p, const DeskaFigures& f) {
   const float specified = e.emergency_fund_amount;
   if (specified > guideline) {
     p.Print("           Since this is more than the usual by   $ ");
-    float excess = specified - guideline;
+    float excess = StoreReal(D(specified) - D(guideline));
     p.PictureLine(excess, "#,###,###");
     p.PrintLine("           Under normal guidelines, less may need to be considered");
     p.EmptyLines(1);
   } else if (specified < guideline) {
     p.Print("           Since this is less than the usual by   $ ");
-    float shortfall = guideline - specified;
+    float shortfall = StoreReal(D(guideline) - D(specified));
     p.PictureLine(shortfall, "#,###,###");
     p.PrintLine("           Under normal guidelines, more may need to be considered");
     p.EmptyLines(1);

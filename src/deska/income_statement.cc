@@ -1,6 +1,7 @@
 // The income and expense module: summary start and summary screen.
 #include "deska/income_statement.h"
 
+#include "common/real_math.h"
 #include "deska/income_statement_entry.h"
 #include "deska/income_statement_files.h"
 #include "deska/income_statement_print.h"
@@ -45,7 +46,7 @@ Next IncomeExpenseModule::SummaryAgain() {
   con.PrintLine("                                                              ==========");
   Line(con, "TOTAL EXPENSES:..............................", -t.total_yearly_expenses, "    #,###,###");
   con.PrintLine("                                                              ----------");
-  float undistributed = t.total_yearly_income - t.total_yearly_expenses;
+  float undistributed = StoreReal(D(t.total_yearly_income) - D(t.total_yearly_expenses));
   Line(con, "UNDISTRIBUTED/-SHORTAGE:.....................", undistributed, "   $#,###,###");
   con.PrintLine("                                                              ----------");
   con.PictureLine(t.total_yearly_income, "                                                              $#,###,###");

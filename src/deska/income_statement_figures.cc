@@ -2,6 +2,7 @@
 #include "deska/income_statement_figures.h"
 
 #include "common/answers.h"
+#include "common/real_math.h"
 
 namespace kovex {
 
@@ -14,28 +15,24 @@ void LoadSampleIncomeFigures(float mode_flag, IncomeExpense& items, IncomeTotals
 }
 
 float TotalYearlyIncome(const IncomeExpense& it) {
-  float t = it.B(1);
-  t = t + it.B(2);
-  t = t + it.B(3);
-  t = t + it.B(4);
-  return t;
+  return SumOf({it.B(1), it.B(2), it.B(3), it.B(4)});
 }
 
 float TotalHousing(const IncomeExpense& it) {
   float t = it.C(2);
-  for (int n = 3; n <= 7; ++n) t = t + it.C(n);
+  for (int n = 3; n <= 7; ++n) t = StoreReal(D(t) + D(it.C(n)));
   return t;
 }
 
 float TotalTransportation(const IncomeExpense& it) {
   float t = it.C(8);
-  for (int n = 9; n <= 11; ++n) t = t + it.C(n);
+  for (int n = 9; n <= 11; ++n) t = StoreReal(D(t) + D(it.C(n)));
   return t;
 }
 
 float EmergencyFundGuideline(float total_yearly_expenses) {
-  float three_months = total_yearly_expenses * 3.0f;
-  return three_months / 12.0f;
+  float three_months = StoreReal(D(total_yearly_expenses) * 3);
+  return StoreReal(D(three_months) / 12);
 }
 
 void ComputeShownIncomeTotals(const IncomeExpense& it, IncomeTotals& t) {
@@ -46,10 +43,8 @@ void ComputeShownIncomeTotals(const IncomeExpense& it, IncomeTotals& t) {
 
 void ComputeIncomeTotals(const IncomeExpense& it, IncomeTotals& t) {
   ComputeShownIncomeTotals(it, t);
-  float e = t.total_housing;
-  e = e + t.total_transportation;
-  e = e + it.C(1);
-  for (int n = 12; n <= 18; ++n) e = e + it.C(n);
+  float e = SumOf({t.total_housing, t.total_transportation, it.C(1)});
+  for (int n = 12; n <= 18; ++n) e = StoreReal(D(e) + D(it.C(n)));
   t.total_yearly_expenses = e;
   t.emergency_fund_guideline = EmergencyFundGuideline(t.total_yearly_expenses);
 }
@@ -57,11 +52,11 @@ void ComputeIncomeTotals(const IncomeExpense& it, IncomeTotals& t) {
 SalaryTax SalarySocialSecurity(float salary) {
   SalaryTax s;
   s.extra_part = 0;
-  s.base_part = salary * 0.0765f;
+  s.base_part = StoreReal(D(salary) * D(0.0765f));
   if (s.base_part > 4085.1f) s.base_part = 4085.1f;
   if (salary > 53400.0f) {
-    float share = salary * 0.0145f;
-    s.extra_part = share + -774.3f;
+    float share = StoreReal(D(salary) * D(0.0145f));
+    s.extra_part = StoreReal(D(share) + D(-774.3f));
     if (s.extra_part > 1038.2f) s.extra_part = 1038.2f;
   }
   return s;
@@ -70,11 +65,7 @@ SalaryTax SalarySocialSecurity(float salary) {
 float ComputeSocialSecurity(float salary, float spouse_salary) {
   SalaryTax a = SalarySocialSecurity(salary);
   SalaryTax b = SalarySocialSecurity(spouse_salary);
-  float t = a.base_part;
-  t = t + b.base_part;
-  t = t + a.extra_part;
-  t = t + b.extra_part;
-  return t;
+  return SumOf({a.base_part, b.base_part, a.extra_part, b.extra_part});
 }
 
 float ApplySocialSecurityAnswer(float current, float computed, float answer) {

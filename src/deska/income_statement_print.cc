@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "common/real_math.h"
+
 namespace kovex {
 
 namespace {
@@ -42,9 +44,8 @@ void Group(Printer& p, const IncomeExpense& it, float base, const std::string& h
 }  // namespace
 
 float PercentOf(float value, float percent_base) {
-  float hundredfold = value * 100.0f;
-  float share = hundredfold / percent_base;
-  return share;
+  float hundredfold = StoreReal(D(value) * 100);
+  return StoreReal(D(hundredfold) / D(percent_base));
 }
 
 void PrintIncomeStatement(Printer& p, const IncomeExpense& it, const IncomeTotals& t) {
@@ -106,7 +107,7 @@ void PrintIncomeStatement(Printer& p, const IncomeExpense& it, const IncomeTotal
 
   Amount(p, "           TOTAL EXPENSES:............... $ ", t.total_yearly_expenses, base);
   p.PrintLine("                                          =========      ======");
-  float undistributed = t.total_yearly_income - t.total_yearly_expenses;
+  float undistributed = StoreReal(D(t.total_yearly_income) - D(t.total_yearly_expenses));
   Amount(p, "           UNDISTRIBUTED/-SHORTAGE:...... $ ", undistributed, base);
   p.PrintLine(kSubRule);
   p.Print("                                          $ ");

@@ -73,6 +73,8 @@ void DecodeRetirement(const Record& rec, RetirementFigures& f, RetirementFileExt
   std::vector<float> values(fields.size());
   DecodeReals(RetirementFileDescription(), rec, values);
   for (size_t i = 0; i < fields.size(); ++i) *fields[i] = values[i];
+  // Field 9 is carried bit for bit, whatever it holds.
+  x.reserved = GetRawReal(rec, RetirementFileDescription().fields[8].offset);
 }
 
 void ReadRetirement(const DataStore& store, RetirementFigures& f, RetirementFileExtras& x) {

@@ -77,6 +77,23 @@ TEST(RetirementFile, DecodeIgnoresTheFillerAndLeavesOtherFiguresAlone) {
   EXPECT_EQ(f.total_to_have, 9.0f);
 }
 
+// Infinity or NaN in a figure can only come from a damaged file or an
+// outside writer: it reads as 0. The reserved field is carried bit for bit.
+TEST(RetirementFile, NonFiniteFiguresReadAsZeroTheReservedFieldPassesUnchanged) {
+  Record rec(kRetirementLength, ' ');
+  const Record nan = {0x00, 0x00, 0xC0, 0x7F}, inf = {0x00, 0x00, 0x80, 0xFF};
+  std::copy(inf.begin(), inf.end(), rec.begin() + 6);    // retirement age
+  std::copy(nan.begin(), nan.end(), rec.begin() + 70);   // reserved cash
+  std::copy(nan.begin(), nan.end(), rec.begin() + 48);   // reserved field
+  RetirementFigures f;
+  RetirementFileExtras x;
+  DecodeRetirement(rec, f, x);
+  EXPECT_EQ(f.PAGER1, 0.0f);
+  EXPECT_EQ(f.reserved_cash, 0.0f);
+  Record again = EncodeRetirement(f, x);
+  EXPECT_EQ(Record(again.begin() + 48, again.begin() + 52), nan);
+}
+
 TEST(RetirementFile, MissingFileReadsAsZerosAndWriteCreatesIt) {
   TempDir dir;
   DataStore store(dir.path());
