@@ -5,10 +5,19 @@
 #include <string>
 
 #include "common/format.h"
+#include "common/text.h"
 
 namespace kovex {
 
 void LineWriter::Print(std::string_view text) {
+  // Whether typed or read from a file, no control character reaches the
+  // screen or the printer (an escape there would drive the terminal).
+  if (!IsPrintable(text)) {
+    const std::string clean = Printable(text);
+    Emit(clean);
+    column_ += static_cast<int>(clean.size());
+    return;
+  }
   Emit(text);
   column_ += static_cast<int>(text.size());
 }
@@ -82,8 +91,7 @@ std::string Console::ReadText(std::string_view prompt) {
   // Stored texts hold printable characters only (an arrow key typed at the
   // prompt would otherwise reach the screen and the printer as an escape
   // sequence).
-  std::erase_if(text, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
-  return text;
+  return Printable(text);
 }
 
 }  // namespace kovex

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "common/text.h"
+
 namespace kovex {
 
 void PutReal(Record& rec, size_t offset, size_t width, float v) {
@@ -42,6 +44,7 @@ int16_t GetWhole(const Record& rec, size_t offset) {
 
 void PutText(Record& rec, size_t offset, size_t width, std::string_view text) {
   if (rec.size() < offset + width) rec.resize(offset + width, ' ');
+  text = CutAtCharacter(text, width);
   for (size_t i = 0; i < width; ++i)
     rec[offset + i] = i < text.size() ? static_cast<uint8_t>(text[i]) : ' ';
 }

@@ -34,7 +34,8 @@ void PutWhole(Record& rec, size_t offset, size_t width, int16_t w);
 // Reads the first 2 bytes of the field at offset (zeros past the record end).
 int16_t GetWhole(const Record& rec, size_t offset);
 
-// Text left-justified, blank-filled, cut at the width.
+// Text left-justified, blank-filled, cut at the width (never inside a UTF-8
+// character).
 void PutText(Record& rec, size_t offset, size_t width, std::string_view text);
 std::string GetText(const Record& rec, size_t offset, size_t width);
 

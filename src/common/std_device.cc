@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "common/text.h"
+
 namespace kovex {
 
 namespace {
@@ -131,7 +133,7 @@ std::optional<std::string> StdDevice::ReadLine() {
   }
   if (!line.empty() && line.back() == '\r') line.pop_back();
   if (!in_is_terminal_) {
-    Write(line);
+    Write(Printable(line));  // a piped escape is not sent to the screen
     Write("\n");
   }
   line_so_far_.clear();

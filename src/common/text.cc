@@ -59,6 +59,43 @@ std::string PrintableText(std::string_view text, size_t max_bytes) {
   return out;
 }
 
+bool IsPrintable(std::string_view text) {
+  while (!text.empty()) {
+    uint32_t code = 0;
+    size_t len = CharLength(text, code);
+    if (len == 0 || (IsControl(code) && code != '\n')) return false;
+    text.remove_prefix(len);
+  }
+  return true;
+}
+
+std::string Printable(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  while (!text.empty()) {
+    uint32_t code = 0;
+    size_t len = CharLength(text, code);
+    if (len == 0) {
+      text.remove_prefix(1);
+      continue;
+    }
+    if (!IsControl(code) || code == '\n') out.append(text.substr(0, len));
+    text.remove_prefix(len);
+  }
+  return out;
+}
+
+std::string_view CutAtCharacter(std::string_view text, size_t width) {
+  if (text.size() <= width) return text;
+  size_t cut = width;
+  // A continuation byte at the cut belongs to a character that starts before it.
+  while (cut > 0 && (static_cast<uint8_t>(text[cut]) & 0xC0) == 0x80) --cut;
+  uint32_t code;
+  // Only a well-formed character is kept whole; stray bytes are cut as bytes.
+  if (cut < width && CharLength(text.substr(cut), code) == 0) cut = width;
+  return text.substr(0, cut);
+}
+
 size_t TextColumns(std::string_view text) {
   size_t n = 0;
   for (char c : text)

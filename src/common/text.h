@@ -15,6 +15,17 @@ namespace kovex {
 // shows as it stands.
 std::string PrintableText(std::string_view text, size_t max_bytes);
 
+// The text less every control character (C0 but the line end, DEL, and the
+// C1 controls U+0080 to U+009F) and every byte that is not well-formed UTF-8:
+// what may reach the screen or the printer.
+std::string Printable(std::string_view text);
+// True when Printable would change nothing.
+bool IsPrintable(std::string_view text);
+
+// The longest start of `text` of at most `width` bytes that does not end
+// inside a UTF-8 character.
+std::string_view CutAtCharacter(std::string_view text, size_t width);
+
 // The number of characters (screen columns) of a valid UTF-8 text.
 size_t TextColumns(std::string_view text);
 
