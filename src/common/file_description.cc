@@ -65,7 +65,7 @@ bool IsPrintableUtf8(std::string_view s) {
 FieldContent ReadField(const FieldDescription& f, const Record& rec) {
   switch (f.kind) {
     case FieldKind::kReal: {
-      float v = GetReal(rec, f.offset);
+      float v = GetRawReal(rec, f.offset);  // an infinity or NaN is shown as its bytes
       if (!std::isfinite(v) || !BlankFrom(rec, f.offset + 4, f.offset + f.width)) return Bytes(f, rec);
       return {FieldContent::Form::kNumber, v, {}};
     }

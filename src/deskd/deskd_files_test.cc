@@ -59,7 +59,7 @@ TEST(DeskdFiles, AMissingOrShortFileReadsAsZerosAndDamagedFieldsReadFinite) {
   Record damaged = Fields({std::numeric_limits<float>::quiet_NaN(), -std::numeric_limits<float>::infinity()});
   TaxInflationItems tax = DecodeTaxInflation(damaged);
   EXPECT_EQ(tax.amount, 0);
-  EXPECT_EQ(tax.years, -FLT_MAX);
+  EXPECT_EQ(tax.years, 0) << "an infinity read from a file, like a NaN, can only be damage: it reads as 0";
 }
 
 }  // namespace
