@@ -80,7 +80,7 @@ TEST(RetirementFile, DecodeIgnoresTheFillerAndLeavesOtherFiguresAlone) {
 // Infinity or NaN in a figure can only come from a damaged file or an
 // outside writer: it reads as 0. The reserved field is carried bit for bit.
 TEST(RetirementFile, NonFiniteFiguresReadAsZeroTheReservedFieldPassesUnchanged) {
-  Record rec(kRetirementLength, ' ');
+  Record rec(kRetirementFile.length, ' ');
   const Record nan = {0x00, 0x00, 0xC0, 0x7F}, inf = {0x00, 0x00, 0x80, 0xFF};
   std::copy(inf.begin(), inf.end(), rec.begin() + 6);    // retirement age
   std::copy(nan.begin(), nan.end(), rec.begin() + 70);   // reserved cash
