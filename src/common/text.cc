@@ -91,8 +91,9 @@ std::string_view CutAtCharacter(std::string_view text, size_t width) {
   // A continuation byte at the cut belongs to a character that starts before it.
   while (cut > 0 && (static_cast<uint8_t>(text[cut]) & 0xC0) == 0x80) --cut;
   uint32_t code;
-  // Only a well-formed character is kept whole; stray bytes are cut as bytes.
-  if (cut < width && CharLength(text.substr(cut), code) == 0) cut = width;
+  // Only a well-formed character that the cut would split is left out whole;
+  // stray bytes are cut as bytes.
+  if (cut < width && cut + CharLength(text.substr(cut), code) <= width) cut = width;
   return text.substr(0, cut);
 }
 

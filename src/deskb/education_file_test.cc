@@ -74,8 +74,9 @@ TEST(EducationFile, ForeignBytesReadAsPrintableNamesAndFiniteFigures) {
   std::copy(name.begin(), name.end(), rec.begin() + 72);
   EducationPlan plan = DecodeEducation(rec);
   EXPECT_EQ(plan.cost_inflation, 0);
-  EXPECT_EQ(plan.students[0].current_age, FLT_MAX);
-  EXPECT_EQ(plan.students[0].college_age, -FLT_MAX);
+  // An infinity in a file, like a NaN, can only be damage: it reads as 0.
+  EXPECT_EQ(plan.students[0].current_age, 0);
+  EXPECT_EQ(plan.students[0].college_age, 0);
   EXPECT_EQ(plan.students[1].name, "[31mAB");
 }
 
