@@ -173,6 +173,72 @@ TEST(Fifos, AFifoInPlaceOfAFileIsShownAndNeverWaitedOn) {
   }
 }
 
+// Demonstration mode, module 2: option 2 prints one page.
+Values DemonstrationPrint() { return {2, 0, 2, 5, 0, 0, 0, 0, 0, 0}; }
+const std::vector<std::string> kPrintAndLeave = {"2", "", "", "", "", ""};
+
+TEST(Printer, AFailedPrintoutIsShownOnTheScreenAndWaitsForReturn) {
+  struct Case {
+    const char* name;
+    std::string printer;  // KOVEX_PRINTER; empty: the default PRINTER.TXT
+    const char* says;
+  } cases[] = {
+      {"full device", "/dev/full", "Could not print to /dev/full: No space left on device"},
+      {"folder", "FOLDER", "Could not print to FOLDER: Is a directory"},
+      {"default file is a link", "", "Could not print to PRINTER.TXT: it is a link, which is not followed"},
+      {"FIFO without a reader", "", "Could not print to PRINTER.TXT: nothing is reading from it"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    e2e::Session s;
+    s.UseReal("DESKA");
+    s.PutControl(DemonstrationPrint());
+    fs::create_directory(s.data() / "FOLDER");
+    s.Put("victim.txt", {'v'});
+    if (std::string(c.name) == "default file is a link") fs::create_symlink("victim.txt", s.data() / "PRINTER.TXT");
+    if (std::string(c.name) == "FIFO without a reader") {
+      ASSERT_EQ(::mkfifo((s.data() / "PRINTER.TXT").c_str(), 0600), 0);
+    }
+    if (!c.printer.empty()) s.SetEnv("KOVEX_PRINTER", c.printer);
+    e2e::Result r = s.Run("DESKA", kPrintAndLeave, 10);
+    EXPECT_FALSE(r.timed_out);
+    EXPECT_EQ(r.status, 0) << r.errors;
+    EXPECT_TRUE(Has(r.screen, std::string("   *** ") + c.says + "\n")) << r.screen;
+    EXPECT_TRUE(Has(r.screen, "The illustration was not printed in full."));
+    EXPECT_EQ(s.LastStart()->program, "KOVEXM") << "Return was awaited, then the way back";
+    EXPECT_EQ(s.Bytes("victim.txt"), Record{'v'});
+  }
+}
+
+TEST(Printer, APrinterTheUserNamesIsFollowedThroughALink) {
+  e2e::Session s;
+  s.UseReal("DESKA");
+  s.PutControl(DemonstrationPrint());
+  s.Put("printout.txt", {});
+  fs::create_symlink("printout.txt", s.data() / "chosen");
+  s.SetEnv("KOVEX_PRINTER", "chosen");
+  e2e::Result r = s.Run("DESKA", kPrintAndLeave);
+  EXPECT_FALSE(Has(r.screen, "Could not print"));
+  EXPECT_TRUE(Has(s.Text("printout.txt"), "PERSONAL INCOME AND EXPENSE STATEMENT"));
+}
+
+// Past the file size limit a printout fails as any write does; the signal
+// that would end the program in the middle of it is not let through.
+TEST(Printer, TheFileSizeLimitIsAFailedWriteNotTheEnd) {
+  e2e::Session s;
+  s.UseReal("DESKA");
+  s.PutControl(DemonstrationPrint());
+  s.Put("PRINTER.TXT", Record(100 * 512, '.'));  // at the limit set below
+  const fs::path wrapped = s.programs() / "DESKA";
+  fs::rename(wrapped, s.programs() / "DESKA.real");
+  std::ofstream(wrapped) << "#!/bin/sh\nulimit -f 100\nexec \"$0.real\"\n";
+  fs::permissions(wrapped, fs::perms::owner_all);
+  e2e::Result r = s.Run("DESKA", kPrintAndLeave);
+  EXPECT_EQ(r.status, 0) << "not ended by a signal";
+  EXPECT_TRUE(Has(r.screen, "Could not print to PRINTER.TXT: File too large")) << r.screen;
+  EXPECT_EQ(s.LastStart()->program, "KOVEXM");
+}
+
 // Sessions killed at random moments while they save over and over: every
 // file is always a whole record, and the next session starts clean.
 TEST(KillLoop, EveryFileIsAWholeRecordAfterAKillInASave) {

@@ -94,4 +94,11 @@ std::string Console::ReadText(std::string_view prompt) {
   return Printable(text);
 }
 
+void ShowFailureAndWait(Console& con, std::string_view error, std::string_view what_follows) {
+  con.PrintLine();
+  con.PrintLine("   *** " + std::string(error));
+  con.PrintLine("   *** " + std::string(what_follows));
+  con.ReadReal("   Press Return to Continue:...... ");
+}
+
 }  // namespace kovex

@@ -21,6 +21,10 @@ class Device {
   virtual void Clear() = 0;
   virtual std::optional<std::string> ReadLine() = 0;
   virtual void PrinterLine(std::string_view line) = 0;
+  // The first printer failure since the last call ("Could not print to
+  // PRINTER.TXT: reason"), or nullopt. Lines after a failure are not printed
+  // until it has been taken.
+  virtual std::optional<std::string> TakePrinterError() { return std::nullopt; }
 };
 
 // Thrown when the keyboard has nothing more to give; the program ends at once
@@ -97,5 +101,9 @@ class Console : public LineWriter {
   Device& device_;
   Printer printer_;
 };
+
+// Shows a failure on the screen: the error, what follows from it, and a wait
+// for Return, so that nothing failed passes unseen.
+void ShowFailureAndWait(Console& con, std::string_view error, std::string_view what_follows);
 
 }  // namespace kovex

@@ -199,25 +199,16 @@ void DataStore::RemoveLeftovers() const {
   }
 }
 
-namespace {
-void ShowAndWait(Console& con, const std::string& error, const char* what_follows) {
-  con.PrintLine();
-  con.PrintLine("   *** " + error);
-  con.PrintLine(std::string("   *** ") + what_follows);
-  con.ReadReal("   Press Return to Continue:...... ");
-}
-}  // namespace
-
 void ShowFileError(Console& con, const std::string& error) {
-  ShowAndWait(con, error, "Your figures are kept in memory.");
+  ShowFailureAndWait(con, error, "Your figures are kept in memory.");
 }
 
 void ShowStopError(Console& con, const std::string& error) {
-  ShowAndWait(con, error, "The planner cannot go on without it and stops here.");
+  ShowFailureAndWait(con, error, "The planner cannot go on without it and stops here.");
 }
 
 void ShowReadError(Console& con, const std::string& error) {
-  ShowAndWait(con, error, "Its figures show as zero here, and nothing is saved over it.");
+  ShowFailureAndWait(con, error, "Its figures show as zero here, and nothing is saved over it.");
 }
 
 bool WriteOrWarn(Console& con, const DataStore& store, std::string_view name, const Record& rec) {

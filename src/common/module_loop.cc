@@ -118,6 +118,10 @@ Next ModuleLoop::PrintDialog(PlanningModule& module) {
   con.EmptyLines(3);
   con.PrintLine(kPrintingMessage);
   module.PrintPage(con.printer());
+  // A printout that failed (a full disk, a printer that is not there) says so
+  // and waits, as a failed save does, instead of passing for printed.
+  if (std::optional<std::string> err = con.device().TakePrinterError())
+    ShowFailureAndWait(con, *err, "The illustration was not printed in full.");
   return [m] { return m->AfterPrinting(); };
 }
 

@@ -2,6 +2,7 @@
 #include "common/std_device.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "common/text.h"
 
@@ -19,6 +21,8 @@ namespace {
 constexpr size_t kMostKeptOutput = 1 << 16;
 // Input read at a time from a regular file.
 constexpr size_t kFileBlock = 4096;
+// How long a printer that takes nothing is waited for.
+constexpr int kPrinterWaitMilliseconds = 3000;
 
 void WriteAll(int fd, std::string_view text) {
   while (!text.empty()) {
@@ -33,14 +37,19 @@ void WriteAll(int fd, std::string_view text) {
 }  // namespace
 
 std::string PrinterPathFromEnvironment() {
-  const char* p = std::getenv("KOVEX_PRINTER");
-  return p && *p ? p : "PRINTER.TXT";
+  return PrinterChosenByUser() ? std::getenv("KOVEX_PRINTER") : "PRINTER.TXT";
 }
 
-StdDevice::StdDevice(std::string printer_path)
+bool PrinterChosenByUser() {
+  const char* p = std::getenv("KOVEX_PRINTER");
+  return p && *p;
+}
+
+StdDevice::StdDevice(std::string printer_path, bool follow_links)
     : printer_path_(std::move(printer_path)),
       out_is_terminal_(::isatty(STDOUT_FILENO) == 1),
-      in_is_terminal_(::isatty(STDIN_FILENO) == 1) {
+      in_is_terminal_(::isatty(STDIN_FILENO) == 1),
+      printer_follows_links_(follow_links) {
   struct stat in_stat;
   in_is_file_ = !in_is_terminal_ && ::fstat(STDIN_FILENO, &in_stat) == 0 && S_ISREG(in_stat.st_mode);
   // At a terminal from the start, so that Ctrl-C before the first prompt
@@ -69,24 +78,56 @@ void StdDevice::Flush() {
     WriteAll(STDOUT_FILENO, out_);
     out_.clear();
   }
+  FlushPrinter();
+}
+
+void StdDevice::FlushPrinter() {
   if (printer_.empty()) return;
+  const std::string lines = std::exchange(printer_, std::string());
+  if (printer_error_) return;  // the rest of a failed printout is not printed
+  auto fail = [&](std::string reason) { printer_error_ = "Could not print to " + printer_path_ + ": " + reason; };
   // One opening of the printer file for all the lines of a printout.
-  bool written = false;
-  int fd = ::open(printer_path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-  if (fd >= 0) {
-    WriteAll(fd, printer_);
-    written = ::close(fd) == 0;
+  // Non-blocking, so that a FIFO nobody reads or a device that is not ready
+  // gives a message instead of a hang.
+  int flags = O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+  if (!printer_follows_links_) flags |= O_NOFOLLOW;
+  int fd = ::open(printer_path_.c_str(), flags, 0600);
+  if (fd < 0) {
+    int err = errno;
+    if (err == ENXIO) return fail("nothing is reading from it");
+    if (err == ELOOP && !printer_follows_links_) return fail("it is a link, which is not followed");
+    return fail(std::strerror(err));
   }
-  const int err = errno;
-  printer_.clear();
-  if (written || printer_warned_) return;
-  printer_warned_ = true;
-  std::string msg = "printer: cannot write " + printer_path_ + ": " + std::strerror(err) + "\n";
-  WriteAll(STDERR_FILENO, msg);
+  std::string_view rest = lines;
+  while (!rest.empty()) {
+    ssize_t n = ::write(fd, rest.data(), rest.size());
+    if (n > 0) {
+      rest.remove_prefix(static_cast<size_t>(n));
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EAGAIN) {
+      pollfd p = {fd, POLLOUT, 0};
+      if (::poll(&p, 1, kPrinterWaitMilliseconds) > 0) continue;
+      ::close(fd);
+      return fail("the printer is not ready");
+    }
+    int err = n < 0 ? errno : ENOSPC;
+    ::close(fd);
+    return fail(std::strerror(err));  // a full disk, a file past its size limit, ...
+  }
+  if (::close(fd) != 0) fail(std::strerror(errno));
+}
+
+std::optional<std::string> StdDevice::TakePrinterError() {
+  FlushPrinter();
+  return std::exchange(printer_error_, std::nullopt);
 }
 
 void StdDevice::Finish() {
   Flush();
+  // A printer failure that no screen has shown is not lost either.
+  if (printer_error_) WriteAll(STDERR_FILENO, *std::exchange(printer_error_, std::nullopt) + "\n");
   if (in_is_file_ && in_at_ < in_.size())
     ::lseek(STDIN_FILENO, -static_cast<off_t>(in_.size() - in_at_), SEEK_CUR);
   in_.clear();

@@ -18,10 +18,16 @@
 
 namespace kovex {
 
+// KOVEX_PRINTER when set, else PRINTER.TXT in the current directory.
+std::string PrinterPathFromEnvironment();
+// True when KOVEX_PRINTER names the printer.
+bool PrinterChosenByUser();
+
 class StdDevice : public Device {
  public:
-  // printer_path: the file printer lines are appended to.
-  explicit StdDevice(std::string printer_path);
+  // printer_path: the file printer lines are appended to; a link there is
+  // followed only when `follow_links` (a printer the user named).
+  explicit StdDevice(std::string printer_path, bool follow_links = PrinterChosenByUser());
   ~StdDevice() override { Finish(); }
   StdDevice(const StdDevice&) = delete;
   StdDevice& operator=(const StdDevice&) = delete;
@@ -30,6 +36,8 @@ class StdDevice : public Device {
   void Clear() override;
   std::optional<std::string> ReadLine() override;
   void PrinterLine(std::string_view line) override;
+  // Sends the printer lines kept so far, then gives the first failure.
+  std::optional<std::string> TakePrinterError() override;
 
   // Sends the screen output kept so far to standard output and the printer
   // lines to the printer file.
@@ -42,12 +50,18 @@ class StdDevice : public Device {
  private:
   // More input into in_; false at end of input or on an error.
   bool Refill();
+  // Appends the kept printer lines to the printer file; a failure is kept
+  // in printer_error_ and the lines are dropped.
+  void FlushPrinter();
 
   std::string printer_path_;
   bool out_is_terminal_;
   bool in_is_terminal_;
   bool in_is_file_ = false;  // a regular file: read ahead, then seek back
-  bool printer_warned_ = false;
+  // The default printer file is opened without following a link (one could
+  // be planted in the data folder); a printer the user named is followed.
+  bool printer_follows_links_;
+  std::optional<std::string> printer_error_;
   std::string out_;      // screen output not yet written
   std::string printer_;  // printer lines not yet written, each with its line end
   std::string in_;       // input read and not yet taken, from in_at_ on
@@ -58,7 +72,5 @@ class StdDevice : public Device {
   std::string line_so_far_;
 };
 
-// KOVEX_PRINTER when set, else PRINTER.TXT in the current directory.
-std::string PrinterPathFromEnvironment();
 
 }  // namespace kovex
