@@ -234,5 +234,25 @@ TEST_F(AtTerminal, CtrlCEndsWithStatus130AndLeavesTheTerminalAsItWas) {
   EXPECT_NE(read(io / "before.txt").find("icanon"), std::string::npos);
 }
 
+TEST_F(AtTerminal, EditingGoesOnAfterCtrlZAndFg) {
+  // An interactive shell with job control, as a user's.
+  ASSERT_TRUE(term.Start("PS1='shell> ' exec bash --norc --noprofile -i"));
+  term.WaitFor("shell>");
+  const std::string command = KovexCommand(s);
+  term.Type(command.substr(0, command.find("; echo")));
+  term.WaitFor("Choose OPTION Desired (1 to 4):.....");
+  term.Text("2");
+  term.Keys("C-z");
+  term.WaitFor("Stopped");
+  term.Type("fg");
+  term.Keys("Left");
+  term.Text("1");
+  term.WaitFor("Choose OPTION Desired (1 to 4):..... 12");
+  term.Keys("C-c");
+  term.Type("echo \"[exit $?]\"");
+  std::string screen = term.WaitFor("[exit 130]");
+  EXPECT_NE(screen.find("interrupted, nothing saved since the last save\n"), std::string::npos) << screen;
+}
+
 }  // namespace
 }  // namespace kovex

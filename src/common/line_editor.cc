@@ -52,7 +52,10 @@ LineEditor::LineEditor() {
   el_ = el_init("kovex", stdin, stdout, stderr);
   el_set(el_, EL_CLIENTDATA, this);
   el_set(el_, EL_EDITOR, "emacs");
-  el_set(el_, EL_SIGNAL, 0);
+  // libedit puts the terminal back when the program is stopped (Ctrl-Z) and
+  // takes it up again, redrawing the answer, when it goes on; on Ctrl-C it
+  // puts it back before the handler above runs.
+  el_set(el_, EL_SIGNAL, 1);
   el_set(el_, EL_PROMPT, &LineEditor::Prompt);
   // Home and End as the usual terminals send them.
   for (const char* home : {"\033[H", "\033OH", "\033[1~", "\033[7~"}) el_set(el_, EL_BIND, home, "ed-move-to-beg", nullptr);

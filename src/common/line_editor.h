@@ -19,7 +19,8 @@ class LineEditor {
   // Takes over the terminal of standard input for reading. From here on
   // Ctrl-C ends the program with status 130, puts the terminal back as it was
   // now and says "interrupted, nothing saved since the last save" on a line
-  // of its own on standard error.
+  // of its own on standard error; Ctrl-Z stops it with the terminal as it
+  // was, and the answer is taken up again where it stood when it goes on.
   LineEditor();
   ~LineEditor();
   LineEditor(const LineEditor&) = delete;
