@@ -223,6 +223,7 @@ TEST_F(AtTerminal, CtrlCEndsWithStatus130AndLeavesTheTerminalAsItWas) {
                                 "stty -a >" + ShellQuote((io / "after.txt").string()) + "; ", " 2>" + ShellQuote(errors)));
   ToSubjectsMenu();
   term.Text("12");
+  WaitForAnswer("12");
   term.Keys("C-c");
   std::string screen = term.WaitFor("[exit 130]");
   EXPECT_NE(screen.find(kModulePrompt + " 12\n[exit 130]\n"), std::string::npos)
@@ -242,9 +243,12 @@ TEST_F(AtTerminal, EditingGoesOnAfterCtrlZAndFg) {
   term.Type(command.substr(0, command.find("; echo")));
   term.WaitFor("Choose OPTION Desired (1 to 4):.....");
   term.Text("2");
+  term.WaitFor("Choose OPTION Desired (1 to 4):..... 2");
   term.Keys("C-z");
   term.WaitFor("Stopped");
   term.Type("fg");
+  // Back at the prompt, the answer as it stood.
+  term.WaitFor([](const std::string& sc) { return Count(sc, "Choose OPTION Desired (1 to 4):..... 2") == 2; });
   term.Keys("Left");
   term.Text("1");
   term.WaitFor("Choose OPTION Desired (1 to 4):..... 12");
