@@ -129,11 +129,22 @@ TEST(DeskdSummaries, WorkedExamplesToTheDollar) {
     ExpectSound(shown, ctl, "module " + std::to_string(c.module));
     for (const std::string& line : c.lines) EXPECT_TRUE(Contains(shown.screen, line + "\n")) << line;
   }
-  // The page holds the same figures.
-  std::vector<std::string> page = Show(7, ctl, s).printed;
-  EXPECT_NE(std::find(page.begin(), page.end(),
-                      "         ADDITIONAL LIFE INSURANCE NEEDED:................ $   596,005"),
-            page.end());
+  // The pages hold the same figures.
+  const std::pair<int, const char*> printed[] = {
+      {7, "         Capital to Provide that Income for 20 Years:..... $   677,934"},
+      {7, "         ADDITIONAL LIFE INSURANCE NEEDED:................ $   596,005"},
+      {8, "         Total Benefits and Income that Continue:......... $     4,500"},
+      {8, "         RESERVE SHORTFALL:............................... $     5,600"},
+      {8, "         Capital to Pay the Gap for 20 Years:............. $   290,543"},
+      {9, "       10* $   259,374 $   206,103 $   126,529 $    53,271 $    79,574"},
+      {9, "       30  $ 1,744,940 $   875,496 $   202,570 $   869,445 $   672,926"},
+      {9, "         Break-Even Yield (Keeps Even with Inflation after Tax):   6.67%"},
+      {9, "         What $1,000 of Today Buys after 10 Years:........ $       614"},
+  };
+  for (const auto& [module, line] : printed) {
+    std::vector<std::string> page = Show(module, ctl, s).printed;
+    EXPECT_NE(std::find(page.begin(), page.end(), line), page.end()) << line;
+  }
 }
 
 TEST(DeskdSummaries, DemonstrationSamplesAndSampleHeadings) {

@@ -181,11 +181,29 @@ std::string YearsColumn(const HorizonRow& h) {
   return s + (h.chosen ? "*" : " ");
 }
 
+// `text` in the middle of `width` columns, hyphens on either side, a blank
+// before.
+std::string Spanning(std::string_view text, size_t width) {
+  std::string s(width, '-');
+  s[0] = ' ';
+  const size_t at = (width - text.size()) / 2;
+  s[at - 1] = ' ';
+  s.replace(at, text.size(), text);
+  s[at + text.size()] = ' ';
+  return s;
+}
+
+// Over the columns of HorizonLine: the years in 7, each figure in 12.
 void HorizonHeadings(LineWriter& out, std::string_view indent) {
+  constexpr size_t kFigure = 12;
   out.Print(indent);
-  out.PrintLine("        --------- VALUE AFTER THE YEARS ---------   ------- LOST TO -------");
+  out.PrintLine(std::string(7, ' ') + Spanning("VALUE AFTER THE YEARS", 3 * kFigure) +
+                Spanning("LOST TO", 2 * kFigure));
+  std::string labels = " Years ";
+  for (std::string_view label : {"Before Tax", "After Tax", "Today's $", "Taxes", "Inflation"})
+    labels += std::string(kFigure - label.size(), ' ') + std::string(label);
   out.Print(indent);
-  out.PrintLine(" Years    Before Tax    After Tax  Today's Dollars        Taxes   Inflation");
+  out.PrintLine(labels);
 }
 
 void HorizonLine(LineWriter& out, std::string_view indent, const HorizonRow& h) {
@@ -260,9 +278,7 @@ void PrintTaxInflation(Printer& p, const ControlRecord& ctl, const DeskdState& s
   // Six horizons when the years chosen are none of the usual five; with
   // five the page keeps its length.
   if (r.rows.size() == kHorizons.size()) p.EmptyLines(2);
-  p.Print("      * The Years Chosen:");
-  p.Number(in.years);
-  p.PrintLine();
+  p.PrintLine(WithCount("      * The Years Chosen:", in.years, "Years"));
   p.PrintLine();
   PageSection(p, "WHAT IT MEANS", false);
   RealRateLine(p, at, r);
