@@ -145,7 +145,8 @@ std::optional<float> ParseReal(std::string_view text) {
   std::string s;
   size_t i = 0;
   if (i < t.size() && (t[i] == '+' || t[i] == '-')) s += t[i++];
-  if (i < t.size() && t[i] == '$') ++i;
+  const bool dollar = i < t.size() && t[i] == '$';
+  if (dollar) ++i;
   if (s.empty() && i < t.size() && (t[i] == '+' || t[i] == '-')) s += t[i++];
   // Integer part: digits, with thousands commas: a first group of one to
   // three digits, then groups of exactly three ("60,000"; never "1,5").
@@ -185,6 +186,9 @@ std::optional<float> ParseReal(std::string_view text) {
     }
     if (!exp_digits) return std::nullopt;
   }
+  // A rate may be typed with its percent sign ("7.5%"), as an amount may be
+  // typed with its dollar sign.
+  if (!dollar && i < t.size() && t[i] == '%') ++i;
   if (i != t.size()) return std::nullopt;
   double d = std::strtod(s.c_str(), nullptr);
   if (!std::isfinite(d) || std::fabs(d) > FLT_MAX) return std::nullopt;

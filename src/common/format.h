@@ -20,8 +20,8 @@ std::string FormatPicture(float v, std::string_view picture);
 std::string FormatPlain(float v);
 
 // Reads a typed answer as a real. Blanks around the number, a sign, digits,
-// a decimal point, an exponent, thousands commas and a leading "$" are
-// accepted; an empty (or all-blank) line is 0. Anything else, a value beyond
+// a decimal point, an exponent, thousands commas, a leading "$" (amounts)
+// and a trailing "%" (rates) are accepted; an empty (or all-blank) line is 0. Anything else, a value beyond
 // the range of a 32-bit real, "inf" or "nan" gives nullopt.
 std::optional<float> ParseReal(std::string_view text);
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "testing/deskc_fixture.h"
 #include "common/format.h"
 #include "deskc/retirement_summary.h"
@@ -234,7 +236,12 @@ TEST(DeskcSummary, NotFundableShortfallNeverShowsInfinity) {
   std::string summary = s.dev.Screens().at(0);
   EXPECT_TRUE(HasLine(summary, "At Retirement Requirements to Fund/Mo.:.. $     5,654"));
   EXPECT_TRUE(HasLine(summary, "AT RETIREMENT TOTAL TO HAVE:............. $         0"));
-  EXPECT_TRUE(HasLine(summary, "                            (Based on After-Tax  0.00% Rate of Return)"));
+  // The zeros say why: the shortfall cannot be funded at that rate.
+  EXPECT_TRUE(HasLine(summary, "   (Shortfall CANNOT BE FUNDED at an After-Tax  0.00% Rate of Return)"));
+  const std::vector<std::string>& printed = s.dev.printed();
+  EXPECT_NE(std::find(printed.begin(), printed.end(),
+                      "          (Shortfall CANNOT BE FUNDED at a  0.00% After-Tax Rate of Growth)"),
+            printed.end());
   // The forms the formatter gives an infinity or a NaN.
   for (const char* bad : {"INF ", "%INF", "%-INF", " NAN", "%NAN"}) {
     EXPECT_FALSE(Contains(s.dev.screen(), bad)) << bad;

@@ -114,8 +114,15 @@ float Accumulate(float a, float q, float t) {
   // Only whole years count. Once a pass leaves the balance unchanged every
   // later pass would too (the yearly step is monotone), so stopping there
   // gives the same result sooner.
+  // The whole years are counted from the years to go rounded to four
+  // decimals, as they are shown: ages of 20.28 and 40.28 are 20 years apart
+  // although their float difference is 19.999998.
   uint64_t passes = 0;
-  if (t >= 1) passes = t >= static_cast<float>(kMostYearlyPasses) ? kMostYearlyPasses : static_cast<uint64_t>(t);
+  if (t >= static_cast<float>(kMostYearlyPasses)) {
+    passes = kMostYearlyPasses;
+  } else if (const double years = std::floor(std::round(D(t) * 10000) / 10000); years >= 1) {
+    passes = static_cast<uint64_t>(years);
+  }
   while (passes > 0) {
     float next = YearStep(balance, factor, a);
     if (next == balance) break;
@@ -196,6 +203,7 @@ void ComputeRetirement(RetirementFigures& f) {
   // A capital whose after-tax earnings never pay anything cannot fund a
   // shortfall: it is reported as not fundable (K, L and YA 0).
   const bool fundable = !shortfall || f.after_tax_rate > 0;
+  f.shortfall_not_fundable = !fundable;
   if (!fundable) {
     f.total_to_have = 0;
   } else {
@@ -217,6 +225,7 @@ void ComputeRetirement(RetirementFigures& f) {
 }
 
 void ApplySampleFigures(RetirementFigures& f) {
+  f.shortfall_not_fundable = false;
   f.AGE1 = 55;
   f.PAGER1 = 62;
   f.PAGER2 = 7;

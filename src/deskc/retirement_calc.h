@@ -67,6 +67,9 @@ struct RetirementFigures {
   float total_to_have = 0;           // K
   float lump_sum_now = 0;            // L
   float yearly_additions = 0;        // YA
+  // A shortfall (D at least 1) at an after-tax rate of 0 or below: no capital
+  // funds it, so K, L and YA are 0 and the summary and analysis say so.
+  bool shortfall_not_fundable = false;
 
   bool AverageInUse() const { return AGEF6 > retirement_age_entered; }
   // TI - MF: positive for a surplus, negative for a shortfall.

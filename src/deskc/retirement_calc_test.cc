@@ -219,6 +219,23 @@ TEST(RetirementCalc, ProjectionsShownDuringEntry) {
   f.PAGER1 = 45;  // no years to go: the income grows for 0.0001 years
   IncomeProjection(f);
   EXPECT_EQ(f.PAGER2, 0.0001f);
+  EXPECT_EQ(f.income_required, static_cast<float>(Growth(5, 0.0001f) * 3000));
+
+  // The halfway age below the current age: the same floor on the average path.
+  f.AGE1 = 90;
+  f.PAGER1 = 65;
+  f.AGEF6 = 75;
+  AverageProjection(f);
+  EXPECT_EQ(f.income_required, static_cast<float>(Growth(5, 0.0001f) * 3000));
+}
+
+TEST(RetirementCalc, WholeYearsAreCountedFromTheYearsToGoRoundedToFourDecimals) {
+  // At a rate of 0 every whole year adds the amount once more: a x (years + 1).
+  EXPECT_EQ(Accumulate(1, 0, 19.999998f), 21.0f);
+  EXPECT_EQ(Accumulate(1, 0, 19.99995f), 21.0f);
+  EXPECT_EQ(Accumulate(1, 0, 19.9999f), 20.0f);
+  EXPECT_EQ(Accumulate(1, 0, 0.99996f), 2.0f);
+  EXPECT_EQ(Accumulate(1, 0, 0.5f), 1.0f);
 }
 
 struct CalcCase {
@@ -301,6 +318,7 @@ const CalcCase kCases[] = {
     {"ShortfallWithATaxBracketOf100IsNotFundable",
      [](RetirementFigures& f) { f.tax_bracket = 100; },
      [](const RetirementFigures& f) {
+       EXPECT_TRUE(f.shortfall_not_fundable);
        EXPECT_EQ(f.after_tax_rate, 0.0f);
        EXPECT_GT(f.amount_to_fund, 1.0f);
        EXPECT_EQ(f.total_to_have, 0.0f);
@@ -310,6 +328,7 @@ const CalcCase kCases[] = {
     {"ShortfallWithANegativeAfterTaxRateIsNotFundable",
      [](RetirementFigures& f) { f.tax_bracket = 300; },  // r = -20
      [](const RetirementFigures& f) {
+       EXPECT_TRUE(f.shortfall_not_fundable);
        EXPECT_EQ(f.after_tax_rate, -20.0f);
        EXPECT_EQ(f.total_to_have, 0.0f);
        EXPECT_EQ(f.lump_sum_now, 0.0f);
@@ -321,6 +340,7 @@ const CalcCase kCases[] = {
        f.social_security = 9000;
      },
      [](const RetirementFigures& f) {
+       EXPECT_FALSE(f.shortfall_not_fundable) << "a surplus needs no funding";
        EXPECT_EQ(f.after_tax_rate, 0.0001f);
        EXPECT_EQ(f.total_to_have, 0.0f);
        EXPECT_EQ(f.yearly_additions, 0.0f);
@@ -338,6 +358,54 @@ const CalcCase kCases[] = {
        EXPECT_EQ(f.pension_at_retirement, 0.0f);
        EXPECT_EQ(f.cash_at_retirement, 2000.0f);
        EXPECT_EQ(f.total_to_have, 0.0f);
+     }},
+    {"ShortfallUnderOneDollarIsNone",
+     [](RetirementFigures& f) {
+       // The desired income that leaves a need of half a dollar a month.
+       RetirementFigures probe = f;
+       probe.desired_income = 0;
+       ComputeRetirement(probe);
+       f.desired_income = static_cast<float>((D(probe.total_future_income) + 0.5) / Growth(5, 20));
+     },
+     [](const RetirementFigures& f) {
+       EXPECT_GT(-f.FutureNetAmount(), 0.0f);
+       EXPECT_LT(-f.FutureNetAmount(), 1.0f);
+       EXPECT_EQ(f.amount_to_fund, 0.0f);
+       EXPECT_EQ(f.total_to_have, 0.0f);
+       EXPECT_EQ(f.yearly_additions, 0.0f);
+     }},
+    {"YearlyAdditionsUnderOneDollarAreNone",
+     [](RetirementFigures& f) { f.sale_of_assets = 360592 - 20; },  // leaves 20 dollars to have
+     [](const RetirementFigures& f) {
+       EXPECT_EQ(Fixed(f.total_to_have, 0), "20");
+       EXPECT_GT(f.lump_sum_now, 1.0f);
+       EXPECT_EQ(f.yearly_additions, 0.0f) << "0.46 a year is shown as none";
+     }},
+    {"RetirementAgeAtOrBelowTheCurrentAge",
+     [](RetirementFigures& f) {
+       f.AGE1 = 70;
+       f.PAGER1 = 65;
+       f.retirement_age_entered = 65;
+     },
+     [](const RetirementFigures& f) {
+       // The income and the balances grow for 0.0001 years (not back over
+       // -5 years); the funding uses one year.
+       EXPECT_EQ(f.income_required, static_cast<float>(Growth(5, 0.0001f) * 3000));
+       EXPECT_EQ(f.cash_at_retirement, static_cast<float>(Growth(7.5f, 0.0001f) * 50000 + 2000));
+       EXPECT_EQ(f.PAGER2, 1.0f);
+     }},
+    {"AgesTypedWithTwoDecimals",
+     [](RetirementFigures& f) {
+       f.AGE1 = 20.28f;
+       f.PAGER1 = 40.28f;
+       f.retirement_age_entered = 40.28f;
+     },
+     [](const RetirementFigures& f) {
+       // 19.999998 apart as floats, shown as 20: twenty whole years of additions count.
+       EXPECT_EQ(FormatPlain(f.PAGER2), " 20 ");
+       EXPECT_EQ(Accumulate(2000, 7.5f, f.PAGER2), Accumulate(2000, 7.5f, 20));
+       EXPECT_EQ(Fixed(f.cash_at_retirement, 0), Fixed(static_cast<float>(Growth(7.5f, f.PAGER2) * 50000 +
+                                                                          D(Accumulate(2000, 7.5f, 20))), 0));
      }},
     {"AverageToAge85",
      [](RetirementFigures& f) { f.AGEF6 = 85; },

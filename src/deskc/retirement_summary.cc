@@ -112,7 +112,10 @@ void ShowRetirementSummary(Program& program, const RetirementFigures& f) {
   con.LabelledLine("At Retirement Requirements to Fund/Mo.:.. ", f.amount_to_fund, "$##,###,###");
   con.LabelledLine("AT RETIREMENT TOTAL TO HAVE:............. ", f.total_to_have, "$##,###,###");
   con.LabelledLine("Lump-Sum Now to Invest:.................. ", f.lump_sum_now, "$##,###,###");
-  con.Print("                            (Based on After-Tax ");
+  // Where no capital can fund the shortfall, this line says so in place of
+  // the rate the (zero) figures above are based on.
+  con.Print(f.shortfall_not_fundable ? "   (Shortfall CANNOT BE FUNDED at an After-Tax "
+                                     : "                            (Based on After-Tax ");
   con.Picture(f.after_tax_rate, "##.##%");
   con.PrintLine(" Rate of Return)");
   con.LabelledLine("Yearly Additions Required to Meet Goal:.. ", f.yearly_additions, "$##,###,###");
@@ -204,7 +207,7 @@ void PrintRetirementAnalysis(Printer& p, const ControlRecord& ctl, const Retirem
   p.PrintLine();
   p.LabelledLine(kColumn, "Can be Funded with a Lump-Sum Now of:...." "....... " " ", f.lump_sum_now, "$##,###,###");
   p.Tab(kColumn);
-  p.Print(" (Based on a ");
+  p.Print(f.shortfall_not_fundable ? " (Shortfall CANNOT BE FUNDED at a " : " (Based on a ");
   p.Picture(f.after_tax_rate, "##.##%");
   p.PrintLine(" After-Tax Rate of Growth)");
   p.PrintLine();
