@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "common/data_store.h"
 #include "testing/testing.h"
 
@@ -28,6 +30,11 @@ TEST(ControlRecord, RoundsClampsAndIgnoresFiller) {
   EXPECT_EQ(back.value[4], -32768);
   EXPECT_EQ(back.value[5], 32767);
   EXPECT_EQ(back.value[6], -32768);
+  // Halves at the ends round out of range and are held at the ends.
+  EXPECT_EQ(ToStoredWhole(32767.5f), 32767);
+  EXPECT_EQ(ToStoredWhole(-32768.5f), -32768);
+  EXPECT_EQ(ToStoredWhole(32766.5f), 32767);
+  EXPECT_EQ(ToStoredWhole(std::nanf("")), 0);
   Record rec(27, 0);
   rec[8] = 0x0B;
   rec[10] = rec[11] = rec[12] = 0x20;

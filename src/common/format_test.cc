@@ -38,6 +38,12 @@ TEST(FormatPicture, ExamplesAndEdges) {
       {"###.#%", -0.04f, "  0.0%"},   // rounds to zero: no minus sign
       {"###,###", 999999, "999,999"},
       {"###,###", 1000000, "%1,000,000"},
+      // Exact halves round away from zero.
+      {"#", 2.5f, "3"},
+      {"#", 0.5f, "1"},
+      {"###.#%", 12.25f, " 12.3%"},
+      {"###.#%", -12.25f, "-12.3%"},
+      {"$#######", 2.5f, "$      3"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(FormatPicture(c.value, c.picture), c.printed) << c.picture << " " << c.value;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
+#include "testing/memory_disk.h"
 #include "testing/test_device.h"
 #include "testing/testing.h"
 
@@ -110,6 +113,28 @@ TEST(Kovexm, MarkerThatCannotBeWrittenIsShownAndNothingIsTakenAsErased) {
   EXPECT_NE(dev.screen().find("DEL.DAT"), std::string::npos);
   EXPECT_EQ(dev.screen().find("Returning to PLANNING MAIN MENU"), std::string::npos);
   EXPECT_NE(dev.LastScreen().find("PLANNING SUBJECTS MENU:"), std::string::npos);
+}
+
+// A data file that cannot be deleted: the failure is shown and the subjects
+// menu follows; neither the disk change screens nor the way back take the
+// erasure as done.
+TEST(Kovexm, AFailedDeletionIsShownAndNothingIsTakenAsErased) {
+  for (float disks : {0.0f, 5.0f}) {
+    MemoryDisk disk;
+    DataStore store(disk.folder(), disk);
+    disk.Put("KVXA2.DAT", {1});
+    disk.Fail("unlink", EACCES);
+    TestDevice dev({"1", ""});
+    Console con(dev);
+    Kovexm k(con, store);
+    k.ctl.disk_setup() = disks;
+    EXPECT_THROW(RunFlow([&k] { return k.DeleteFilesInstructions(); }), EndOfInput);
+    EXPECT_NE(dev.screen().find("Could not delete "), std::string::npos) << disks;
+    EXPECT_EQ(dev.screen().find("Prepare to Delete Data from DISK# 1"), std::string::npos) << disks;
+    EXPECT_EQ(dev.screen().find("Returning to PLANNING MAIN MENU"), std::string::npos) << disks;
+    EXPECT_NE(dev.LastScreen().find("PLANNING SUBJECTS MENU:"), std::string::npos) << disks;
+    EXPECT_EQ(dev.answers_left(), 0u) << "Return was awaited at the failure";
+  }
 }
 
 TEST(Kovexm, LeavingWritesTheRecordBeforeTheBanner) {
