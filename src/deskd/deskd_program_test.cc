@@ -7,6 +7,7 @@
 #include "common/control_record.h"
 #include "common/shared_files.h"
 #include "deskd/deskd_files.h"
+#include "testing/memory_disk.h"
 #include "testing/test_device.h"
 #include "testing/testing.h"
 
@@ -194,6 +195,31 @@ TEST(DeskdProgram, PrintingTheRecapAndLeavingIt) {
     EXPECT_FALSE(Contains(s.Screen(), "Saving Data")) << c.what;
     EXPECT_EQ(s.Ctl().run_mode(), 7) << c.what;
   }
+}
+
+TEST(DeskdProgram, AFailedSaveIsShownAndTheAnalysisStaysOnTheModule) {
+  MemoryDisk disk;
+  DataStore store(disk.folder(), disk);
+  ControlRecord c;
+  c.value = {1, 0, 7, 0, 0, 0, 4, 0, 0, 0};
+  ASSERT_FALSE(WriteControl(store, c));
+  ASSERT_FALSE(WriteSharedFiles(store, Planned()));
+  const Record gen3 = *disk.Bytes("GEN3.DAT");
+  // The save's third file (GEN3.DAT) cannot be renamed into place: the
+  // reason is shown, Return, and module 7's summary comes back; then 3.
+  disk.Fail("rename", EACCES, 2);
+  TestDevice dev({"", "", "3"});
+  Console con(dev);
+  EXPECT_EQ(RunDeskd(con, store), ChainOf("KOVEXM"));
+  EXPECT_TRUE(Contains(dev.screen(), "   *** Could not save GEN3.DAT: Permission denied\n"));
+  size_t summaries = 0;
+  for (const std::string& screen : dev.Screens())
+    summaries += Contains(screen, "CAPITAL NEEDS (LIFE INSURANCE) PLANNING\n---");
+  EXPECT_EQ(summaries, 2u);
+  EXPECT_EQ(dev.screen().find("INCOME PROTECTION (DISABILITY) PLANNING"), std::string::npos);
+  EXPECT_EQ(disk.Bytes("GEN3.DAT"), gen3);
+  EXPECT_FALSE(disk.Bytes("KVX7.DAT"));
+  EXPECT_EQ(ReadControl(store).selected_module(), 7);
 }
 
 TEST(DeskdProgram, StartsAtItsSubjectsMenuForAModuleItDoesNotHold) {

@@ -1,7 +1,6 @@
 // The recap of information.
 #include "deskd/recap.h"
 
-#include <filesystem>
 #include <string>
 
 #include "common/data_store.h"
@@ -15,9 +14,9 @@ namespace {
 
 float Finite(float v) { return StoreReal(D(v)); }
 
-bool Exists(const DataStore& store, const char* name) {
-  std::error_code ec;
-  return std::filesystem::exists(store.PathOf(name), ec);
+// A file that stands in the data folder, readable or not.
+bool InFolder(const DataStore& store, const char* name) {
+  return store.ReadWholeFile(name).status != ReadStatus::kNotFound;
 }
 
 constexpr const char* kModuleNames[10] = {
@@ -111,11 +110,11 @@ int Entry(LineWriter& out, int m, const Recap& r) {
 Recap GatherRecap(const DataStore& store, const DeskdState& s) {
   Recap r;
   const SharedFiles& sh = s.shared;
-  r.planned[2] = Exists(store, "KVXA2.DAT");
-  r.planned[3] = Exists(store, "KVXA3.DAT");
+  r.planned[2] = InFolder(store, "KVXA2.DAT");
+  r.planned[3] = InFolder(store, "KVXA3.DAT");
   r.planned[4] = s.rates.yield != 0;
   const char* files[] = {"KVX5.DAT", "KVX6.DAT", kCapitalNeedsFile.name, kIncomeProtectionFile.name, kTaxInflationFile.name};
-  for (int m = 5; m <= 9; ++m) r.planned[static_cast<size_t>(m)] = Exists(store, files[m - 5]);
+  for (int m = 5; m <= 9; ++m) r.planned[static_cast<size_t>(m)] = InFolder(store, files[m - 5]);
 
   r.yearly_income = Finite(sh.total_yearly_income());
   r.yearly_expenses = Finite(sh.total_yearly_expenses());
