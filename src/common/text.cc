@@ -38,50 +38,54 @@ size_t CharLength(std::string_view s, uint32_t& code) {
 
 bool IsControl(uint32_t code) { return code < 0x20 || (code >= 0x7F && code <= 0x9F); }
 
-}  // namespace
-
-std::string PrintableText(std::string_view text, size_t max_bytes) {
-  std::string out;
+// Gives `take` each well-formed character of `text` that is not a control
+// (a line end too when `line_ends`), in order, until it returns false.
+// Returns false when it met a character or byte that it left out.
+template <class Take>
+bool EachPrintable(std::string_view text, bool line_ends, Take take) {
+  bool whole = true;
   while (!text.empty()) {
     uint32_t code = 0;
     size_t len = CharLength(text, code);
     if (len == 0) {
+      whole = false;
       text.remove_prefix(1);
       continue;
     }
-    if (!IsControl(code)) {
-      if (out.size() + len > max_bytes) break;
-      out.append(text.substr(0, len));
+    if (IsControl(code) && !(line_ends && code == '\n')) {
+      whole = false;
+    } else if (!take(text.substr(0, len))) {
+      break;
     }
     text.remove_prefix(len);
   }
+  return whole;
+}
+
+}  // namespace
+
+std::string PrintableText(std::string_view text, size_t max_bytes) {
+  std::string out;
+  EachPrintable(text, false, [&](std::string_view c) {
+    if (out.size() + c.size() > max_bytes) return false;
+    out.append(c);
+    return true;
+  });
   while (!out.empty() && out.back() == ' ') out.pop_back();
   return out;
 }
 
 bool IsPrintable(std::string_view text) {
-  while (!text.empty()) {
-    uint32_t code = 0;
-    size_t len = CharLength(text, code);
-    if (len == 0 || (IsControl(code) && code != '\n')) return false;
-    text.remove_prefix(len);
-  }
-  return true;
+  return EachPrintable(text, true, [](std::string_view) { return true; });
 }
 
 std::string Printable(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  while (!text.empty()) {
-    uint32_t code = 0;
-    size_t len = CharLength(text, code);
-    if (len == 0) {
-      text.remove_prefix(1);
-      continue;
-    }
-    if (!IsControl(code) || code == '\n') out.append(text.substr(0, len));
-    text.remove_prefix(len);
-  }
+  EachPrintable(text, true, [&](std::string_view c) {
+    out.append(c);
+    return true;
+  });
   return out;
 }
 
