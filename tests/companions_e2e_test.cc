@@ -7,6 +7,9 @@
 namespace kovex {
 namespace {
 
+using namespace ::kovex::testing;
+
+
 using Values = std::array<float, 10>;
 
 TEST(KovexProgram, StartsPlanningInEitherModeThroughKovexm) {

@@ -14,6 +14,9 @@
 namespace kovex {
 namespace {
 
+using namespace ::kovex::testing;
+
+
 using Values = std::array<float, 10>;
 
 void PutRates(e2e::Session& s, float yield, float inflation, float tax_bracket) {

@@ -14,6 +14,9 @@
 namespace kovex {
 namespace {
 
+using namespace ::kovex::testing;
+
+
 namespace fs = std::filesystem;
 
 const char* const kPrograms[] = {"KOVEX", "KOVEXM", "DESKA", "DESKB", "DESKC", "DESKD"};

@@ -8,6 +8,9 @@
 namespace kovex {
 namespace {
 
+using namespace ::kovex::testing;
+
+
 using Values = std::array<float, 10>;
 
 struct Case {

@@ -12,6 +12,9 @@
 namespace kovex {
 namespace {
 
+using namespace ::kovex::testing;
+
+
 namespace fs = std::filesystem;
 
 struct Machine {

@@ -18,6 +18,9 @@
 namespace kovex {
 namespace {
 
+using namespace ::kovex::testing;
+
+
 struct Output {
   int status = -1;
   std::string out, err;
@@ -41,7 +44,7 @@ Output Shell(const std::string& cmd, const TempDir& dir) {
   return r;
 }
 
-class ProjectionCommand : public testing::Test {
+class ProjectionCommand : public ::testing::Test {
  protected:
   // The command with its arguments, run from a folder of its own (so that a
   // relative chart path lands there) on the session's data folder.

@@ -13,6 +13,9 @@
 namespace kovex {
 namespace {
 
+using namespace ::kovex::testing;
+
+
 size_t Count(const std::string& text, const std::string& what) {
   size_t n = 0;
   for (size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + what.size())) ++n;

@@ -14,6 +14,9 @@
 namespace kovex {
 namespace {
 
+using namespace ::kovex::testing;
+
+
 using e2e::Add;
 using e2e::RegularWalk;
 

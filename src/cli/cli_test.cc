@@ -9,11 +9,14 @@
 #include <iterator>
 #include <sstream>
 
-#include "cli/test_env.h"
+#include "testing/fake_env.h"
 #include "testing/testing.h"
 
 namespace kovex::cli {
 namespace {
+
+using namespace ::kovex::testing;
+
 
 namespace fs = std::filesystem;
 

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "cli/test_env.h"
+#include "testing/fake_env.h"
 #include "testing/testing.h"
 
 namespace kovex::cli {
 namespace {
+
+using namespace ::kovex::testing;
+
 
 namespace fs = std::filesystem;
 

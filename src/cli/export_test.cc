@@ -13,6 +13,9 @@
 namespace kovex {
 namespace {
 
+using namespace ::kovex::testing;
+
+
 using Json = nlohmann::ordered_json;
 
 class ExportTest : public ::testing::Test {

@@ -10,6 +10,9 @@
 namespace kovex {
 namespace {
 
+using namespace ::kovex::testing;
+
+
 using Json = nlohmann::ordered_json;
 
 // Every known file, each record full of varied bytes: values, foreign bytes

@@ -17,6 +17,9 @@
 namespace kovex {
 namespace {
 
+using namespace ::kovex::testing;
+
+
 // The planner's worked example as module 6 loads it from its files.
 RetirementFigures WorkedExample() {
   DeskcSession s;
@@ -257,7 +260,7 @@ const EdgeCase kEdgeCases[] = {
      [](const Projection& p) { EXPECT_EQ(p.scenarios[0].retired.size(), 1u); }},
 };
 
-class ProjectionEdges : public testing::TestWithParam<EdgeCase> {};
+class ProjectionEdges : public ::testing::TestWithParam<EdgeCase> {};
 
 TEST_P(ProjectionEdges, SoundRows) {
   RetirementFigures f = WorkedExample();
@@ -271,8 +274,8 @@ TEST_P(ProjectionEdges, SoundRows) {
   EXPECT_FALSE(ProjectionChart(p).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ProjectionEdges, testing::ValuesIn(kEdgeCases),
-                         [](const testing::TestParamInfo<EdgeCase>& i) { return i.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, ProjectionEdges, ::testing::ValuesIn(kEdgeCases),
+                         [](const ::testing::TestParamInfo<EdgeCase>& i) { return i.param.name; });
 
 std::vector<std::string> SplitLines(const std::string& text, const std::string& end) {
   std::vector<std::string> out;

@@ -4,13 +4,16 @@
 
 #include <sstream>
 
-#include "cli/test_env.h"
+#include "testing/fake_env.h"
 #include "common/control_record.h"
 #include "common/shared_files.h"
 #include "testing/testing.h"
 
 namespace kovex::cli {
 namespace {
+
+using namespace ::kovex::testing;
+
 
 namespace fs = std::filesystem;
 

@@ -7,6 +7,9 @@
 namespace kovex {
 namespace {
 
+using namespace ::kovex::testing;
+
+
 TEST(Console, TabMovesToColumnOrToNextLine) {
   TestDevice dev;
   Console con(dev);

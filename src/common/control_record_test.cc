@@ -10,6 +10,9 @@
 namespace kovex {
 namespace {
 
+using namespace ::kovex::testing;
+
+
 TEST(ControlRecord, EncodesTheDocumentedBytes) {
   ControlRecord c;
   c.value = {7, 0, 0, 5, 0, 0, 4, 3, 0, 1};

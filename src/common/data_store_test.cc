@@ -15,6 +15,9 @@
 namespace kovex {
 namespace {
 
+using namespace ::kovex::testing;
+
+
 namespace fs = std::filesystem;
 
 TEST(Fields, RealAndTextFields) {

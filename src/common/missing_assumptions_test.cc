@@ -8,6 +8,9 @@
 namespace kovex {
 namespace {
 
+using namespace ::kovex::testing;
+
+
 bool Contains(const std::string& hay, const std::string& needle) { return hay.find(needle) != std::string::npos; }
 
 TEST(MissingAssumptions, ReturnTakesTheDefaultsUnderTheCallingModulesTitle) {

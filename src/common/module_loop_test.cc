@@ -14,6 +14,9 @@
 namespace kovex {
 namespace {
 
+using namespace ::kovex::testing;
+
+
 constexpr int kOwnModule = 50, kSummaryStart = 10, kSummaryAgain = 11, kEntry = 12;
 
 // The two programs whose modules the loop drives, by their real profiles.

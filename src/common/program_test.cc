@@ -12,6 +12,9 @@
 namespace kovex {
 namespace {
 
+using namespace ::kovex::testing;
+
+
 constexpr int kOwnModule = 100;  // exit status that marks "the program's own module ran"
 
 // The three programs with a subjects menu, by their real profiles.
@@ -123,7 +126,7 @@ TEST(ModuleDispatch, DecisionsOfTheThreePrograms) {
       f.program.ctl.selected_module() = c.module;
       const ControlRecord before = f.program.ctl;
       Result r = f.Run(f.program.ModuleDispatch());
-      SCOPED_TRACE(testing::Message() << "module " << c.module << " family " << static_cast<int>(family));
+      SCOPED_TRACE(::testing::Message() << "module " << c.module << " family " << static_cast<int>(family));
       EXPECT_EQ(r.where, want);
       if (r.where != "own" && r.where != "menu") {
         EXPECT_EQ(ChainTarget(ProfileOf(family), c.module), r.where);
@@ -200,7 +203,7 @@ TEST(SubjectsMenu, AnswerCasesAtTheThreeMenus) {
       {Which::kDeskc, "2.5", "menu", 2, 2.5f, true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "family " << static_cast<int>(c.family) << " answer '" << c.answer << "'");
+    SCOPED_TRACE(::testing::Message() << "family " << static_cast<int>(c.family) << " answer '" << c.answer << "'");
     Fixture f(c.family, {c.answer});
     f.program.ctl.run_mode() = 5;  // DESKA keeps it for any answer but 1
     f.program.ctl.selected_module() = 4;

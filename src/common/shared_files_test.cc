@@ -10,6 +10,9 @@
 namespace kovex {
 namespace {
 
+using namespace ::kovex::testing;
+
+
 // A record of the given length whose every byte differs from its neighbours,
 // so that a field written at the wrong place or a lost byte shows.
 Record Pattern(size_t length, uint8_t seed) {

@@ -8,6 +8,9 @@
 namespace kovex {
 namespace {
 
+using namespace ::kovex::testing;
+
+
 TEST(StdDevice, PrinterLinesAreAppendedEachWithItsLineEnd) {
   TempDir dir;
   dir.Put("PRINTER.TXT", {'o', 'l', 'd', '\n'});

@@ -13,6 +13,9 @@
 namespace kovex {
 namespace {
 
+using namespace ::kovex::testing;
+
+
 using Values = std::array<float, 10>;
 
 // Regular mode, one disk, foreign values in 5, 6 and 9.

@@ -12,6 +12,9 @@
 namespace kovex {
 namespace {
 
+using namespace ::kovex::testing;
+
+
 using Field = float BalanceSheet::*;
 
 // Every stored figure, each given a distinct value by its place here.

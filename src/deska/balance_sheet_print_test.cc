@@ -11,6 +11,9 @@
 namespace kovex {
 namespace {
 
+using namespace ::kovex::testing;
+
+
 std::vector<std::string> PrintSamples(std::string date = "10/15/90") {
   BalanceSheet s;
   std::string ignored;

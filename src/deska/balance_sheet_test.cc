@@ -9,6 +9,9 @@
 namespace kovex {
 namespace {
 
+using namespace ::kovex::testing;
+
+
 const Outcome kBackToKovexm{Outcome::Kind::kChain, "KOVEXM", 0};
 const Outcome kRoutingAgain{Outcome::Kind::kEnd, "", kRouting};
 

@@ -12,6 +12,9 @@
 namespace kovex {
 namespace {
 
+using namespace ::kovex::testing;
+
+
 // DESKA's figures that the step reads and sets, with short names.
 struct Econ : Figures {
   Econ() { f1 = 10, f2 = 5, f3 = 35, f4 = 20000, actual = -7, b3 = 12000; }

@@ -9,6 +9,9 @@
 namespace kovex {
 namespace {
 
+using namespace ::kovex::testing;
+
+
 using Values = std::array<float, 10>;
 
 // run mode, selected module, mode flag, printer type; disk set-up 5 and the

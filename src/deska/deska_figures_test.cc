@@ -10,6 +10,9 @@
 namespace kovex {
 namespace {
 
+using namespace ::kovex::testing;
+
+
 // Where each figure DESKA owns sits in the shared files: file, byte offset,
 // field width, and the figure in DESKA's memory.
 struct Owned {

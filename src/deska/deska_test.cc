@@ -15,6 +15,9 @@
 namespace kovex {
 namespace {
 
+using namespace ::kovex::testing;
+
+
 constexpr float kRegular = 4, kDemo = 0;
 
 struct Session {

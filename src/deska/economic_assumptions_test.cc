@@ -10,6 +10,9 @@
 namespace kovex {
 namespace {
 
+using namespace ::kovex::testing;
+
+
 const Outcome kBackToKovexm{Outcome::Kind::kChain, "KOVEXM", 0};
 
 std::string SummaryOf(const TestDevice& dev) {

@@ -7,6 +7,9 @@
 namespace kovex {
 namespace {
 
+using namespace ::kovex::testing;
+
+
 struct Entry {
   explicit Entry(std::vector<std::string> answers, float mode = 4) : dev(std::move(answers)), con(dev) {
     ctl.mode_flag() = mode;

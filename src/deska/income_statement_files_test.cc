@@ -9,6 +9,9 @@
 namespace kovex {
 namespace {
 
+using namespace ::kovex::testing;
+
+
 IncomeExpense Numbered() {
   IncomeExpense it;
   for (int i = 0; i < 22; ++i) it.Item(i) = 1000.5f * static_cast<float>(i + 1);

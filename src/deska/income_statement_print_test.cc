@@ -7,6 +7,9 @@
 namespace kovex {
 namespace {
 
+using namespace ::kovex::testing;
+
+
 struct Printed {
   std::vector<std::string> lines;
   IncomeTotals totals;

@@ -19,6 +19,9 @@
 namespace kovex {
 namespace {
 
+using namespace ::kovex::testing;
+
+
 struct DeskbSession : ProgramSession<RunDeskb> {
   bool Has(const std::string& text) const { return dev.screen().find(text) != std::string::npos; }
 };

@@ -7,6 +7,9 @@
 namespace kovex {
 namespace {
 
+using namespace ::kovex::testing;
+
+
 ControlRecord Regular() {
   ControlRecord c;
   c.mode_flag() = 4;

@@ -14,6 +14,9 @@
 namespace kovex {
 namespace {
 
+using namespace ::kovex::testing;
+
+
 // A numeric field of 10 bytes as the file holds it.
 Record Field(float v) {
   Record r(10, ' ');

@@ -12,6 +12,9 @@
 namespace kovex {
 namespace {
 
+using namespace ::kovex::testing;
+
+
 ControlRecord Control(float mode_flag, float printer_type = 0) {
   ControlRecord c;
   c.mode_flag() = mode_flag;

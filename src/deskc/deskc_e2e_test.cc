@@ -16,7 +16,10 @@
 namespace kovex {
 namespace {
 
-class DeskcEndToEnd : public testing::Test {
+using namespace ::kovex::testing;
+
+
+class DeskcEndToEnd : public ::testing::Test {
  protected:
   void SetUp() override {
     const char* bin = std::getenv("KOVEX_BIN");

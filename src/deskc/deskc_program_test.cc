@@ -14,6 +14,9 @@
 namespace kovex {
 namespace {
 
+using namespace ::kovex::testing;
+
+
 const Outcome kToKovexm = ChainOf("KOVEXM");
 
 TEST(DeskcSummary, WorkedExampleValueLines) {

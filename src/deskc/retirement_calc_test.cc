@@ -454,7 +454,7 @@ const CalcCase kCases[] = {
      }},
 };
 
-class RetirementCases : public testing::TestWithParam<CalcCase> {};
+class RetirementCases : public ::testing::TestWithParam<CalcCase> {};
 
 TEST_P(RetirementCases, Compute) {
   RetirementFigures f = WorkedExample();
@@ -464,8 +464,8 @@ TEST_P(RetirementCases, Compute) {
   GetParam().check(f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RetirementCases, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<CalcCase>& i) { return i.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, RetirementCases, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<CalcCase>& i) { return i.param.name; });
 
 TEST(RetirementCalc, SampleCase) {
   RetirementFigures f = WorkedExample();

@@ -8,6 +8,9 @@
 namespace kovex {
 namespace {
 
+using namespace ::kovex::testing;
+
+
 // Answers that accept every screen with the figures as they stand.
 const std::vector<std::string> kAges = {"", "", ""};
 const std::vector<std::string> kIncome = {"", "", ""};

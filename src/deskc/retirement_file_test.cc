@@ -9,6 +9,9 @@
 namespace kovex {
 namespace {
 
+using namespace ::kovex::testing;
+
+
 // Every field a different value: field k holds k + 0.5.
 RetirementFigures Numbered(RetirementFileExtras& x) {
   RetirementFigures f;

@@ -16,6 +16,9 @@
 namespace kovex {
 namespace {
 
+using namespace ::kovex::testing;
+
+
 // How an infinity or a NaN would show in a picture or as a plain number.
 bool NonFinite(const std::string& text) {
   for (const char* form : {"%INF", "%-INF", "%NAN", " INF ", "-INF ", " NAN "})

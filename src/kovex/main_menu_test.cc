@@ -9,6 +9,9 @@
 namespace kovex {
 namespace {
 
+using namespace ::kovex::testing;
+
+
 struct Kovex {
   TempDir dir;
   DataStore store{dir.path()};

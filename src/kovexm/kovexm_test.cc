@@ -11,6 +11,9 @@
 namespace kovex {
 namespace {
 
+using namespace ::kovex::testing;
+
+
 const std::string kRule(78, '-');
 const std::string kRegular = "KOVEX - PERSONAL FINANCIAL PLANNER - REGULAR MODE";
 

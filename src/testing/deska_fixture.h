@@ -16,7 +16,7 @@
 #include "deska/balance_sheet.h"
 #include "deska/economic_assumptions.h"
 
-namespace kovex {
+namespace kovex::testing {
 
 // The flow came back into DESKA's module routing.
 inline constexpr int kRouting = 50;
@@ -102,4 +102,4 @@ inline std::vector<std::string> ScreensWith(const TestDevice& dev, const std::st
   return out;
 }
 
-}  // namespace kovex
+}  // namespace kovex::testing

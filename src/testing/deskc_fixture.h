@@ -15,7 +15,7 @@
 #include "deskc/deskc_program.h"
 #include "deskc/retirement_file.h"
 
-namespace kovex {
+namespace kovex::testing {
 
 // The planner's worked example: a 45-year-old retiring at 65 who wants 3000
 // a month in today's dollars (yield 10, inflation 5, tax bracket 25).
@@ -68,4 +68,4 @@ struct DeskcSession : ProgramSession<RunDeskc> {
 
 inline Outcome ChainOf(const char* program) { return Outcome{Outcome::Kind::kChain, program, 0}; }
 
-}  // namespace kovex
+}  // namespace kovex::testing

@@ -19,7 +19,7 @@
 #include "testing/shell.h"
 #include "testing/test_device.h"
 
-namespace kovex::e2e {
+namespace kovex::testing::e2e {
 
 namespace fs = std::filesystem;
 
@@ -239,4 +239,4 @@ std::optional<Started> Session::LastStart() const {
   return all.back();
 }
 
-}  // namespace kovex::e2e
+}  // namespace kovex::testing::e2e

@@ -31,7 +31,7 @@
 #include "common/fields.h"
 #include "testing/testing.h"
 
-namespace kovex::e2e {
+namespace kovex::testing::e2e {
 
 // The folder of the built programs (KOVEX_BIN; set for every kovex_test).
 std::filesystem::path BinDir();
@@ -125,4 +125,4 @@ class Session {
   bool unprivileged_ = false;
 };
 
-}  // namespace kovex::e2e
+}  // namespace kovex::testing::e2e

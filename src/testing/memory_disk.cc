@@ -9,7 +9,7 @@
 
 #include "common/data_store.h"
 
-namespace kovex {
+namespace kovex::testing {
 
 MemoryDisk::MemoryDisk(std::string folder) : folder_(std::move(folder)) { PutFolder("."); }
 
@@ -273,4 +273,4 @@ int MemoryDisk::List(const std::string& dir, std::vector<std::string>* names) {
   return 0;
 }
 
-}  // namespace kovex
+}  // namespace kovex::testing

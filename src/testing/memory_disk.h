@@ -20,7 +20,7 @@
 #include "common/disk.h"
 #include "common/fields.h"
 
-namespace kovex {
+namespace kovex::testing {
 
 class MemoryDisk : public Disk {
  public:
@@ -110,4 +110,4 @@ class MemoryDisk : public Disk {
   std::vector<std::string> calls_;
 };
 
-}  // namespace kovex
+}  // namespace kovex::testing

@@ -13,7 +13,7 @@
 #include "testing/test_device.h"
 #include "testing/testing.h"
 
-namespace kovex {
+namespace kovex::testing {
 
 template <Outcome (*RunProgram)(Console&, DataStore&)>
 struct ProgramSession {
@@ -33,4 +33,4 @@ struct ProgramSession {
   ControlRecord Ctl() const { return ReadControl(store); }
 };
 
-}  // namespace kovex
+}  // namespace kovex::testing

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-namespace kovex {
+namespace kovex::testing {
 
 std::string ShellQuote(const std::string& s) {
   std::string q = "'";
@@ -27,4 +27,4 @@ ShellResult Shell(const std::string& command) {
 
 std::string Sh(const std::string& command) { return Shell(command).out; }
 
-}  // namespace kovex
+}  // namespace kovex::testing

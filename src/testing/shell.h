@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace kovex {
+namespace kovex::testing {
 
 // `s` as one shell word, in single quotes.
 std::string ShellQuote(const std::string& s);
@@ -20,4 +20,4 @@ ShellResult Shell(const std::string& command);
 // The standard output of `command` alone.
 std::string Sh(const std::string& command);
 
-}  // namespace kovex
+}  // namespace kovex::testing

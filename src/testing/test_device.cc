@@ -1,7 +1,7 @@
 // Scripted answers and a recorded screen and printer.
 #include "testing/test_device.h"
 
-namespace kovex {
+namespace kovex::testing {
 
 std::optional<std::string> TestDevice::ReadLine() {
   if (answers_.empty()) return std::nullopt;
@@ -40,4 +40,4 @@ std::string TestDevice::LastScreen() const {
   return LastScreenOf(screen_);
 }
 
-}  // namespace kovex
+}  // namespace kovex::testing

@@ -10,7 +10,7 @@
 
 #include "common/console.h"
 
-namespace kovex {
+namespace kovex::testing {
 
 // A transcript split into its screens at each clear (form feed), empty ones
 // dropped; and the text after the last clear.
@@ -42,4 +42,4 @@ class TestDevice : public Device {
   std::vector<std::string> printed_;
 };
 
-}  // namespace kovex
+}  // namespace kovex::testing

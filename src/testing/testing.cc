@@ -7,7 +7,7 @@
 #include <iterator>
 #include <stdexcept>
 
-namespace kovex {
+namespace kovex::testing {
 
 ControlRecord StartingControl(float mode_flag, float selected_module, float run_mode, float printer_type) {
   ControlRecord c;
@@ -47,4 +47,4 @@ void TempDir::Put(const std::string& name, const Record& bytes) const {
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-}  // namespace kovex
+}  // namespace kovex::testing

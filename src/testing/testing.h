@@ -9,7 +9,7 @@
 #include "common/control_record.h"
 #include "common/fields.h"
 
-namespace kovex {
+namespace kovex::testing {
 
 // The control record a planning program is started with in a test: run mode,
 // selected module, mode flag and printer type as given, and the values that
@@ -62,4 +62,4 @@ inline bool Contains(const std::string& hay, const std::string& needle) {
   return hay.find(needle) != std::string::npos;
 }
 
-}  // namespace kovex
+}  // namespace kovex::testing

@@ -1,6 +1,6 @@
 #include "testing/walks.h"
 
-namespace kovex::e2e {
+namespace kovex::testing::e2e {
 
 void Add(std::vector<std::string>& to, std::initializer_list<const char*> answers) {
   for (const char* a : answers) to.push_back(a);
@@ -53,4 +53,4 @@ std::vector<std::string> RegularWalk() {
   return a;
 }
 
-}  // namespace kovex::e2e
+}  // namespace kovex::testing::e2e

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace kovex::e2e {
+namespace kovex::testing::e2e {
 
 // Appends `answers`, or `n` Returns, to `to`.
 void Add(std::vector<std::string>& to, std::initializer_list<const char*> answers);
@@ -17,4 +17,4 @@ void Returns(std::vector<std::string>& to, int n);
 // printed), the recap, back at KOVEX's menu and out (status 0).
 std::vector<std::string> RegularWalk();
 
-}  // namespace kovex::e2e
+}  // namespace kovex::testing::e2e

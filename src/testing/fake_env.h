@@ -6,9 +6,9 @@
 
 #include "cli/data_folder.h"
 
-namespace kovex::cli {
+namespace kovex::testing {
 
-inline Env FakeEnv(std::map<std::string, std::string> vars) {
+inline cli::Env FakeEnv(std::map<std::string, std::string> vars) {
   return [vars = std::move(vars)](std::string_view name) -> std::optional<std::string> {
     auto it = vars.find(std::string(name));
     if (it == vars.end()) return std::nullopt;
@@ -16,4 +16,4 @@ inline Env FakeEnv(std::map<std::string, std::string> vars) {
   };
 }
 
-}  // namespace kovex::cli
+}  // namespace kovex::testing
