@@ -20,6 +20,9 @@
 namespace kovex {
 namespace {
 
+using namespace ::kovex::testing;
+
+
 namespace fs = std::filesystem;
 using Values = std::array<float, 10>;
 

@@ -9,6 +9,9 @@
 namespace kovex {
 namespace {
 
+using namespace ::kovex::testing;
+
+
 TEST(PrintableText, KeepsPrintableCharactersAndCutsAtACharacterBoundary) {
   const struct {
     std::string in;
