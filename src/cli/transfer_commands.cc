@@ -10,6 +10,7 @@
 #include "cli/export.h"
 #include "cli/import.h"
 #include "common/data_store.h"
+#include "common/session_lock.h"
 
 namespace kovex::cli {
 
@@ -69,6 +70,13 @@ int RunImport(Context& ctx, const std::string& file) {
     for (const std::string& p : problems) ctx.err << "kovex import: " << p << "\n";
     ctx.err << "kovex import: nothing was written\n";
     return kExitDataError;
+  }
+  // No planner may be at work on the folder while its files are replaced.
+  SessionLock lock = SessionLock::Acquire(ctx.data.string(), SessionLock::PassOn::kNo);
+  if (lock.status() == SessionLock::Status::kInUse) {
+    ctx.err << "kovex import: " << InUseMessage(ctx.data.string()) << "\n";
+    ctx.err << "kovex import: nothing was written\n";
+    return kExitInUse;
   }
   DataStore store(ctx.data);
   if (std::optional<std::string> err = WriteAllOrNothing(store, files)) {

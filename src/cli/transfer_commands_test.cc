@@ -6,6 +6,7 @@
 
 #include "testing/fake_env.h"
 #include "common/control_record.h"
+#include "common/session_lock.h"
 #include "common/shared_files.h"
 #include "testing/testing.h"
 
@@ -86,6 +87,20 @@ TEST(TransferCommands, ImportWritesTheDocumentOrNothing) {
   after.gen1 = run.Data("GEN1.DAT");
   EXPECT_EQ(after.inflation_rate(), 4.5f);
   EXPECT_EQ(after.before_tax_yield_rate(), 8.0f);
+
+  // While a planner session holds the folder, nothing is imported.
+  {
+    SessionLock session = SessionLock::Acquire((run.t.path() / "data").string(), SessionLock::PassOn::kNo);
+    ASSERT_EQ(session.status(), SessionLock::Status::kTaken);
+    EXPECT_EQ(run({"import", "bad.json"}), kExitDataError) << "the document is still checked first";
+    good.replace(good.find("4.5"), 3, "6.5");
+    run.t.Put("cwd/good.json", Record(good.begin(), good.end()));
+    EXPECT_EQ(run({"import", "good.json"}), kExitInUse);
+    EXPECT_NE(run.err.str().find("kovex import: the planner is already in use in the data folder "), std::string::npos)
+        << run.err.str();
+    after.gen1 = run.Data("GEN1.DAT");
+    EXPECT_EQ(after.inflation_rate(), 4.5f);
+  }
 
   EXPECT_EQ(run({"import", "missing.json"}), kExitNoInput);
   EXPECT_NE(run.err.str().find("kovex import: cannot read "), std::string::npos);
