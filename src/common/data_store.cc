@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <random>
@@ -114,6 +115,40 @@ std::optional<std::string> DataStore::SyncFolder() const {
   return std::nullopt;
 }
 
+bool DataStore::HoldsAlready(const std::string& path, const Record& rec, struct stat* st, bool* regular) const {
+  *regular = false;
+  int fd = disk_.Open(path, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0);
+  if (fd < 0 || disk_.Fstat(fd, st) != 0) {
+    // Missing, a link (never followed), or not open to this user: only its
+    // mode and owner matter then.
+    const int err = errno;
+    if (fd >= 0) disk_.Close(fd);
+    if (err != ENOENT) *regular = disk_.Lstat(path, st) == 0 && S_ISREG(st->st_mode);
+    return false;
+  }
+  *regular = S_ISREG(st->st_mode);
+  bool same = false;
+  if (*regular && st->st_size == static_cast<off_t>(rec.size())) {
+    // One byte more than the record is asked for, so a file that grew since
+    // its size was taken is not taken as the same; a regular file gives less
+    // than asked only at its end.
+    Record present(rec.size() + 1);
+    size_t done = 0;
+    ssize_t n = 0;
+    while (done < present.size()) {
+      const size_t asked = present.size() - done;
+      n = disk_.Read(fd, present.data() + done, asked);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      done += static_cast<size_t>(n);
+      if (static_cast<size_t>(n) < asked) break;
+    }
+    same = n >= 0 && done == rec.size() && std::equal(rec.begin(), rec.end(), present.begin());
+  }
+  disk_.Close(fd);
+  return same;
+}
+
 std::optional<std::string> DataStore::Write(std::string_view name, const Record& rec) const {
   if (auto it = unreadable_.find(name); it != unreadable_.end())
     return "Not saved over " + std::string(name) + ", which could not be read (" +
@@ -124,8 +159,10 @@ std::optional<std::string> DataStore::Write(std::string_view name, const Record&
   };
 
   // A replaced file keeps its mode and owner; a new one is the user's alone.
+  // A file that already holds exactly these bytes is left as it is.
   struct stat old;
-  bool replacing = disk_.Lstat(target, &old) == 0 && S_ISREG(old.st_mode);
+  bool replacing = false;
+  if (HoldsAlready(target, rec, &old, &replacing)) return std::nullopt;
 
   std::string temp;
   int fd = -1;

@@ -54,7 +54,9 @@ class DataStore {
   // Writes the record as the whole file: into a new temporary file of a
   // fresh name (never an existing file or link), synced, closed and renamed
   // over the file, then the folder synced. A replaced file keeps its mode
-  // and, where the system allows, its owner; a new file is created 0600.
+  // and, where the system allows, its owner; a new file is created 0600. A
+  // file that holds exactly these bytes already (it is read and compared
+  // first) is left as it is, and that is a success.
   // Returns an error text naming the file and the reason, or nullopt on
   // success. A file that could not be read is never written.
   std::optional<std::string> Write(std::string_view name, const Record& rec) const;
@@ -86,6 +88,10 @@ class DataStore {
 
  private:
   std::optional<std::string> SyncFolder() const;
+  // True when the regular file at `path` holds exactly `rec`. Sets *st to the
+  // file's status and *regular to whether it is a regular file (a link is
+  // never followed).
+  bool HoldsAlready(const std::string& path, const Record& rec, struct stat* st, bool* regular) const;
   // ReadFile for `length` bytes, or for the whole file when it is nullopt.
   ReadResult ReadUpTo(std::string_view name, std::optional<size_t> length) const;
 

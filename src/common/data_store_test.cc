@@ -59,6 +59,10 @@ TEST(DataStore, SaveWritesSyncsClosesRenamesThenSyncsTheFolder) {
   for (const std::string& c : disk.calls())
     if (c.rfind("lstat", 0) != 0 && c.rfind("fchmod", 0) != 0) order.push_back(c);
   EXPECT_EQ(order, (std::vector<std::string>{
+                       "open A.DAT read nofollow nonblock",
+                       "fstat A.DAT",
+                       "read A.DAT",
+                       "close A.DAT",
                        "open .A.DAT.*.tmp write create excl nofollow 0600",
                        "write .A.DAT.*.tmp 3",
                        "fsync .A.DAT.*.tmp",
@@ -72,16 +76,56 @@ TEST(DataStore, SaveWritesSyncsClosesRenamesThenSyncsTheFolder) {
   EXPECT_EQ(disk.Names(), std::vector<std::string>{"A.DAT"});
 }
 
+TEST(DataStore, ASaveOfTheBytesTheFileHoldsWritesNothing) {
+  struct Case {
+    const char* row;
+    Record present;  // empty: no file
+    Record saved;
+    bool written;
+  } cases[] = {
+      {"the same bytes", {1, 2, 3}, {1, 2, 3}, false},
+      {"one byte changed", {1, 2, 3}, {1, 2, 4}, true},
+      {"a shorter file", {1, 2}, {1, 2, 0}, true},
+      {"a longer file", {1, 2, 3, 4}, {1, 2, 3}, true},
+      {"no file", {}, {0, 0, 0}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    MemoryDisk disk;
+    DataStore store(disk.folder(), disk);
+    if (!c.present.empty()) disk.Put("A.DAT", c.present, 0640);
+    disk.ClearCalls();
+    ASSERT_FALSE(store.Write("A.DAT", c.saved));
+    EXPECT_EQ(disk.Bytes("A.DAT"), c.saved);
+    EXPECT_EQ(disk.CallsOf("rename").size(), c.written ? 1u : 0u);
+    EXPECT_EQ(disk.CallsOf("write").size(), c.written ? 1u : 0u);
+    EXPECT_EQ(disk.CallsOf("fsync").size(), c.written ? 2u : 0u);
+  }
+
+  // A file that cannot be opened or read to compare is saved as ever.
+  for (const char* call : {"open", "read"}) {
+    SCOPED_TRACE(call);
+    MemoryDisk disk;
+    DataStore store(disk.folder(), disk);
+    disk.Put("A.DAT", {1, 2, 3}, 0640);
+    disk.Fail(call, EIO);
+    ASSERT_FALSE(store.Write("A.DAT", {1, 2, 3}));
+    EXPECT_EQ(disk.CallsOf("rename").size(), 1u);
+    EXPECT_EQ(disk.Stat("A.DAT")->st_mode & 07777, 0640u) << "its mode is kept";
+  }
+}
+
 TEST(DataStore, EveryFailedStepOfASaveIsReportedAndKeepsTheOldFile) {
   struct Case {
     const char* call;
     int pass;  // calls of that kind that go through first
     const char* says;
   } cases[] = {
-      {"open", 0, "Could not write A.DAT: Permission denied"},
+      // The file is opened and closed once first, to compare its bytes.
+      {"open", 1, "Could not write A.DAT: Permission denied"},
       {"write", 0, "Could not write A.DAT: No space left on device"},
       {"fsync", 0, "Could not write A.DAT: Input/output error"},
-      {"close", 0, "Could not write A.DAT: Input/output error"},
+      {"close", 1, "Could not write A.DAT: Input/output error"},
       {"rename", 0, "Could not save A.DAT: Permission denied"},
   };
   for (const Case& c : cases) {
