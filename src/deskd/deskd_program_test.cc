@@ -208,9 +208,10 @@ TEST(DeskdProgram, AFailedSaveIsShownAndTheAnalysisStaysOnTheModule) {
   ASSERT_FALSE(WriteControl(store, c));
   ASSERT_FALSE(WriteSharedFiles(store, Planned()));
   const Record gen3 = *disk.Bytes("GEN3.DAT");
-  // The save's third file (GEN3.DAT) cannot be renamed into place: the
-  // reason is shown, Return, and module 7's summary comes back; then 3.
-  disk.Fail("rename", EACCES, 2);
+  // GEN1.DAT and GEN2.DAT hold their bytes already and are not written;
+  // GEN3.DAT, the first file the save changes, cannot be renamed into place:
+  // the reason is shown, Return, and module 7's summary comes back; then 3.
+  disk.Fail("rename", EACCES, 0);
   TestDevice dev({"", "", "3"});
   Console con(dev);
   EXPECT_EQ(RunDeskd(con, store), ChainOf("KOVEXM"));
