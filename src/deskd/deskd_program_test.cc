@@ -208,14 +208,14 @@ TEST(DeskdProgram, AFailedSaveIsShownAndTheAnalysisStaysOnTheModule) {
   ASSERT_FALSE(WriteControl(store, c));
   ASSERT_FALSE(WriteSharedFiles(store, Planned()));
   const Record gen3 = *disk.Bytes("GEN3.DAT");
-  // GEN1.DAT and GEN2.DAT hold their bytes already and are not written;
-  // GEN3.DAT, the first file the save changes, cannot be renamed into place:
-  // the reason is shown, Return, and module 7's summary comes back; then 3.
+  // The shared files hold their bytes already and are not written; KVX7.DAT,
+  // the file the save changes, cannot be renamed into place: the reason is
+  // shown, Return, and module 7's summary comes back; then 3.
   disk.Fail("rename", EACCES, 0);
   TestDevice dev({"", "", "3"});
   Console con(dev);
   EXPECT_EQ(RunDeskd(con, store), ChainOf("KOVEXM"));
-  EXPECT_TRUE(Contains(dev.screen(), "   *** Could not save GEN3.DAT: Permission denied\n"));
+  EXPECT_TRUE(Contains(dev.screen(), "   *** Could not save KVX7.DAT: Permission denied\n"));
   size_t summaries = 0;
   for (const std::string& screen : dev.Screens())
     summaries += Contains(screen, "CAPITAL NEEDS (LIFE INSURANCE) PLANNING\n---");
