@@ -15,9 +15,9 @@ namespace {
 
 double TimeOnce(float rate, float addition) {
   kovex::RetirementFigures f;
-  f.AGE1 = 2;
-  f.PAGER1 = 3e38f;
-  f.retirement_age_entered = f.PAGER1;
+  f.current_age = 2;
+  f.retirement_age = 3e38f;
+  f.retirement_age_entered = f.retirement_age;
   f.desired_income = 5000;
   f.yield_rate = rate;
   f.tax_bracket = 0;

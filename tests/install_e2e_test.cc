@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "testing/e2e.h"
+#include "testing/testing.h"
 #include "testing/shell.h"
 #include "testing/walks.h"
 
@@ -27,8 +28,6 @@ std::string Read(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
-
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // The installed command run in a clean environment (HOME, PATH and `env`
 // only) from folder `from`, with `input` on standard input.
@@ -73,7 +72,7 @@ TEST(Installed, RunsFromAnyFolderAndKeepsItsDataInTheDataFolder) {
   Ran walk = Kovex(kovex, elsewhere, "", Joined(e2e::RegularWalk()), env, t.path());
   EXPECT_EQ(walk.status, 0) << walk.err;
   EXPECT_EQ(walk.err, "");
-  EXPECT_TRUE(Has(walk.out, "KOVEX - PERSONAL FINANCIAL PLANNER has Ended")) << walk.out.substr(0, 2000);
+  EXPECT_TRUE(Contains(walk.out, "KOVEX - PERSONAL FINANCIAL PLANNER has Ended")) << walk.out.substr(0, 2000);
   for (const char* f : {"OPNS.CTR", "KVXA2.DAT", "KVXB2.DAT", "KVXA3.DAT", "KVXB3.DAT", "KVXC3.DAT", "KVX5.DAT",
                         "KVX6.DAT", "GEN1.DAT", "GEN2.DAT", "GEN3.DAT", "PRINTER.TXT"})
     EXPECT_TRUE(fs::exists(data / f)) << f;
@@ -109,15 +108,15 @@ TEST(Installed, RunsFromAnyFolderAndKeepsItsDataInTheDataFolder) {
 
   Ran help = Kovex(kovex, elsewhere, "--help", "", env, t.path());
   EXPECT_EQ(help.status, 0);
-  EXPECT_TRUE(Has(help.out, "Usage: kovex")) << help.out;
-  EXPECT_TRUE(Has(help.out, "Data folder in use: " + data.string())) << help.out;
+  EXPECT_TRUE(Contains(help.out, "Usage: kovex")) << help.out;
+  EXPECT_TRUE(Contains(help.out, "Data folder in use: " + data.string())) << help.out;
   Ran version = Kovex(kovex, elsewhere, "--version", "", env, t.path());
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, "kovex 3.0\n");
   Ran bad = Kovex(kovex, elsewhere, "--colour", "", env, t.path());
   EXPECT_EQ(bad.status, 64);
   EXPECT_EQ(bad.out, "");
-  EXPECT_TRUE(Has(bad.err, "Usage: kovex")) << bad.err;
+  EXPECT_TRUE(Contains(bad.err, "Usage: kovex")) << bad.err;
 }
 
 TEST(Installed, DestDirStagesTheWholeTree) {
@@ -134,7 +133,7 @@ TEST(Installed, DestDirStagesTheWholeTree) {
   const fs::path kovex = stage / "opt/kovex/bin/kovex";
   Ran r = Kovex(kovex, t.path(), "--data d", "4\n", "HOME=" + ShellQuote(t.path().string()), t.path());
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_TRUE(Has(r.out, "KOVEX - PERSONAL FINANCIAL PLANNER has Ended"));
+  EXPECT_TRUE(Contains(r.out, "KOVEX - PERSONAL FINANCIAL PLANNER has Ended"));
 }
 
 TEST(Package, DebHoldsTheProgramsTheCommandAndTheManPage) {
@@ -147,22 +146,22 @@ TEST(Package, DebHoldsTheProgramsTheCommandAndTheManPage) {
   ASSERT_TRUE(fs::exists(deb)) << made.out;
 
   const std::string listing = Sh("dpkg-deb -c " + ShellQuote(deb));
-  for (const char* p : kPrograms) EXPECT_TRUE(Has(listing, std::string(" ./usr/libexec/kovex/") + p + "\n")) << p;
+  for (const char* p : kPrograms) EXPECT_TRUE(Contains(listing, std::string(" ./usr/libexec/kovex/") + p + "\n")) << p;
   for (const char* f : {" ./usr/bin/kovex\n", " ./usr/share/man/man1/kovex.1", " ./usr/share/doc/kovex/README.md"})
-    EXPECT_TRUE(Has(listing, f)) << f << listing;
+    EXPECT_TRUE(Contains(listing, f)) << f << listing;
 
   auto field = [&](const std::string& name) { return Sh("dpkg-deb -f " + ShellQuote(deb) + " " + name); };
   EXPECT_EQ(field("Maintainer"), "KOVEX planner maintainers\n");
   EXPECT_EQ(field("Package"), "kovex\n");
   EXPECT_EQ(field("Version"), "3.0\n");
-  EXPECT_TRUE(Has(field("Description"), "personal financial planner"));
+  EXPECT_TRUE(Contains(field("Description"), "personal financial planner"));
   const std::string depends = field("Depends");
-  EXPECT_TRUE(Has(depends, "libc6")) << depends;
+  EXPECT_TRUE(Contains(depends, "libc6")) << depends;
   // The line-editing library is a dependency only where the programs load
   // it as a shared library (it is linked in when its static archives are
   // installed).
-  const bool loads_libedit = Has(Sh("ldd " + ShellQuote((e2e::BinDir() / "KOVEX").string())), "libedit.so");
-  EXPECT_EQ(Has(depends, "libedit2"), loads_libedit) << depends;
+  const bool loads_libedit = Contains(Sh("ldd " + ShellQuote((e2e::BinDir() / "KOVEX").string())), "libedit.so");
+  EXPECT_EQ(Contains(depends, "libedit2"), loads_libedit) << depends;
 }
 
 TEST(ManPage, RendersWithoutWarnings) {
@@ -176,7 +175,7 @@ TEST(ManPage, RendersWithoutWarnings) {
   const std::string text = Sh("MANWIDTH=80 LC_ALL=C.UTF-8 man -l " + page + " 2>/dev/null | col -b");
   for (const char* section : {"NAME", "SYNOPSIS", "MODULES", "COMMANDS", "DATA FOLDER", "ENVIRONMENT",
                               "EXIT STATUS", "FILES", "EXAMPLES"})
-    EXPECT_TRUE(Has(text, std::string("\n") + section + "\n")) << section;
+    EXPECT_TRUE(Contains(text, std::string("\n") + section + "\n")) << section;
 }
 
 }  // namespace

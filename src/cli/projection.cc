@@ -13,8 +13,8 @@ namespace {
 // be, so that every row comes out finite.
 void HoldInputsFinite(RetirementFigures& f) {
   for (float RetirementFigures::*m :
-       {&RetirementFigures::AGE1, &RetirementFigures::PAGER1, &RetirementFigures::retirement_age_entered,
-        &RetirementFigures::AGEF6, &RetirementFigures::desired_income, &RetirementFigures::social_security,
+       {&RetirementFigures::current_age, &RetirementFigures::retirement_age, &RetirementFigures::retirement_age_entered,
+        &RetirementFigures::average_to_age, &RetirementFigures::desired_income, &RetirementFigures::social_security,
         &RetirementFigures::social_security_rate, &RetirementFigures::other_benefit,
         &RetirementFigures::other_benefit_rate, &RetirementFigures::reserved_cash,
         &RetirementFigures::yearly_contribution, &RetirementFigures::ira_additions, &RetirementFigures::ira_rate,
@@ -43,9 +43,9 @@ SavingYear SavingAfter(const RetirementFigures& f, float cash_rate, float age, f
 std::vector<SavingYear> SavingYears(const RetirementFigures& f, float start) {
   std::vector<SavingYear> rows;
   const float cash_rate = AfterTaxRate(f.tax_bracket, f.yield_rate);
-  const float span = StoreReal(D(f.PAGER1) - D(f.AGE1));
+  const float span = StoreReal(D(f.retirement_age) - D(f.current_age));
   for (int k = 0; k < span && k < kMostProjectedYears; ++k) {
-    const float age = StoreReal(D(f.AGE1) + k);
+    const float age = StoreReal(D(f.current_age) + k);
     // Past 2^24 a float age no longer counts whole years.
     if (!rows.empty() && !(age > rows.back().age)) break;
     rows.push_back(SavingAfter(f, cash_rate, age, static_cast<float>(k)));
@@ -111,7 +111,7 @@ Projection Project(const RetirementFigures& inputs) {
   out.fig = in;
   ComputeRetirement(out.fig);
   const RetirementFigures& f = out.fig;
-  out.retirement_start = in.PAGER1 > in.AGE1 ? in.PAGER1 : in.AGE1;
+  out.retirement_start = in.retirement_age > in.current_age ? in.retirement_age : in.current_age;
 
   // The need at the retirement age itself: the projection lets it rise with
   // inflation year by year, so the income averaged over retirement (when an
@@ -153,7 +153,7 @@ Projection Project(const RetirementFigures& inputs) {
 RetirementFigures DemonstrationFigures() {
   RetirementFigures f;
   ApplySampleFigures(f);
-  f.retirement_age_entered = f.PAGER1;
+  f.retirement_age_entered = f.retirement_age;
   // The funding computation takes the two account balances from the shared
   // figures, and the sample case assumes 5% inflation.
   f.retirement_account_assets = f.ira_balance;

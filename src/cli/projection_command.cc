@@ -35,7 +35,7 @@ std::optional<std::string> LoadFigures(const std::filesystem::path& data, Retire
   if (!unreadable.empty()) return unreadable;
   // The retirement module takes a current age of 0 as figures never entered
   // (a first start, or a save that bypassed the module) and asks for them.
-  if (state.fig.AGE1 == 0)
+  if (state.fig.current_age == 0)
     return "no retirement figures in " + data.string() + ": " + kRetirementFile.name +
            " holds no current age; enter them in retirement planning (module 6) first";
   const float yield = state.fig.yield_rate;

@@ -60,10 +60,10 @@ std::string ProjectionTable(const Projection& p) {
   auto line = [&out](const std::string& text) { out += text + "\n"; };
 
   line("RETIREMENT PROJECTION: WILL THE SAVINGS LAST?");
-  const std::string retiring = p.retirement_start == f.PAGER1
-                                   ? ", retiring at " + AgeText(f.PAGER1)
-                                   : " (past retirement age " + AgeText(f.PAGER1) + ": drawing from now)";
-  line("Age " + AgeText(f.AGE1) + retiring);
+  const std::string retiring = p.retirement_start == f.retirement_age
+                                   ? ", retiring at " + AgeText(f.retirement_age)
+                                   : " (past retirement age " + AgeText(f.retirement_age) + ": drawing from now)";
+  line("Age " + AgeText(f.current_age) + retiring);
   line("Inflation " + Percent(f.inflation) + ", after-tax rate of return " +
        Percent(AfterTaxRate(f.tax_bracket, f.yield_rate)));
   line("Income needed at retirement: " + Dollars(p.need_at_retirement) +

@@ -20,15 +20,6 @@ namespace {
 using namespace ::kovex::testing;
 
 
-// The planner's worked example as module 6 loads it from its files.
-RetirementFigures WorkedExample() {
-  DeskcSession s;
-  s.PutWorkedExample();
-  RetirementState state;
-  LoadRetirement(s.store, state);
-  return state.fig;
-}
-
 std::vector<float> AllFigures(const Projection& p) {
   std::vector<float> v{p.retirement_start, p.need_at_retirement};
   for (const ScenarioProjection& s : p.scenarios) {
@@ -111,7 +102,7 @@ TEST(Projection, WorkedExample) {
 
 TEST(Projection, AverageAgeDoesNotInflateTheNeedTwice) {
   RetirementFigures f = WorkedExample();
-  f.AGEF6 = 85;
+  f.average_to_age = 85;
   Projection p = Project(f);
   EXPECT_EQ(Dollars(p.fig.income_required), "$12,966");  // module 6's averaged need
   EXPECT_EQ(Dollars(p.scenarios[0].retired.front().need), "$95,519");
@@ -177,20 +168,20 @@ const EdgeCase kEdgeCases[] = {
        EXPECT_EQ(p.scenarios[0].retired.size(), 2u);
      }},
     {"RetirementAt100",
-     [](RetirementFigures& f) { f.PAGER1 = 100; },
+     [](RetirementFigures& f) { f.retirement_age = 100; },
      [](const Projection& p) {
        EXPECT_EQ(p.scenarios[0].saving.size(), 56u);
        ASSERT_EQ(p.scenarios[0].retired.size(), 1u);
        EXPECT_EQ(p.scenarios[0].retired[0].age, 100);
      }},
     {"RetirementAfter100",
-     [](RetirementFigures& f) { f.PAGER1 = 120; f.social_security = 9000; },
+     [](RetirementFigures& f) { f.retirement_age = 120; f.social_security = 9000; },
      [](const Projection& p) {
        ASSERT_EQ(p.scenarios[0].retired.size(), 1u);
        EXPECT_EQ(Verdict(p.scenarios[0]), "Savings last beyond age 120");
      }},
     {"CurrentAgeAboveRetirementAge",
-     [](RetirementFigures& f) { f.AGE1 = 70; },
+     [](RetirementFigures& f) { f.current_age = 70; },
      [](const Projection& p) {
        // Already past the retirement age: the draws begin now, from the
        // savings held now.
@@ -202,14 +193,14 @@ const EdgeCase kEdgeCases[] = {
        EXPECT_NE(ProjectionTable(p).find("\nAge 70 (past retirement age 65: drawing from now)\n"), std::string::npos);
      }},
     {"FractionalAges",
-     [](RetirementFigures& f) { f.AGE1 = 44.5f; f.PAGER1 = 64.5f; },
+     [](RetirementFigures& f) { f.current_age = 44.5f; f.retirement_age = 64.5f; },
      [](const Projection& p) {
        EXPECT_EQ(p.scenarios[0].saving.size(), 21u);
        EXPECT_EQ(p.scenarios[0].retired.front().age, 64.5f);
        EXPECT_EQ(Verdict(p.scenarios[0]), "Savings run out at age 73.5");
      }},
     {"HalfAYearToGo",
-     [](RetirementFigures& f) { f.AGE1 = 64.5f; },
+     [](RetirementFigures& f) { f.current_age = 64.5f; },
      [](const Projection& p) {
        ASSERT_EQ(p.scenarios[0].saving.size(), 2u);
        EXPECT_EQ(p.scenarios[0].saving[0].age, 64.5f);
@@ -234,8 +225,8 @@ const EdgeCase kEdgeCases[] = {
      [](const Projection& p) { EXPECT_EQ(p.scenarios[0].retired[0].drawn, 0); }},
     {"FiguresNoHouseholdHas",
      [](RetirementFigures& f) {
-       f.AGE1 = -1e30f;
-       f.PAGER1 = INFINITY;
+       f.current_age = -1e30f;
+       f.retirement_age = INFINITY;
        f.inflation = NAN;
        f.desired_income = 3e38f;
        f.reserved_cash = -INFINITY;
@@ -244,8 +235,8 @@ const EdgeCase kEdgeCases[] = {
      [](const Projection&) {}},
     {"RetiredLongBeforeTheYearsCanBeFollowed",
      [](RetirementFigures& f) {
-       f.AGE1 = -500;
-       f.PAGER1 = -400;
+       f.current_age = -500;
+       f.retirement_age = -400;
        f.social_security = 9000;
      },
      [](const Projection& p) {
@@ -254,8 +245,8 @@ const EdgeCase kEdgeCases[] = {
      }},
     {"AgesPastCountingYears",
      [](RetirementFigures& f) {
-       f.AGE1 = 1e30f;
-       f.PAGER1 = 2e30f;
+       f.current_age = 1e30f;
+       f.retirement_age = 2e30f;
      },
      [](const Projection& p) { EXPECT_EQ(p.scenarios[0].retired.size(), 1u); }},
 };

@@ -4,14 +4,13 @@
 
 #include "common/real_math.h"
 #include "testing/test_device.h"
+#include "testing/testing.h"
 
 namespace kovex {
 namespace {
 
 using namespace ::kovex::testing;
 
-
-bool Contains(const std::string& hay, const std::string& needle) { return hay.find(needle) != std::string::npos; }
 
 TEST(MissingAssumptions, ReturnTakesTheDefaultsUnderTheCallingModulesTitle) {
   TestDevice dev({"", "", "", ""});

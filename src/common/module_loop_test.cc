@@ -72,8 +72,6 @@ struct Fixture {
   ModuleLoop loop;
 };
 
-bool Contains(const std::string& hay, const std::string& needle) { return hay.find(needle) != std::string::npos; }
-
 TEST(ModuleTitle, RegularModeOnlyForModeFlagFour) {
   struct Case {
     int module;

@@ -100,8 +100,6 @@ const char* const kLoadingDeska = "   ---- Loading Selected SUBJECT & DATA - Wai
 const char* const kDeleteDeska = "   ---- Preparation to Delete Files - Wait for Instruction Screen  ----";
 const char* const kDeleteDeskc = "  ----  Preparation to Delete Files - Wait for Instruction Screen  ----";
 
-bool Has(const std::string& screen, const std::string& text) { return screen.find(text) != std::string::npos; }
-
 // The module dispatch of each program, for every module number and for
 // numbers that match no module.
 TEST(ModuleDispatch, DecisionsOfTheThreePrograms) {
@@ -147,16 +145,16 @@ TEST(ModuleDispatch, DecisionsOfTheThreePrograms) {
       const bool eleven = c.module == 11;
       switch (family) {
         case Which::kKovexm:
-          EXPECT_EQ(Has(r.screen, kLoadingKovexm), !eleven);
+          EXPECT_EQ(Contains(r.screen, kLoadingKovexm), !eleven);
           break;
         case Which::kDeska:
-          EXPECT_EQ(Has(r.screen, kLoadingDeska), !eleven);
-          EXPECT_EQ(Has(r.screen, kDeleteDeska), eleven);
+          EXPECT_EQ(Contains(r.screen, kLoadingDeska), !eleven);
+          EXPECT_EQ(Contains(r.screen, kDeleteDeska), eleven);
           EXPECT_EQ(r.before_leaving, eleven ? 0 : 1) << "shared files are saved when leaving a module";
           break;
         case Which::kDeskc:
-          EXPECT_EQ(Has(r.screen, kLoadingKovexm), !eleven);
-          EXPECT_EQ(Has(r.screen, kDeleteDeskc), eleven);
+          EXPECT_EQ(Contains(r.screen, kLoadingKovexm), !eleven);
+          EXPECT_EQ(Contains(r.screen, kDeleteDeskc), eleven);
           break;
       }
       if (family != Which::kDeska) {
@@ -224,7 +222,7 @@ TEST(SubjectsMenu, AnswerCasesAtTheThreeMenus) {
     const int menus = std::string(c.where) == "menu" ? 2 : 1;
     EXPECT_EQ(r.menus_shown, menus);
     const bool zero = ParseReal(c.answer).value() == 0;
-    EXPECT_EQ(Has(r.screen, kReturningMessage), zero);
+    EXPECT_EQ(Contains(r.screen, kReturningMessage), zero);
   }
 }
 
@@ -250,7 +248,7 @@ TEST(SubjectsMenu, ScreenLayout) {
 
   Fixture a(Which::kDeska, {});
   a.Run([&a] { return a.program.SubjectsMenu(); });
-  EXPECT_TRUE(Has(a.dev.LastScreen(), rule + "\nPLANNING MODULES MENU:\n" + std::string(22, '-') + "\n\n"));
+  EXPECT_TRUE(Contains(a.dev.LastScreen(), rule + "\nPLANNING MODULES MENU:\n" + std::string(22, '-') + "\n\n"));
 }
 
 TEST(TitleLine, ByPresentationFlagModeFlagAndRunMode) {
@@ -318,9 +316,9 @@ TEST(ChainTo, FailedRecordWriteIsShownAndLeadsToTheMenu) {
   TestProgram p(con, store, Which::kDeskc);
   Next next = p.ChainTo("DESKA");
   ASSERT_FALSE(next.done()) << "a chain without its control record would start the target on stale values";
-  EXPECT_TRUE(Has(dev.screen(), "OPNS.CTR"));
+  EXPECT_TRUE(Contains(dev.screen(), "OPNS.CTR"));
   EXPECT_THROW(RunFlow(next), EndOfInput);
-  EXPECT_TRUE(Has(dev.LastScreen(), "PLANNING SUBJECTS MENU:"));
+  EXPECT_TRUE(Contains(dev.LastScreen(), "PLANNING SUBJECTS MENU:"));
 }
 
 // A way back to the main menu whose control record cannot be written (a
@@ -336,8 +334,8 @@ TEST(ReturnPath, FailedRecordWriteShowsTheReasonAndStops) {
     p.ctl.value = {2, 0, 3, 5, 55, 66, 4, 0, 99, 1};
     Outcome o = RunFlow(p.ReturnToMainMenu());
     EXPECT_EQ(o, (Outcome{Outcome::Kind::kEnd, {}, 74}));
-    EXPECT_TRUE(Has(dev.screen(), "Could not write OPNS.CTR"));
-    EXPECT_TRUE(Has(dev.screen(), "cannot go on"));
+    EXPECT_TRUE(Contains(dev.screen(), "Could not write OPNS.CTR"));
+    EXPECT_TRUE(Contains(dev.screen(), "cannot go on"));
     EXPECT_EQ(dev.answers_left(), 0u) << "Return was awaited";
   }
 }

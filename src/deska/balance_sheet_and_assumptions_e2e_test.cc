@@ -6,6 +6,7 @@
 
 #include "common/console.h"
 #include "testing/test_device.h"
+#include "testing/testing.h"
 #include "deska/income_statement_files.h"
 #include "deska/balance_sheet_files.h"
 #include "testing/e2e.h"
@@ -42,8 +43,6 @@ struct Deska : e2e::Session {
     Put("KVXC3.DAT", r.c);
   }
 };
-
-bool Contains(const std::string& hay, const std::string& needle) { return hay.find(needle) != std::string::npos; }
 
 // Passes the seven balance sheet pages with `date` typed at the date prompt.
 std::vector<std::string> BalanceSheetPages(const std::string& date) {

@@ -49,15 +49,15 @@ BalanceSheetRecords EncodeBalanceSheet(const BalanceSheet& s);
 // fields in KVXA3.DAT, the second last, so the second one wins.
 void DecodeBalanceSheet(const BalanceSheetRecords& r, BalanceSheet& s);
 
-// `read balance sheet files`: the 33 items and IRA/Keogh/pension assets.
+// The 33 items and IRA/Keogh/pension assets.
 // Missing files read as zeros.
 void ReadBalanceSheetFiles(const DataStore& store, BalanceSheet& s);
-// `write balance sheet files`: the three files in order. A failed write is
+// The three files in order. A failed write is
 // shown on the screen (and the files after it are not written); returns
 // false then.
 bool WriteBalanceSheetFiles(Console& con, const DataStore& store, const BalanceSheet& s);
 
-// `load balance sheet samples`: with mode flag 0 or less, the sample items
+// With mode flag 0 or less, the sample items
 // and the date "10/15/90"; otherwise nothing.
 void LoadBalanceSheetSamples(float mode_flag, BalanceSheet& s, std::string& date);
 

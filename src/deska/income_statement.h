@@ -15,12 +15,12 @@ class IncomeExpenseModule : public PlanningModule {
   IncomeExpenseModule(Program& program, ModuleLoop& loop, IncomeExpense& items, IncomeTotals& totals)
       : program_(program), loop_(loop), items_(items), totals_(totals) {}
 
-  // `module 2 start`: the two files in regular mode, then the summary start.
+  // The two files in regular mode, then the summary start.
   Next Start();
 
   const OptionBlockTexts& options() const override { return kIncomeExpenseOptions; }
   int number() const override { return 2; }
-  // `module 2 summary start`: the sample figures in demonstration mode, the
+  // The sample figures in demonstration mode, the
   // totals otherwise, then the summary screen.
   Next SummaryStart() override;
   // The summary screen from the figures as they stand.

@@ -26,9 +26,9 @@ Record EncodeExpenses(const IncomeExpense& items);
 void DecodeIncomes(const Record& rec, IncomeExpense& items);
 void DecodeExpenses(const Record& rec, IncomeExpense& items);
 
-// `read income files`: both records; a missing file reads as zeros.
+// Both records; a missing file reads as zeros.
 void ReadIncomeFiles(const DataStore& store, IncomeExpense& items);
-// `write income files`: KVXA2.DAT, then KVXB2.DAT. A failed write is shown
+// KVXA2.DAT, then KVXB2.DAT. A failed write is shown
 // on the screen (the second file is then not written); returns false.
 bool WriteIncomeFiles(Console& con, const DataStore& store, const IncomeExpense& items);
 

@@ -156,7 +156,7 @@ TEST(DeskcPrint, AverageVariantAndSaleOfAssets) {
   st.fig.yield_rate = 10;
   st.fig.inflation = 5;
   st.fig.tax_bracket = 25;
-  st.fig.AGEF6 = 85;
+  st.fig.average_to_age = 85;
   st.fig.sale_of_assets = 100000;
   ComputeRetirement(st.fig);
   ControlRecord ctl;
@@ -187,7 +187,7 @@ TEST(DeskcSummary, AverageInUseAndSurplus) {
     s.Control(4, 6);
     s.PutShared(WorkedExampleShared());
     RetirementFigures f = WorkedExampleFigures();
-    f.AGEF6 = 85;
+    f.average_to_age = 85;
     s.PutRetirement(f);
     s.Run({"3"});
     std::string summary = s.dev.Screens().at(0);
@@ -401,7 +401,7 @@ TEST(DeskcStart, BypassAnswerSavesAtOnceAndTheNextStartAsksAgain) {
   EXPECT_TRUE(Contains(screen, "PLANNING SUBJECTS MENU:"));
   EXPECT_EQ(s.Shared().retirement_bypass_answer(), 1.0f);
   EXPECT_EQ(s.Shared().retirement_total_to_have(), 1234.0f);
-  EXPECT_EQ(s.Retirement().AGE1, 0.0f);
+  EXPECT_EQ(s.Retirement().current_age, 0.0f);
 
   TestDevice again;
   Console con(again);
@@ -492,8 +492,8 @@ TEST(DeskcOptions, ModuleSixChosenAgainShowsTheSummaryFromMemory) {
   s.Control(4, 6);
   s.PutShared(WorkedExampleShared());
   RetirementFigures f = WorkedExampleFigures();
-  f.AGE1 = 99;
-  f.PAGER1 = 100;
+  f.current_age = 99;
+  f.retirement_age = 100;
   f.retirement_age_entered = 100;
   s.PutRetirement(f);
   // Return saves (age 0 now on file) and shows the menu; 6 there shows the
@@ -504,7 +504,7 @@ TEST(DeskcOptions, ModuleSixChosenAgainShowsTheSummaryFromMemory) {
   const std::string first = screens.at(0);
   EXPECT_TRUE(HasLine(first, "Current Age:..  0    Retirement Age:....  100    Years to Go:.......  1 "));
   EXPECT_TRUE(HasLine(first, "Monthly Income in Future Dollars:......... $    3,150"));
-  EXPECT_EQ(s.Retirement().AGE1, 0.0f);
+  EXPECT_EQ(s.Retirement().current_age, 0.0f);
   const std::string& again = screens.at(screens.size() - 2);
   EXPECT_TRUE(Contains(screens.at(screens.size() - 3), "Loading Selected SUBJECT & DATA"));
   EXPECT_TRUE(HasLine(again, "Monthly Income in Future Dollars:......... $    3,150"));
@@ -638,7 +638,7 @@ TEST(DeskcFiles, NegativeModeFlagSavesOnlyTheRetirementFile) {
   EXPECT_TRUE(Contains(s.dev.screen(), "  ----  Saving Data to Data Files"));
   EXPECT_TRUE(HasLine(s.dev.Screens().at(0), "Current Age:..  55    Retirement Age:....  62    Years to Go:.......  7 "));
   EXPECT_EQ(s.dir.Bytes("GEN1.DAT"), gen1);
-  EXPECT_EQ(s.Retirement().AGE1, 55.0f);
+  EXPECT_EQ(s.Retirement().current_age, 55.0f);
 }
 
 }  // namespace

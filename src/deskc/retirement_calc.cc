@@ -140,16 +140,16 @@ float GrownBalance(float q, float t, float balance, float yearly) {
 
 void IncomeProjection(RetirementFigures& f) {
   f.after_tax_rate = AfterTaxRate(f.tax_bracket, f.yield_rate);
-  f.PAGER2 = StoreReal(D(f.PAGER1) - D(f.AGE1));
-  if (f.PAGER2 < 0.0001f) f.PAGER2 = 0.0001f;
-  f.income_required = StoreReal(Growth(f.inflation, f.PAGER2) * D(f.desired_income));
+  f.years_to_go = StoreReal(D(f.retirement_age) - D(f.current_age));
+  if (f.years_to_go < 0.0001f) f.years_to_go = 0.0001f;
+  f.income_required = StoreReal(Growth(f.inflation, f.years_to_go) * D(f.desired_income));
   TakeSharedBalances(f);
 }
 
 void AverageProjection(RetirementFigures& f) {
-  f.retirement_age_entered = f.PAGER1;
-  float halfway = StoreReal((D(f.PAGER1) + D(f.AGEF6)) / 2);
-  float years = StoreReal(D(halfway) - D(f.AGE1));
+  f.retirement_age_entered = f.retirement_age;
+  float halfway = StoreReal((D(f.retirement_age) + D(f.average_to_age)) / 2);
+  float years = StoreReal(D(halfway) - D(f.current_age));
   if (years < 0.0001f) years = 0.0001f;
   f.income_required = StoreReal(Growth(f.inflation, years) * D(f.desired_income));
   TakeSharedBalances(f);
@@ -163,13 +163,13 @@ void ComputeRetirement(RetirementFigures& f) {
   // 1 to 3: the income need, on the normal or the average path.
   f.after_tax_rate = AfterTaxRate(f.tax_bracket, f.yield_rate);
   if (f.AverageInUse()) {
-    float years = StoreReal((D(f.AGEF6) + D(f.PAGER1)) / 2 - D(f.AGE1));
+    float years = StoreReal((D(f.average_to_age) + D(f.retirement_age)) / 2 - D(f.current_age));
     f.income_required = StoreReal(Growth(f.inflation, years) * D(f.desired_income));
-    f.PAGER2 = StoreReal(D(f.PAGER1) - D(f.AGE1));
+    f.years_to_go = StoreReal(D(f.retirement_age) - D(f.current_age));
   } else {
-    f.PAGER2 = StoreReal(D(f.PAGER1) - D(f.AGE1));
-    if (f.PAGER2 < 0.0001f) f.PAGER2 = 0.0001f;
-    f.income_required = StoreReal(Growth(f.inflation, f.PAGER2) * D(f.desired_income));
+    f.years_to_go = StoreReal(D(f.retirement_age) - D(f.current_age));
+    if (f.years_to_go < 0.0001f) f.years_to_go = 0.0001f;
+    f.income_required = StoreReal(Growth(f.inflation, f.years_to_go) * D(f.desired_income));
   }
   // 4, 5.
   TakeSharedBalances(f);
@@ -178,7 +178,7 @@ void ComputeRetirement(RetirementFigures& f) {
 
   // 6 to 8: the balances at retirement.
   const float r = f.after_tax_rate;
-  const float n = f.PAGER2;
+  const float n = f.years_to_go;
   f.cash_at_retirement = GrownBalance(r, n, f.reserved_cash, f.yearly_contribution);
   f.ira_at_retirement = GrownBalance(f.ira_rate, n, f.ira_balance, f.ira_additions);
   f.pension_at_retirement = GrownBalance(f.pension_rate, n, f.pension_balance, f.pension_additions);
@@ -193,7 +193,7 @@ void ComputeRetirement(RetirementFigures& f) {
                                     D(f.cash_earnings) + D(f.ira_earnings) + D(f.pension_earnings));
 
   // 12 to 14: the shortfall and the capital that funds it.
-  f.PAGER2 = StoreReal(D(f.PAGER1) - D(f.AGE1));
+  f.years_to_go = StoreReal(D(f.retirement_age) - D(f.current_age));
   f.amount_to_fund = StoreReal(D(f.income_required) - D(f.total_future_income));
   const bool shortfall = !(f.amount_to_fund < 1);
   if (!shortfall) {
@@ -212,13 +212,13 @@ void ComputeRetirement(RetirementFigures& f) {
   if (!shortfall) f.total_to_have = 0;
 
   // 15 to 17: funded now or by yearly additions.
-  if (f.PAGER2 < 1) f.PAGER2 = 1;
+  if (f.years_to_go < 1) f.years_to_go = 1;
   if (!fundable) {
     f.lump_sum_now = 0;
     f.yearly_additions = 0;
     return;
   }
-  const double g = Growth(f.after_tax_rate, f.PAGER2);
+  const double g = Growth(f.after_tax_rate, f.years_to_go);
   f.lump_sum_now = StoreReal(D(f.total_to_have) / g);
   f.yearly_additions = StoreReal(D(f.total_to_have) / (g - 1) * D(f.after_tax_rate) / 100);
   if (f.yearly_additions < 1) f.yearly_additions = 0;
@@ -226,9 +226,9 @@ void ComputeRetirement(RetirementFigures& f) {
 
 void ApplySampleFigures(RetirementFigures& f) {
   f.shortfall_not_fundable = false;
-  f.AGE1 = 55;
-  f.PAGER1 = 62;
-  f.PAGER2 = 7;
+  f.current_age = 55;
+  f.retirement_age = 62;
+  f.years_to_go = 7;
   f.desired_income = 5500;
   f.income_required = 7739;
   f.yield_rate = 10;
@@ -262,7 +262,7 @@ void ApplySampleFigures(RetirementFigures& f) {
 }
 
 void ClearAgeAbove98(RetirementFigures& f) {
-  if (f.AGE1 > 98) f.AGE1 = 0;
+  if (f.current_age > 98) f.current_age = 0;
 }
 
 void ClearTinyResults(RetirementFigures& f) {

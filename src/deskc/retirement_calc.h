@@ -7,8 +7,8 @@
 // Every step stores a float. A step's formula is evaluated in double, left to
 // right as written, and rounded to float where its result is stored; the
 // yearly factor 1 + q/100 of the accumulated additions is itself held in a
-// float. This is the reading that reproduces the planner's worked example to
-// the dollar.
+// float, as the planner has always stored it, so that the accumulated
+// balances come out to the dollar as they always have.
 #pragma once
 
 #include "common/real_math.h"
@@ -17,10 +17,10 @@ namespace kovex {
 
 struct RetirementFigures {
   // Inputs (entered on the data entry screens, kept in KVX6.DAT).
-  float AGE1 = 0;           // A, current age
-  float PAGER1 = 0;         // R, retirement age
+  float current_age = 0;             // A
+  float retirement_age = 0;          // R
   float retirement_age_entered = 0;  // R0
-  float AGEF6 = 0;          // V, future age for average; 0 = no average
+  float average_to_age = 0;          // V, the future age of an average; 0 = no average
   float desired_income = 0;          // M, monthly, current dollars
   float social_security = 0;         // S, current monthly benefit
   float social_security_rate = 0;    // s
@@ -49,7 +49,7 @@ struct RetirementFigures {
   float after_tax_rate = 0;          // r
   float ira_after_tax_rate = 0;      // iA
   float pension_after_tax_rate = 0;  // pA
-  float PAGER2 = 0;                  // n, years to go
+  float years_to_go = 0;             // n
   float income_required = 0;         // MF, monthly, future dollars
   float current_cash = 0;            // CC
   float ira_balance = 0;             // I
@@ -71,7 +71,7 @@ struct RetirementFigures {
   // funds it, so K, L and YA are 0 and the summary and analysis say so.
   bool shortfall_not_fundable = false;
 
-  bool AverageInUse() const { return AGEF6 > retirement_age_entered; }
+  bool AverageInUse() const { return average_to_age > retirement_age_entered; }
   // TI - MF: positive for a surplus, negative for a shortfall.
   float FutureNetAmount() const;
 };
@@ -95,7 +95,8 @@ void AverageProjection(RetirementFigures& f);
 // S or O grown at its rate over the years to go (data entry result screens).
 float GrownBenefit(float rate, float years, float benefit);
 
-// The full computation in its seventeen steps. A shortfall that the after-tax
+// The full computation, from the years to go to the yearly additions. A
+// shortfall that the after-tax
 // rate cannot fund (r of 0 or below) is treated as not fundable: K, L and YA
 // are 0 rather than the division by zero or negative capital the formulas
 // would give; D still shows the monthly shortfall.
@@ -104,11 +105,12 @@ void ComputeRetirement(RetirementFigures& f);
 // The sample case of demonstration mode, put in place before every showing
 // of the summary. V, R0, p, CC and the inflation rate are left as they are.
 void ApplySampleFigures(RetirementFigures& f);
-// Summary-time adjustment 2: a current age above 98 becomes 0.
+// As the summary is made ready: a current age above 98 becomes 0.
 void ClearAgeAbove98(RetirementFigures& f);
-// Summary-time adjustment 4: D, K and L below 0.0001 become 0.
+// As the summary is made ready: D, K and L below 0.0001 become 0.
 void ClearTinyResults(RetirementFigures& f);
-// Summary-time adjustment 5: K, L, YA and T take their sample values again.
+// As the summary is made ready in demonstration mode: K, L, YA and T take
+// their sample values again.
 void RestoreSampleResults(RetirementFigures& f);
 
 }  // namespace kovex

@@ -13,9 +13,13 @@
 #include <string>
 
 #include "common/format.h"
+#include "testing/deskc_fixture.h"
 
 namespace kovex {
 namespace {
+
+using namespace ::kovex::testing;
+
 
 std::string Fixed(float v, int decimals) {
   char buf[64];
@@ -23,31 +27,8 @@ std::string Fixed(float v, int decimals) {
   return buf;
 }
 
-// A 45-year-old retiring at 65 who wants 3000 a month in today's dollars.
-RetirementFigures WorkedExample() {
-  RetirementFigures f;
-  f.AGE1 = 45;
-  f.PAGER1 = 65;
-  f.retirement_age_entered = 65;
-  f.desired_income = 3000;
-  f.yield_rate = 10;
-  f.inflation = 5;
-  f.tax_bracket = 25;
-  f.social_security = 1000;
-  f.social_security_rate = 3;
-  f.other_benefit = 500;
-  f.reserved_cash = 50000;
-  f.yearly_contribution = 2000;
-  f.retirement_account_assets = 20000;
-  f.ira_additions = 2000;
-  f.ira_rate = 8;
-  f.vested_pension_interest = 30000;
-  f.pension_rate = 7;
-  return f;
-}
-
 bool AllFinite(const RetirementFigures& f) {
-  for (float v : {f.after_tax_rate, f.PAGER2, f.income_required, f.cash_at_retirement, f.ira_at_retirement,
+  for (float v : {f.after_tax_rate, f.years_to_go, f.income_required, f.cash_at_retirement, f.ira_at_retirement,
                   f.pension_at_retirement, f.cash_earnings, f.ira_earnings, f.pension_earnings,
                   f.social_security_adjusted, f.other_benefit_adjusted, f.total_future_income, f.amount_to_fund,
                   f.total_to_have, f.lump_sum_now, f.yearly_additions, f.FutureNetAmount()})
@@ -59,7 +40,7 @@ TEST(RetirementCalc, WorkedExampleToTheDollar) {
   RetirementFigures f = WorkedExample();
   ComputeRetirement(f);
   EXPECT_EQ(f.after_tax_rate, 7.5f);
-  EXPECT_EQ(f.PAGER2, 20.0f);
+  EXPECT_EQ(f.years_to_go, 20.0f);
   EXPECT_EQ(Fixed(f.income_required, 2), "7959.89");
   EXPECT_EQ(Fixed(Accumulate(2000, 7.5f, 20), 1), "95105.1");
   EXPECT_EQ(Fixed(f.cash_at_retirement, 1), "307497.7");
@@ -188,8 +169,8 @@ TEST(RetirementCalc, AccumulateGivesTheYearlyLoopsValueOnRandomCases) {
 
 TEST(RetirementCalc, ProjectionsShownDuringEntry) {
   RetirementFigures f;
-  f.AGE1 = 45;
-  f.PAGER1 = 65;
+  f.current_age = 45;
+  f.retirement_age = 65;
   f.inflation = 5;
   f.desired_income = 3000;
   f.yield_rate = 10;
@@ -199,32 +180,32 @@ TEST(RetirementCalc, ProjectionsShownDuringEntry) {
   f.vested_pension_interest = 7;
   f.retirement_account_assets = 9;
   IncomeProjection(f);
-  EXPECT_EQ(f.PAGER2, 20.0f);
+  EXPECT_EQ(f.years_to_go, 20.0f);
   EXPECT_EQ(f.after_tax_rate, 7.5f);
   EXPECT_EQ(FormatPicture(f.income_required, "$###,###"), "$  7,960");
   EXPECT_EQ(f.current_cash, 150.0f);
   EXPECT_EQ(f.pension_balance, 7.0f);
   EXPECT_EQ(f.ira_balance, 9.0f);
 
-  f.AGEF6 = 85;
+  f.average_to_age = 85;
   AverageProjection(f);
   EXPECT_EQ(f.retirement_age_entered, 65.0f);
   EXPECT_EQ(FormatPicture(f.income_required, "$###,###"), "$ 12,966");
-  EXPECT_EQ(f.PAGER2, 20.0f);  // the benefits still grow to the retirement age
+  EXPECT_EQ(f.years_to_go, 20.0f);  // the benefits still grow to the retirement age
 
-  f.AGEF6 = 65;  // equal to the retirement age: the first projection again
+  f.average_to_age = 65;  // equal to the retirement age: the first projection again
   AverageProjection(f);
   EXPECT_EQ(FormatPicture(f.income_required, "$###,###"), "$  7,960");
 
-  f.PAGER1 = 45;  // no years to go: the income grows for 0.0001 years
+  f.retirement_age = 45;  // no years to go: the income grows for 0.0001 years
   IncomeProjection(f);
-  EXPECT_EQ(f.PAGER2, 0.0001f);
+  EXPECT_EQ(f.years_to_go, 0.0001f);
   EXPECT_EQ(f.income_required, static_cast<float>(Growth(5, 0.0001f) * 3000));
 
   // The halfway age below the current age: the same floor on the average path.
-  f.AGE1 = 90;
-  f.PAGER1 = 65;
-  f.AGEF6 = 75;
+  f.current_age = 90;
+  f.retirement_age = 65;
+  f.average_to_age = 75;
   AverageProjection(f);
   EXPECT_EQ(f.income_required, static_cast<float>(Growth(5, 0.0001f) * 3000));
 }
@@ -267,29 +248,29 @@ const CalcCase kCases[] = {
      }},
     {"HalfAYearToGo",
      [](RetirementFigures& f) {
-       f.AGE1 = 64.5f;
-       f.PAGER1 = 65;
+       f.current_age = 64.5f;
+       f.retirement_age = 65;
      },
      [](const RetirementFigures& f) {
        EXPECT_EQ(Fixed(f.income_required, 2), Fixed(static_cast<float>(Growth(5, 0.5f) * 3000), 2));
        // The yearly contribution counts once: no whole year.
        EXPECT_EQ(f.cash_at_retirement,
                  static_cast<float>(Growth(7.5f, 0.5f) * 50000 + 2000));
-       EXPECT_EQ(f.PAGER2, 1.0f);  // the funding uses one year
+       EXPECT_EQ(f.years_to_go, 1.0f);  // the funding uses one year
        EXPECT_EQ(f.lump_sum_now, static_cast<float>(f.total_to_have / Growth(7.5f, 1)));
      }},
     {"Age99RetiringAt100",
      [](RetirementFigures& f) {
-       f.AGE1 = 99;
-       f.PAGER1 = 100;
+       f.current_age = 99;
+       f.retirement_age = 100;
        f.retirement_age_entered = 100;
      },
      [](const RetirementFigures& f) {
-       EXPECT_EQ(f.PAGER2, 1.0f);
+       EXPECT_EQ(f.years_to_go, 1.0f);
        EXPECT_EQ(Fixed(f.income_required, 2), "3150.00");
        RetirementFigures shown = f;
        ClearAgeAbove98(shown);
-       EXPECT_EQ(shown.AGE1, 0.0f);
+       EXPECT_EQ(shown.current_age, 0.0f);
      }},
     {"ZeroYearlyAmounts",
      [](RetirementFigures& f) {
@@ -347,7 +328,7 @@ const CalcCase kCases[] = {
      }},
     {"LossOf100PercentOrMoreUnderAFractionalPower",
      [](RetirementFigures& f) {
-       f.AGE1 = 44.5f;  // 20.5 years to go
+       f.current_age = 44.5f;  // 20.5 years to go
        f.ira_rate = -150;
        f.pension_rate = -100;
        f.yield_rate = 60;
@@ -383,8 +364,8 @@ const CalcCase kCases[] = {
      }},
     {"RetirementAgeAtOrBelowTheCurrentAge",
      [](RetirementFigures& f) {
-       f.AGE1 = 70;
-       f.PAGER1 = 65;
+       f.current_age = 70;
+       f.retirement_age = 65;
        f.retirement_age_entered = 65;
      },
      [](const RetirementFigures& f) {
@@ -392,32 +373,32 @@ const CalcCase kCases[] = {
        // -5 years); the funding uses one year.
        EXPECT_EQ(f.income_required, static_cast<float>(Growth(5, 0.0001f) * 3000));
        EXPECT_EQ(f.cash_at_retirement, static_cast<float>(Growth(7.5f, 0.0001f) * 50000 + 2000));
-       EXPECT_EQ(f.PAGER2, 1.0f);
+       EXPECT_EQ(f.years_to_go, 1.0f);
      }},
     {"AgesTypedWithTwoDecimals",
      [](RetirementFigures& f) {
-       f.AGE1 = 20.28f;
-       f.PAGER1 = 40.28f;
+       f.current_age = 20.28f;
+       f.retirement_age = 40.28f;
        f.retirement_age_entered = 40.28f;
      },
      [](const RetirementFigures& f) {
        // 19.999998 apart as floats, shown as 20: twenty whole years of additions count.
-       EXPECT_EQ(FormatPlain(f.PAGER2), " 20 ");
-       EXPECT_EQ(Accumulate(2000, 7.5f, f.PAGER2), Accumulate(2000, 7.5f, 20));
-       EXPECT_EQ(Fixed(f.cash_at_retirement, 0), Fixed(static_cast<float>(Growth(7.5f, f.PAGER2) * 50000 +
+       EXPECT_EQ(FormatPlain(f.years_to_go), " 20 ");
+       EXPECT_EQ(Accumulate(2000, 7.5f, f.years_to_go), Accumulate(2000, 7.5f, 20));
+       EXPECT_EQ(Fixed(f.cash_at_retirement, 0), Fixed(static_cast<float>(Growth(7.5f, f.years_to_go) * 50000 +
                                                                           D(Accumulate(2000, 7.5f, 20))), 0));
      }},
     {"AverageToAge85",
-     [](RetirementFigures& f) { f.AGEF6 = 85; },
+     [](RetirementFigures& f) { f.average_to_age = 85; },
      [](const RetirementFigures& f) {
        EXPECT_EQ(FormatPicture(f.income_required, "$###,###"), "$ 12,966");  // the need at 75
        EXPECT_EQ(Fixed(f.cash_at_retirement, 1), "307497.7");               // growth to 65
-       EXPECT_EQ(f.PAGER2, 20.0f);
+       EXPECT_EQ(f.years_to_go, 20.0f);
      }},
     {"FirstStartWithNoFigures",
      [](RetirementFigures& f) { f = RetirementFigures{}; f.yield_rate = 8; f.inflation = 5; f.tax_bracket = 25; },
      [](const RetirementFigures& f) {
-       EXPECT_EQ(f.PAGER2, 1.0f);
+       EXPECT_EQ(f.years_to_go, 1.0f);
        EXPECT_EQ(f.income_required, 0.0f);
        EXPECT_EQ(f.total_to_have, 0.0f);
        EXPECT_EQ(f.yearly_additions, 0.0f);
@@ -436,8 +417,8 @@ const CalcCase kCases[] = {
      }},
     {"TenThousandYearsToGoWithNoBalances",
      [](RetirementFigures& f) {
-       f.AGE1 = 2;
-       f.PAGER1 = 10000;
+       f.current_age = 2;
+       f.retirement_age = 10000;
        f.retirement_age_entered = 10000;
        f.reserved_cash = 0;
        f.retirement_account_assets = 0;
@@ -469,13 +450,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, RetirementCases, ::testing::ValuesIn(kCases),
 
 TEST(RetirementCalc, SampleCase) {
   RetirementFigures f = WorkedExample();
-  f.AGEF6 = 3;
+  f.average_to_age = 3;
   f.pension_additions = 77;
   f.inflation = 4;
   ApplySampleFigures(f);
-  EXPECT_EQ(f.AGE1, 55.0f);
-  EXPECT_EQ(f.PAGER1, 62.0f);
-  EXPECT_EQ(f.PAGER2, 7.0f);
+  EXPECT_EQ(f.current_age, 55.0f);
+  EXPECT_EQ(f.retirement_age, 62.0f);
+  EXPECT_EQ(f.years_to_go, 7.0f);
   EXPECT_EQ(f.income_required, 7739.0f);
   EXPECT_EQ(f.after_tax_rate, 6.5f);
   EXPECT_EQ(f.total_future_income, 7381.0f);
@@ -485,7 +466,7 @@ TEST(RetirementCalc, SampleCase) {
   EXPECT_EQ(f.yearly_additions, 7758.0f);
   EXPECT_EQ(f.tax_bracket, 35.0f);
   // Left as they were.
-  EXPECT_EQ(f.AGEF6, 3.0f);
+  EXPECT_EQ(f.average_to_age, 3.0f);
   EXPECT_EQ(f.pension_additions, 77.0f);
   EXPECT_EQ(f.inflation, 4.0f);
   EXPECT_EQ(f.retirement_age_entered, 65.0f);

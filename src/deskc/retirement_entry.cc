@@ -42,16 +42,16 @@ void Ages(Console& con, const ControlRecord& ctl, RetirementState& s) {
     DataInputHeader(con, ctl);
     con.PrintLine();
     con.Print("H(1) Your Current Age is:........................... ");
-    con.Number(f.AGE1);
+    con.Number(f.current_age);
     con.PrintLine();
     s.file.current_age_answer = con.ReadReal(kSame);
-    ApplyAmountAnswer(s.file.current_age_answer, f.AGE1);
+    ApplyAmountAnswer(s.file.current_age_answer, f.current_age);
     con.PrintLine();
     con.Print("H(2) Age You Desire to Retire:...................... ");
-    con.Number(f.PAGER1);
+    con.Number(f.retirement_age);
     con.PrintLine();
-    ApplyAmountAnswer(con.ReadReal(kSame), f.PAGER1);
-    if (!(f.AGE1 < f.PAGER1)) {
+    ApplyAmountAnswer(con.ReadReal(kSame), f.retirement_age);
+    if (!(f.current_age < f.retirement_age)) {
       con.PrintLine();
       con.PrintLine();
       con.PrintLine("*** NOTE: Your Current Age must be LESS THAN the Desired Retirement Age.");
@@ -61,8 +61,8 @@ void Ages(Console& con, const ControlRecord& ctl, RetirementState& s) {
       con.ReadReal(kReenter);
       continue;
     }
-    f.retirement_age_entered = f.PAGER1;
-    f.PAGER2 = StoreReal(static_cast<double>(f.PAGER1) - f.AGE1);
+    f.retirement_age_entered = f.retirement_age;
+    f.years_to_go = StoreReal(static_cast<double>(f.retirement_age) - f.current_age);
     con.PrintLine();
     if (!Reedit(con)) return;
   }
@@ -87,17 +87,17 @@ void DesiredIncome(Console& con, const ControlRecord& ctl, RetirementState& s) {
     con.PrintLine("H(3) Desired RETIREMENT INCOME Per Month:");
     AskAmount(con, "     Current Desired Monthly Retirement Income:....... $", f.desired_income, "######",
               "     Input New Data or Press Return for Same:......... $ ");
-    f.AGEF6 = 0;
+    f.average_to_age = 0;
     IncomeProjection(f);
     for (;;) {
       con.PrintLine();
       con.Print("NOTE: Based on Retirement age (");
-      con.Picture(f.PAGER1, "###");
+      con.Picture(f.retirement_age, "###");
       con.Print(") and Inflation Rate of ");
       con.Picture(f.inflation, "##.##%");
       con.PrintLine("  the Projected");
       con.Print("      Required Income at Retirement in ");
-      con.Picture(f.PAGER2, "###");
+      con.Picture(f.years_to_go, "###");
       con.Print(" years will be ");
       con.Picture(f.income_required, "$###,###");
       con.PrintLine(" per month.");
@@ -108,13 +108,13 @@ void DesiredIncome(Console& con, const ControlRecord& ctl, RetirementState& s) {
       con.PrintLine();
       con.PrintLine("     FUTURE AGE TO USE WITH RETIREMENT AGE FOR AVERAGE");
       con.Print("     To ByPass - Just Return, To Use - Must be MORE THAN ");
-      con.Picture(f.PAGER1, "###");
-      f.AGEF6 = con.ReadReal(":... ");
-      if (f.AGEF6 == 0) {
+      con.Picture(f.retirement_age, "###");
+      f.average_to_age = con.ReadReal(":... ");
+      if (f.average_to_age == 0) {
         con.PrintLine();
         break;
       }
-      if (f.AGEF6 < f.PAGER1) {
+      if (f.average_to_age < f.retirement_age) {
         AverageNote(con, ctl);
         continue;
       }
@@ -124,7 +124,7 @@ void DesiredIncome(Console& con, const ControlRecord& ctl, RetirementState& s) {
       break;
     }
     if (!Reedit(con)) return;
-    f.AGEF6 = 0;
+    f.average_to_age = 0;
   }
 }
 
@@ -275,8 +275,8 @@ void RunRetirementEntry(Console& con, const ControlRecord& ctl, RetirementState&
   Ages(con, ctl, s);
   DesiredIncome(con, ctl, s);
   Benefit(con, ctl, kSocialSecurity, f.social_security, f.social_security_rate, f.social_security_adjusted,
-          f.PAGER2);
-  Benefit(con, ctl, kOtherBenefits, f.other_benefit, f.other_benefit_rate, f.other_benefit_adjusted, f.PAGER2);
+          f.years_to_go);
+  Benefit(con, ctl, kOtherBenefits, f.other_benefit, f.other_benefit_rate, f.other_benefit_adjusted, f.years_to_go);
   CashAndIra(con, ctl, s);
   PensionAndSale(con, ctl, s);
 }

@@ -56,9 +56,9 @@ TEST(RetirementEntry, AverageCaseProjections) {
                                "      New Adjusted Monthly Required Income at Retirement will be $ 12,966\n"
                                "------------------------------------------------------------------------------\n"
                                "CORRECT=PRESS RETURN - REEDIT TYPE 1 AND PRESS RETURN  \n"));
-  EXPECT_EQ(e.s.fig.AGEF6, 85.0f);
+  EXPECT_EQ(e.s.fig.average_to_age, 85.0f);
   EXPECT_EQ(e.s.fig.retirement_age_entered, 65.0f);
-  EXPECT_EQ(e.s.fig.PAGER2, 20.0f);
+  EXPECT_EQ(e.s.fig.years_to_go, 20.0f);
   // The benefits grow to the retirement age: 1000 at 3% for 20 years.
   EXPECT_TRUE(Contains(screen, "   Adjusted Monthly Social Security Benefits at Retirement:... $  1806\n"));
 }
@@ -66,11 +66,11 @@ TEST(RetirementEntry, AverageCaseProjections) {
 TEST(RetirementEntry, ReeditOnScreenTwoClearsTheFutureAge) {
   Entry e;
   e.Run({kAges, {"", "85", "1", "", "", ""}, kSocial, kOther, kCash, kPension});
-  EXPECT_EQ(e.s.fig.AGEF6, 0.0f);
+  EXPECT_EQ(e.s.fig.average_to_age, 0.0f);
   // The future age equal to the retirement age is accepted: the same need.
   Entry f;
   f.Run({kAges, {"", "65", ""}, kSocial, kOther, kCash, kPension});
-  EXPECT_EQ(f.s.fig.AGEF6, 65.0f);
+  EXPECT_EQ(f.s.fig.average_to_age, 65.0f);
   EXPECT_TRUE(Contains(f.Screen(), "      New Adjusted Monthly Required Income at Retirement will be $  7,960\n"));
 }
 
@@ -85,7 +85,7 @@ TEST(RetirementEntry, FutureAgeBelowRetirementAgeGivesTheAverageNote) {
   size_t note = screen.find("Age for Average MUST");
   EXPECT_NE(screen.find("will be $  7,960 per month.", note), std::string::npos);
   EXPECT_NE(screen.find("MORE THAN  65:... \n", note), std::string::npos);
-  EXPECT_EQ(e.s.fig.AGEF6, 0.0f);
+  EXPECT_EQ(e.s.fig.average_to_age, 0.0f);
 }
 
 TEST(RetirementEntry, CurrentAgeNotBelowRetirementAgeGivesTheAgeNote) {
@@ -99,14 +99,14 @@ TEST(RetirementEntry, CurrentAgeNotBelowRetirementAgeGivesTheAgeNote) {
                                "Press Return To Continue & Reenter Data:......   \n"));
   // Screen 1 again, showing the ages as they now stand.
   EXPECT_TRUE(Contains(screen, "H(1) Your Current Age is:...........................  65 \n"));
-  EXPECT_EQ(e.s.fig.AGE1, 45.0f);
-  EXPECT_EQ(e.s.fig.PAGER1, 65.0f);
+  EXPECT_EQ(e.s.fig.current_age, 45.0f);
+  EXPECT_EQ(e.s.fig.retirement_age, 65.0f);
 }
 
 TEST(RetirementEntry, AnswerOneAtCurrentAgeSetsZero) {
   Entry e;
   e.Run({{"1", "", ""}, kIncome, kSocial, kOther, kCash, kPension});
-  EXPECT_EQ(e.s.fig.AGE1, 0.0f);
+  EXPECT_EQ(e.s.fig.current_age, 0.0f);
   EXPECT_EQ(e.s.file.current_age_answer, 1.0f);
   EXPECT_TRUE(Contains(e.Screen(), "Required Income at Retirement in  65 years"));
 }
@@ -114,11 +114,11 @@ TEST(RetirementEntry, AnswerOneAtCurrentAgeSetsZero) {
 TEST(RetirementEntry, RepeatedScreenShowsTheNewValues) {
   Entry e;
   e.Run({{"50", "0.5", "1", "", "", ""}, kIncome, kSocial, kOther, kCash, kPension});
-  EXPECT_EQ(e.s.fig.AGE1, 50.0f);
-  EXPECT_EQ(e.s.fig.PAGER1, 65.0f);  // 0.5 kept it
+  EXPECT_EQ(e.s.fig.current_age, 50.0f);
+  EXPECT_EQ(e.s.fig.retirement_age, 65.0f);  // 0.5 kept it
   EXPECT_EQ(e.s.file.current_age_answer, 0.0f);  // the answer last typed
   EXPECT_TRUE(Contains(e.Screen(), "H(1) Your Current Age is:...........................  50 \n"));
-  EXPECT_EQ(e.s.fig.PAGER2, 15.0f);
+  EXPECT_EQ(e.s.fig.years_to_go, 15.0f);
 }
 
 TEST(RetirementEntry, BenefitScreens) {

@@ -12,9 +12,9 @@ namespace {
 // The figure of each field, in field order.
 template <class Figures, class Extras>
 auto Fields(Figures& f, Extras& x) {
-  return std::vector<decltype(&f.AGE1)>{
-      &f.AGE1,                    // 1 current age
-      &f.PAGER1,                  // 2 retirement age
+  return std::vector<decltype(&f.current_age)>{
+      &f.current_age,                    // 1 current age
+      &f.retirement_age,                  // 2 retirement age
       &f.social_security,         // 3
       &f.desired_income,          // 4
       &f.other_benefit,           // 5
@@ -26,7 +26,7 @@ auto Fields(Figures& f, Extras& x) {
       &f.sale_of_assets,          // 11
       &f.reserved_cash,           // 12
       &x.current_age_answer,      // 13
-      &f.AGEF6,                   // 14 future age for average
+      &f.average_to_age,                   // 14 future age for average
       &f.retirement_age_entered,  // 15
       &f.social_security_rate,    // 16
       &f.other_benefit_rate,      // 17

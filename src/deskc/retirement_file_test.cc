@@ -25,8 +25,8 @@ RetirementFigures Numbered(RetirementFileExtras& x) {
 TEST(RetirementFile, FieldsInTheirPlaces) {
   RetirementFileExtras x;
   RetirementFigures f = Numbered(x);
-  EXPECT_EQ(f.AGE1, 1.5f);
-  EXPECT_EQ(f.PAGER1, 2.5f);
+  EXPECT_EQ(f.current_age, 1.5f);
+  EXPECT_EQ(f.retirement_age, 2.5f);
   EXPECT_EQ(f.social_security, 3.5f);
   EXPECT_EQ(f.desired_income, 4.5f);
   EXPECT_EQ(f.other_benefit, 5.5f);
@@ -38,7 +38,7 @@ TEST(RetirementFile, FieldsInTheirPlaces) {
   EXPECT_EQ(f.sale_of_assets, 11.5f);
   EXPECT_EQ(f.reserved_cash, 12.5f);
   EXPECT_EQ(x.current_age_answer, 13.5f);
-  EXPECT_EQ(f.AGEF6, 14.5f);
+  EXPECT_EQ(f.average_to_age, 14.5f);
   EXPECT_EQ(f.retirement_age_entered, 15.5f);
   EXPECT_EQ(f.social_security_rate, 16.5f);
   EXPECT_EQ(f.other_benefit_rate, 17.5f);
@@ -52,7 +52,7 @@ TEST(RetirementFile, EncodeIsByteForByte) {
   Record rec = EncodeRetirement(f, x);
   ASSERT_EQ(rec.size(), 108u);
   // 65 at field 2 (bytes 6-11): 0x42820000 little-endian, then two blanks.
-  f.PAGER1 = 65;
+  f.retirement_age = 65;
   rec = EncodeRetirement(f, x);
   EXPECT_EQ(Record(rec.begin() + 6, rec.begin() + 12), (Record{0x00, 0x00, 0x82, 0x42, ' ', ' '}));
   // Blanks in every filler: bytes 4-5 of the 6-byte fields, 4-9 of the 10-byte ones.
@@ -91,7 +91,7 @@ TEST(RetirementFile, NonFiniteFiguresReadAsZeroTheReservedFieldPassesUnchanged) 
   RetirementFigures f;
   RetirementFileExtras x;
   DecodeRetirement(rec, f, x);
-  EXPECT_EQ(f.PAGER1, 0.0f);
+  EXPECT_EQ(f.retirement_age, 0.0f);
   EXPECT_EQ(f.reserved_cash, 0.0f);
   Record again = EncodeRetirement(f, x);
   EXPECT_EQ(Record(again.begin() + 48, again.begin() + 52), nan);
@@ -103,12 +103,12 @@ TEST(RetirementFile, MissingFileReadsAsZerosAndWriteCreatesIt) {
   RetirementFileExtras x;
   RetirementFigures f = Numbered(x);
   ReadRetirement(store, f, x);
-  EXPECT_EQ(f.AGE1, 0.0f);
+  EXPECT_EQ(f.current_age, 0.0f);
   EXPECT_EQ(f.pension_rate, 0.0f);
   EXPECT_EQ(x.reserved, 0.0f);
   EXPECT_FALSE(dir.Exists("KVX6.DAT"));
 
-  f.AGE1 = 45;
+  f.current_age = 45;
   x.reserved = 3;
   EXPECT_EQ(store.Write(kRetirementFile.name, EncodeRetirement(f, x)), std::nullopt);
   EXPECT_EQ(dir.Bytes("KVX6.DAT").size(), 108u);
@@ -116,7 +116,7 @@ TEST(RetirementFile, MissingFileReadsAsZerosAndWriteCreatesIt) {
   RetirementFigures g;
   RetirementFileExtras y;
   ReadRetirement(store, g, y);
-  EXPECT_EQ(g.AGE1, 45.0f);
+  EXPECT_EQ(g.current_age, 45.0f);
   EXPECT_EQ(y.reserved, 3.0f);
   EXPECT_EQ(store.Write(kRetirementFile.name, EncodeRetirement(g, y)), std::nullopt);
   EXPECT_EQ(dir.Bytes("KVX6.DAT"), first);

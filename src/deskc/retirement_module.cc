@@ -13,7 +13,7 @@ Next RetirementModule::Start() {
   started_ = true;
   if (program_.ctl.mode_flag() != 0) LoadRetirement(program_.store, state);
   const RetirementFigures& f = state.fig;
-  if (f.AGE1 == 0) return SetupInstructions();
+  if (f.current_age == 0) return SetupInstructions();
   if (f.yield_rate == 0 || f.inflation == 0) return MissingAssumptions();
   return ComputeAndSummary();
 }

@@ -69,8 +69,8 @@ void PrepareRetirementSummary(const ControlRecord& ctl, RetirementState& s) {
   ClearAgeAbove98(f);
   // An average runs from the retirement age as entered.
   if (f.AverageInUse()) {
-    f.PAGER1 = f.retirement_age_entered;
-    f.PAGER2 = StoreReal(static_cast<double>(f.retirement_age_entered) - f.AGE1);
+    f.retirement_age = f.retirement_age_entered;
+    f.years_to_go = StoreReal(static_cast<double>(f.retirement_age_entered) - f.current_age);
   }
   ClearTinyResults(f);
   if (ctl.mode_flag() == 0) RestoreSampleResults(f);
@@ -85,11 +85,11 @@ void ShowRetirementSummary(Program& program, const RetirementFigures& f) {
   program.TitleAndHeading("RETIREMENT PLANNING");
   const bool average = f.AverageInUse();
   con.Print("Current Age:.. ");
-  con.Number(f.AGE1);
+  con.Number(f.current_age);
   con.Print("   Retirement Age:.... ");
-  con.Number(f.PAGER1);
+  con.Number(f.retirement_age);
   con.Print("   Years to Go:....... ");
-  con.Number(f.PAGER2);
+  con.Number(f.years_to_go);
   con.PrintLine();
 
   con.LabelledLine("Monthly Income in Current Dollars:........ ", f.desired_income, "$#,###,###");
@@ -102,7 +102,7 @@ void ShowRetirementSummary(Program& program, const RetirementFigures& f) {
     con.Print("  (Amount Adjusted for ");
     con.Picture(f.inflation, "##.##%");
     con.Print(" Rate of Inflation & Average Increase to Age ");
-    con.Picture(f.AGEF6, "###");
+    con.Picture(f.average_to_age, "###");
     con.PrintLine(")");
   }
   con.LabelledLine("         Total Future Income Amounts:..... ", f.total_future_income, "$#,###,###");
@@ -138,9 +138,9 @@ void PrintRetirementAnalysis(Printer& p, const ControlRecord& ctl, const Retirem
   }
   p.PrintLine();
   p.Print("         Illustration for Retirement in");
-  p.Number(f.PAGER2);
+  p.Number(f.years_to_go);
   p.Print("years at age: ");
-  p.Number(f.PAGER1);
+  p.Number(f.retirement_age);
   p.PrintLine();
   p.PrintLine();
   p.LabelledLine(kColumn, "Monthly Income Desired in Current Dollars:.." "........ ", f.desired_income, "$###,###");
@@ -154,7 +154,7 @@ void PrintRetirementAnalysis(Printer& p, const ControlRecord& ctl, const Retirem
   } else {
     p.PrintLine(" Inflation and for the Average");
     p.Print("           Increase from Retirement Age and Age ");
-    p.Picture(f.AGEF6, "###");
+    p.Picture(f.average_to_age, "###");
     p.PrintLine(")");
   }
   p.PrintLine(kPrintedRule);

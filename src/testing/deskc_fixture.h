@@ -21,8 +21,8 @@ namespace kovex::testing {
 // a month in today's dollars (yield 10, inflation 5, tax bracket 25).
 inline RetirementFigures WorkedExampleFigures() {
   RetirementFigures f;
-  f.AGE1 = 45;
-  f.PAGER1 = 65;
+  f.current_age = 45;
+  f.retirement_age = 65;
   f.retirement_age_entered = 65;
   f.desired_income = 3000;
   f.social_security = 1000;
@@ -65,6 +65,16 @@ struct DeskcSession : ProgramSession<RunDeskc> {
     return f;
   }
 };
+
+// The worked example as module 6 holds it once loaded: its own file's
+// figures and those of the shared files.
+inline RetirementFigures WorkedExample() {
+  DeskcSession s;
+  s.PutWorkedExample();
+  RetirementState state;
+  LoadRetirement(s.store, state);
+  return state.fig;
+}
 
 inline Outcome ChainOf(const char* program) { return Outcome{Outcome::Kind::kChain, program, 0}; }
 
