@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/fields.h"
+#include "common/text.h"  // IsPrintableUtf8, for the readers of text fields
 
 namespace kovex {
 
@@ -67,9 +68,6 @@ void WriteField(const FieldDescription& f, const FieldContent& c, Record& rec);
 Record EncodeReals(const FileDescription& d, std::span<const float> values);
 // The reals of the record's first values.size() fields, in order.
 void DecodeReals(const FileDescription& d, const Record& rec, std::span<float> values);
-
-// True when the bytes are UTF-8 without control characters.
-bool IsPrintableUtf8(std::string_view s);
 
 // "0-9": the field's first and last byte.
 std::string ByteRange(const FieldDescription& f);

@@ -79,6 +79,10 @@ bool IsPrintable(std::string_view text) {
   return EachPrintable(text, true, [](std::string_view) { return true; });
 }
 
+bool IsPrintableUtf8(std::string_view text) {
+  return EachPrintable(text, false, [](std::string_view) { return true; });
+}
+
 std::string Printable(std::string_view text) {
   std::string out;
   out.reserve(text.size());

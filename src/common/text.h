@@ -21,6 +21,9 @@ std::string PrintableText(std::string_view text, size_t max_bytes);
 std::string Printable(std::string_view text);
 // True when Printable would change nothing.
 bool IsPrintable(std::string_view text);
+// The same for a text on one line: no line end either. What a stored text
+// field may hold.
+bool IsPrintableUtf8(std::string_view text);
 
 // The longest start of `text` of at most `width` bytes that does not end
 // inside a UTF-8 character.
