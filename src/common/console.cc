@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/answers.h"
 #include "common/format.h"
 #include "common/text.h"
 

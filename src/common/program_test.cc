@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/answers.h"
 #include "common/format.h"
 #include "deska/deska.h"
 #include "deskc/deskc_program.h"
