@@ -57,6 +57,11 @@ int NextModule(int module);
 // utility and the way out), and the planning programs.
 inline constexpr const char* kPrograms[] = {"KOVEX", "KOVEXM", "DESKA", "DESKB", "DESKC", "DESKD"};
 
+// The main program the user starts, and the program between it and the
+// planning programs, through which every way back to the main menu passes.
+inline constexpr const char* kMainProgram = "KOVEX";
+inline constexpr const char* kMenuProgram = "KOVEXM";
+
 // True for the six names above, and nothing else: only these are ever started.
 bool IsProgramName(const std::string& name);
 

@@ -35,7 +35,7 @@ ProgramProfile PlanningProgramProfile(std::string name) {
   p.choice_sets_run_mode = true;
   p.loading_message = "  ----  Loading Selected SUBJECT & DATA - Wait for MENU SCREEN  ----";
   p.delete_message = "  ----  Preparation to Delete Files - Wait for Instruction Screen  ----";
-  p.return_to = "KOVEXM";
+  p.return_to = kMenuProgram;
   p.option_prompt_for_menu = "Type OPTION# Desired or Just Return for SUBJECTS MENU (Saves New Data):... ";
   p.clears_after_option_answer = false;
   return p;

@@ -25,7 +25,7 @@ ProgramProfile DeskaProfile() {
   // Its module routing takes every number below module 5 and shows the
   // subjects menu for those that are none of its modules.
   p.own_numbers_below = 5;
-  p.return_to = "KOVEXM";
+  p.return_to = kMenuProgram;
   p.option_prompt_for_menu = "Type OPTION# Desired or Just Return for SUBJECTS MENU (Saves New Data):.... ";
   p.save_sequence = {{SaveStep::When::kModeFlagAboveZero, false,
                       "   ---- Saving Data to Data Files - Wait for Menu Screen  ----", SaveStep::Files::kModuleFiles}};

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "common/control_record.h"
+#include "common/module_registry.h"
 
 namespace kovex {
 
@@ -67,7 +68,7 @@ class MainMenu {
       ShowFileError(con_, *err);
       return [this] { return Menu(); };
     }
-    return Next::Chain("KOVEXM");
+    return Next::Chain(kMenuProgram);
   }
 
   Next Utilities() {

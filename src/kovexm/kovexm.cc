@@ -29,7 +29,7 @@ ProgramProfile KovexmProfile() {
   p.loading_message = "  ----  Loading Selected SUBJECT & DATA - Wait for MENU SCREEN  ----";
   // The delete utility, its own module, starts on the cleared screen.
   p.loading_message_before_own_modules = false;
-  p.return_to = "KOVEX";
+  p.return_to = kMainProgram;
   p.ends_way_back = true;
   return p;
 }
