@@ -105,11 +105,12 @@ ReadResult DataStore::ReadUpTo(std::string_view name, std::optional<size_t> want
 }
 
 std::optional<std::string> DataStore::SyncFolder() const {
-  int fd = disk_.Open(dir_.string(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+  const bool opened = folder_fd_ < 0;
+  int fd = opened ? disk_.Open(dir_.string(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0) : folder_fd_;
   if (fd < 0) return Reason(errno);
   int rc = disk_.Fsync(fd);
   int err = errno;
-  disk_.Close(fd);
+  if (opened) disk_.Close(fd);
   // Some file systems cannot sync a folder; the rename then stands as done.
   if (rc != 0 && err != EINVAL) return Reason(err);
   return std::nullopt;
@@ -183,7 +184,9 @@ std::optional<std::string> DataStore::Write(std::string_view name, const Record&
     return error(what, err);
   };
   if (replacing) {
-    if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) disk_.Fchown(fd, old.st_uid, old.st_gid);
+    static const uid_t euid = ::geteuid();
+    static const gid_t egid = ::getegid();
+    if (old.st_uid != euid || old.st_gid != egid) disk_.Fchown(fd, old.st_uid, old.st_gid);
     disk_.Fchmod(fd, old.st_mode & 0777);
   }
   size_t done = 0;

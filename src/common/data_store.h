@@ -74,6 +74,11 @@ class DataStore {
   // of a session, while its lock is held, so no save of it is under way.
   void RemoveLeftovers() const;
 
+  // An open descriptor of the data folder (the session lock's) that saves
+  // sync instead of opening the folder each time; -1 for none. It must stay
+  // open while the store is used.
+  void UseFolderDescriptor(int fd) { folder_fd_ = fd; }
+
   // Called with the error text of every file that failed to read, once per
   // file (the programs show it on the screen).
   void SetReadErrorHandler(std::function<void(const std::string&)> handler) { on_read_error_ = std::move(handler); }
@@ -97,6 +102,7 @@ class DataStore {
 
   std::filesystem::path dir_;
   Disk& disk_;
+  int folder_fd_ = -1;
   std::function<void(const std::string&)> on_read_error_;
   // Files that could not be read in this run, with the reason.
   mutable std::map<std::string, std::string, std::less<>> unreadable_;

@@ -74,6 +74,16 @@ TEST(DataStore, SaveWritesSyncsClosesRenamesThenSyncsTheFolder) {
                    }));
   EXPECT_EQ(disk.Bytes("A.DAT"), (Record{9, 8, 7}));
   EXPECT_EQ(disk.Names(), std::vector<std::string>{"A.DAT"});
+
+  // With the folder's descriptor given (the session lock's), that is synced
+  // and the folder is not opened again.
+  const int folder = disk.Open(disk.folder(), O_RDONLY | O_DIRECTORY, 0);
+  ASSERT_GE(folder, 0);
+  store.UseFolderDescriptor(folder);
+  disk.ClearCalls();
+  ASSERT_FALSE(store.Write("A.DAT", {1, 2, 3}));
+  EXPECT_EQ(disk.CallsOf("open").size(), 2u) << "the file to compare and the temporary file";
+  EXPECT_EQ(disk.CallsOf("fsync").back(), "fsync .");
 }
 
 TEST(DataStore, ASaveOfTheBytesTheFileHoldsWritesNothing) {

@@ -52,6 +52,8 @@ int ProgramMain(const char* self_name, const ProgramFlow& flow) {
   StdDevice device(PrinterPathFromEnvironment());
   Console console(device);
   DataStore store(".");
+  // Saves sync the folder through the lock's descriptor of it.
+  store.UseFolderDescriptor(lock.folder_descriptor());
   // A new session clears away what saves of a killed one left behind.
   if (lock.status() == SessionLock::Status::kTaken) store.RemoveLeftovers();
   store.SetReadErrorHandler([&console](const std::string& error) { ShowReadError(console, error); });

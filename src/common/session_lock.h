@@ -36,6 +36,8 @@ class SessionLock {
 
   Status status() const { return status_; }
   bool held() const { return status_ == Status::kTaken || status_ == Status::kInherited; }
+  // The open descriptor of the locked folder while the lock is held, else -1.
+  int folder_descriptor() const { return held() ? fd_ : -1; }
   const std::string& error() const { return error_; }
 
  private:
