@@ -83,7 +83,9 @@ TEST(DeskaRun, DemonstrationPrintGoesToThePrinterFileAndNoDataFileIsMade) {
   EXPECT_NE(printed.find("                    PERSONAL INCOME AND EXPENSE STATEMENT\n"), std::string::npos);
   EXPECT_NE(printed.find("                  Total Housing:......... $  26,560       23.5%\n"), std::string::npos);
   EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 66);
-  EXPECT_EQ(s.Files(), (std::vector<std::string>{"OPNS.CTR", "PRINTER.TXT"}));
+  // Beside the printer file, its index notes the page: 66 lines from byte 0.
+  EXPECT_EQ(s.Files(), (std::vector<std::string>{"OPNS.CTR", "PRINTER.TXT", "PRINTER.TXT.idx"}));
+  EXPECT_EQ(s.Text("PRINTER.TXT.idx"), "0 66\n");
   EXPECT_EQ(s.LastStart()->program, "KOVEXM");
 }
 

@@ -102,7 +102,8 @@ TEST(WholeWalk, TotalAnalysisInRegularModeThroughEveryProgram) {
   // module produced.
   EXPECT_EQ(s.Files(), (std::vector<std::string>{"GEN1.DAT", "GEN2.DAT", "GEN3.DAT", "KVX5.DAT", "KVX6.DAT",
                                                  "KVX7.DAT", "KVX8.DAT", "KVX9.DAT", "KVXA2.DAT", "KVXA3.DAT",
-                                                 "KVXB2.DAT", "KVXB3.DAT", "KVXC3.DAT", "OPNS.CTR", "PRINTER.TXT"}));
+                                                 "KVXB2.DAT", "KVXB3.DAT", "KVXC3.DAT", "OPNS.CTR", "PRINTER.TXT",
+                                                 "PRINTER.TXT.idx"}));
   const std::pair<const char*, size_t> lengths[] = {
       {"GEN1.DAT", 64},   {"GEN2.DAT", 112},  {"GEN3.DAT", 140}, {"KVX5.DAT", 258},  {"KVX6.DAT", 108},
       {"KVX7.DAT", 100},  {"KVX8.DAT", 70},   {"KVX9.DAT", 20},  {"KVXA2.DAT", 40},  {"KVXB2.DAT", 108},

@@ -5,6 +5,7 @@
 
 #include "cli/cli.h"
 #include "cli/projection_command.h"
+#include "cli/pdf_command.h"
 #include "cli/transfer_commands.h"
 
 namespace kovex::cli {
@@ -14,6 +15,7 @@ std::span<const CommandAdder> Commands() {
       AddProjectionCommand,
       AddExportCommand,
       AddImportCommand,
+      AddPdfCommand,
   };
   return commands;
 }

@@ -1,6 +1,8 @@
 // kovex export and kovex import.
 #include "cli/transfer_commands.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -47,16 +49,6 @@ int RunExport(Context& ctx, const ExportOptions& o) {
   return 0;
 }
 
-// The reason when the file cannot be read whole.
-std::optional<std::string> ReadWholeFile(const fs::path& path, std::string& text) {
-  if (std::error_code ec; fs::is_directory(path, ec)) return "it is a folder";
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::strerror(errno);
-  text.assign(std::istreambuf_iterator<char>(in), {});
-  if (in.bad()) return std::strerror(errno);
-  return std::nullopt;
-}
-
 int RunImport(Context& ctx, const std::string& file) {
   fs::path path = ctx.cwd / file;
   std::string text;
@@ -87,6 +79,20 @@ int RunImport(Context& ctx, const std::string& file) {
 }
 
 }  // namespace
+
+std::optional<std::string> ReadWholeFile(const fs::path& path, std::string& text, bool* missing) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) {
+    if (missing) *missing = errno == ENOENT;
+    return std::strerror(errno);
+  }
+  if (!S_ISREG(st.st_mode)) return S_ISDIR(st.st_mode) ? "it is a folder" : "it is not a regular file";
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::strerror(errno);
+  text.assign(std::istreambuf_iterator<char>(in), {});
+  if (in.bad()) return std::strerror(errno);
+  return std::nullopt;
+}
 
 void AddExportCommand(CLI::App& app, Context& ctx) {
   auto o = std::make_shared<ExportOptions>();

@@ -4,6 +4,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
+#include <optional>
+#include <string>
+
 #include "cli/cli.h"
 
 namespace kovex::cli {
@@ -12,6 +16,12 @@ namespace kovex::cli {
 inline constexpr int kExitDataError = 65;  // import: the document has problems; nothing written
 inline constexpr int kExitNoInput = 66;    // the input file cannot be read
 inline constexpr int kExitIoError = 74;    // a data file cannot be read or written
+
+// Reads a file the user names (a regular file only, so that a FIFO never
+// hangs the command). Returns the reason it cannot be read, or nullopt;
+// `missing`, when given, says whether it is simply not there.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::string& text,
+                                         bool* missing = nullptr);
 
 void AddExportCommand(CLI::App& app, Context& ctx);
 void AddImportCommand(CLI::App& app, Context& ctx);

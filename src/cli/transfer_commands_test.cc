@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 
 #include "testing/fake_env.h"
@@ -23,7 +24,9 @@ namespace fs = std::filesystem;
 struct Command {
   TempDir t;
   std::ostringstream out, err;
-  Context ctx{FakeEnv({{"HOME", (t.path() / "home").string()}}), out, err, t.path() / "cwd", t.path() / "bin"};
+  std::map<std::string, std::string> env{{"HOME", (t.path() / "home").string()}};
+  Context ctx{[this](std::string_view name) { return FakeEnv(env)(name); }, out, err, t.path() / "cwd",
+              t.path() / "bin"};
 
   Command() {
     fs::create_directories(t.path() / "cwd");
@@ -105,6 +108,37 @@ TEST(TransferCommands, ImportWritesTheDocumentOrNothing) {
   EXPECT_EQ(run({"import", "missing.json"}), kExitNoInput);
   EXPECT_NE(run.err.str().find("kovex import: cannot read "), std::string::npos);
   EXPECT_EQ(run({"import"}), kExitUsage);
+}
+
+TEST(TransferCommands, PdfFindsThePrinterFileAndWritesBesideIt) {
+  Command run;
+  std::string page = "  PAGE ONE\n\n  $    1,234\n";
+  run.t.Put("data/PRINTER.TXT", Record(page.begin(), page.end()));
+  ASSERT_EQ(run({"pdf"}), 0) << run.err.str();
+  EXPECT_EQ(run.out.str(), (run.t.path() / "data/PRINTER.pdf").string() + ": 1 page\n");
+  EXPECT_EQ(run.t.Text("data/PRINTER.pdf").rfind("%PDF-", 0), 0u);
+
+  // KOVEX_PRINTER names it, from the data folder as the programs take it;
+  // a named file is taken from where the command stands.
+  run.t.Put("data/lp.txt", Record(page.begin(), page.end()));
+  run.env["KOVEX_PRINTER"] = "lp.txt";
+  std::filesystem::remove(run.t.path() / "data/PRINTER.TXT");
+  ASSERT_EQ(run({"pdf", "--output", "mine.pdf"}), 0) << run.err.str();
+  EXPECT_TRUE(run.t.Exists("cwd/mine.pdf"));
+  run.t.Put("cwd/other.txt", Record(page.begin(), page.end()));
+  ASSERT_EQ(run({"pdf", "other.txt"}), 0) << run.err.str();
+  EXPECT_TRUE(run.t.Exists("cwd/PRINTER.pdf"));
+
+  // An index that is no index is said so, and the pages of 66 lines stand.
+  run.t.Put("cwd/other.txt.idx", {'x', '\n'});
+  ASSERT_EQ(run({"pdf", "other.txt"}), 0);
+  EXPECT_NE(run.err.str().find("other.txt.idx is not a printer index; pages of 66 lines are taken"),
+            std::string::npos)
+      << run.err.str();
+
+  EXPECT_EQ(run({"pdf", "missing.txt"}), kExitNoInput);
+  EXPECT_NE(run.err.str().find("kovex pdf: cannot read "), std::string::npos) << run.err.str();
+  EXPECT_EQ(run({"pdf", "other.txt", "--output", "no/such/folder/x.pdf"}), kExitCannotCreate);
 }
 
 }  // namespace

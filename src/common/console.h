@@ -25,6 +25,10 @@ class Device {
   // PRINTER.TXT: reason"), or nullopt. Lines after a failure are not printed
   // until it has been taken.
   virtual std::optional<std::string> TakePrinterError() { return std::nullopt; }
+  // Around the lines of one printout (a printed illustration), so that the
+  // device can note where each one starts.
+  virtual void PrintoutStart() {}
+  virtual void PrintoutEnd() {}
 };
 
 // Thrown when the keyboard has nothing more to give; the program ends at once
@@ -67,6 +71,10 @@ class Console;
 class Printer : public LineWriter {
  public:
   explicit Printer(Device& d) : device_(d) {}
+
+  // The lines printed between the two make one printout.
+  void StartPrintout() { device_.PrintoutStart(); }
+  void EndPrintout() { device_.PrintoutEnd(); }
 
  protected:
   void Emit(std::string_view text) override { pending_ += text; }

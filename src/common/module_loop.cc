@@ -117,7 +117,9 @@ Next ModuleLoop::PrintDialog(PlanningModule& module) {
   if (Is(ready, 1)) return [m] { return m->AfterPrintCancelled(); };
   con.EmptyLines(3);
   con.PrintLine(kPrintingMessage);
+  con.printer().StartPrintout();
   module.PrintPage(con.printer());
+  con.printer().EndPrintout();
   // A printout that failed (a full disk, a printer that is not there) says so
   // and waits, as a failed save does, instead of passing for printed.
   if (std::optional<std::string> err = con.device().TakePrinterError())

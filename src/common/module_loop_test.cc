@@ -325,6 +325,7 @@ TEST(ModuleLoop, PrintDialogTextsByProgramAndPrinterType) {
     want += "1\n\f";
     EXPECT_EQ(f.dev.screen(), want);
     EXPECT_TRUE(f.dev.printed().empty());
+    EXPECT_TRUE(f.dev.printouts().empty());
   }
 }
 
@@ -335,6 +336,8 @@ TEST(ModuleLoop, PrintingShowsTheMessageThenPrintsThePage) {
     EXPECT_EQ(RunFlow(f.loop.PrintDialog(pages)).exit_status, kSummaryStart);
     EXPECT_EQ(f.dev.LastScreen(), "\n\n\n--------- PRINTING IN PROCESS, WAIT FOR NEW SCREEN ---------\n");
     EXPECT_EQ(f.dev.printed(), std::vector<std::string>{"THE PAGE"});
+    // The page is one printout, noted as such for the printer index.
+    EXPECT_EQ(f.dev.printouts(), (std::vector<std::pair<size_t, size_t>>{{0, 1}}));
   }
 }
 

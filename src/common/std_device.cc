@@ -184,6 +184,40 @@ std::optional<std::string> StdDevice::ReadLine() {
 void StdDevice::PrinterLine(std::string_view line) {
   printer_ += line;
   printer_ += '\n';
+  if (printout_) ++printout_->lines;
+}
+
+void StdDevice::PrintoutStart() {
+  printout_.reset();
+  FlushPrinter();
+  if (printer_error_) return;  // its lines will not be printed
+  struct stat st;
+  int rc = printer_follows_links_ ? ::stat(printer_path_.c_str(), &st) : ::lstat(printer_path_.c_str(), &st);
+  if (rc == 0) {
+    if (S_ISREG(st.st_mode)) printout_ = Printout{static_cast<uint64_t>(st.st_size), 0};
+  } else if (errno == ENOENT) {
+    printout_ = Printout{0, 0};
+  }
+}
+
+void StdDevice::PrintoutEnd() {
+  std::optional<Printout> done = std::exchange(printout_, std::nullopt);
+  FlushPrinter();
+  if (printer_error_ || !done || done->lines == 0) return;
+  // Opened as the printer file is: never through a planted link, never
+  // hanging on a FIFO.
+  const std::string index = PrinterIndexPath(printer_path_);
+  int flags = O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+  if (!printer_follows_links_) flags |= O_NOFOLLOW;
+  int fd = ::open(index.c_str(), flags, 0600);
+  if (fd >= 0) {
+    WriteAll(fd, PrinterIndexLine(*done));
+    if (::close(fd) == 0) return;
+  }
+  if (!index_warned_) {
+    index_warned_ = true;
+    WriteAll(STDERR_FILENO, "printer: cannot write " + index + ": " + std::strerror(errno) + "\n");
+  }
 }
 
 }  // namespace kovex

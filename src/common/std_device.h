@@ -11,10 +11,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/console.h"
 #include "common/line_editor.h"
+#include "common/printer_index.h"
 
 namespace kovex {
 
@@ -38,6 +40,12 @@ class StdDevice : public Device {
   void PrinterLine(std::string_view line) override;
   // Sends the printer lines kept so far, then gives the first failure.
   std::optional<std::string> TakePrinterError() override;
+  // When the printer file is a regular file (or not there yet), each
+  // printout that reaches it whole is noted in its index
+  // (common/printer_index.h): the printer file's length at the start and
+  // the lines printed. Its lines go to the printer file at its end.
+  void PrintoutStart() override;
+  void PrintoutEnd() override;
 
   // Sends the screen output kept so far to standard output and the printer
   // lines to the printer file.
@@ -62,6 +70,9 @@ class StdDevice : public Device {
   // be planted in the data folder); a printer the user named is followed.
   bool printer_follows_links_;
   std::optional<std::string> printer_error_;
+  bool index_warned_ = false;
+  // The printout under way: where it started, and its lines so far.
+  std::optional<Printout> printout_;
   std::string out_;      // screen output not yet written
   std::string printer_;  // printer lines not yet written, each with its line end
   std::string in_;       // input read and not yet taken, from in_at_ on

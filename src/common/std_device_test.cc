@@ -24,6 +24,42 @@ TEST(StdDevice, PrinterLinesAreAppendedEachWithItsLineEnd) {
   EXPECT_EQ(dir.Text("PRINTER.TXT"), "old\nLabel:   x\n\n");
 }
 
+TEST(StdDevice, EachPrintoutIsNotedInTheIndexBesideThePrinterFile) {
+  TempDir dir;
+  dir.Put("PRINTER.TXT", {'o', 'l', 'd', '\n'});
+  StdDevice dev((dir / "PRINTER.TXT").string());
+  Console con(dev);
+  con.printer().StartPrintout();
+  con.printer().PrintLine("page one");
+  con.printer().PrintLine();
+  con.printer().EndPrintout();
+  con.printer().StartPrintout();
+  con.printer().EndPrintout();  // nothing printed: nothing noted
+  con.printer().PrintLine("outside any printout");
+  con.printer().StartPrintout();
+  con.printer().PrintLine("page two");
+  con.printer().EndPrintout();
+  EXPECT_EQ(dir.Text("PRINTER.TXT"), "old\npage one\n\noutside any printout\npage two\n");
+  EXPECT_EQ(dir.Text("PRINTER.TXT.idx"), "4 2\n35 1\n");
+
+  // A printer file that is not there yet starts at 0.
+  StdDevice fresh((dir / "NEW.TXT").string());
+  Console con2(fresh);
+  con2.printer().StartPrintout();
+  con2.printer().PrintLine("x");
+  con2.printer().EndPrintout();
+  EXPECT_EQ(dir.Text("NEW.TXT.idx"), "0 1\n");
+}
+
+TEST(StdDevice, APrinterThatIsNoRegularFileHasNoIndex) {
+  StdDevice dev("/dev/null");
+  Console con(dev);
+  con.printer().StartPrintout();
+  con.printer().PrintLine("gone");
+  con.printer().EndPrintout();
+  EXPECT_FALSE(std::filesystem::exists("/dev/null.idx"));
+}
+
 TEST(StdDevice, PrinterFileFromTheEnvironment) {
   ::setenv("KOVEX_PRINTER", "/tmp/somewhere/lp.txt", 1);
   EXPECT_EQ(PrinterPathFromEnvironment(), "/tmp/somewhere/lp.txt");

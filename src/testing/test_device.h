@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/console.h"
@@ -27,6 +28,8 @@ class TestDevice : public Device {
   void Clear() override { screen_ += '\f'; }
   std::optional<std::string> ReadLine() override;
   void PrinterLine(std::string_view line) override { printed_.emplace_back(line); }
+  void PrintoutStart() override { printout_start_ = printed_.size(); }
+  void PrintoutEnd() override { printouts_.emplace_back(printout_start_, printed_.size() - printout_start_); }
 
   const std::string& screen() const { return screen_; }
   // The screens of the transcript, split at each clear (empty ones dropped).
@@ -34,12 +37,16 @@ class TestDevice : public Device {
   // The text after the last clear.
   std::string LastScreen() const;
   const std::vector<std::string>& printed() const { return printed_; }
+  // Each printout: the index of its first line in printed(), and its lines.
+  const std::vector<std::pair<size_t, size_t>>& printouts() const { return printouts_; }
   size_t answers_left() const { return answers_.size(); }
 
  private:
   std::deque<std::string> answers_;
   std::string screen_;
   std::vector<std::string> printed_;
+  size_t printout_start_ = 0;
+  std::vector<std::pair<size_t, size_t>> printouts_;
 };
 
 }  // namespace kovex::testing

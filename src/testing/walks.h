@@ -17,4 +17,9 @@ void Returns(std::vector<std::string>& to, int n);
 // printed), the recap, back at KOVEX's menu and out (status 0).
 std::vector<std::string> RegularWalk();
 
+// The same total analysis on a laser printer (set at KOVEX's utilities menu
+// first), printing the four illustrations of modules 2, 3, 4 and 6 (66, 66,
+// 66 and 63 lines) and no other page.
+std::vector<std::string> PrintingWalk();
+
 }  // namespace kovex::testing::e2e

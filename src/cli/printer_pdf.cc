@@ -1,0 +1,236 @@
+// Cutting a printer file into pages and drawing them with libharu.
+#include "cli/printer_pdf.h"
+
+#include <hpdf.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+namespace kovex {
+
+namespace {
+
+struct Line {
+  size_t start;  // byte offset in the printer file
+  std::string_view text;
+};
+
+std::vector<Line> LinesOf(std::string_view contents) {
+  std::vector<Line> lines;
+  size_t at = 0;
+  while (at < contents.size()) {
+    size_t end = contents.find('\n', at);
+    if (end == std::string_view::npos) end = contents.size();
+    lines.push_back({at, contents.substr(at, end - at)});
+    at = end + 1;
+  }
+  return lines;
+}
+
+bool IsBlank(std::string_view s) { return s.find_first_not_of(" \t\r\f") == std::string_view::npos; }
+
+// Pages of 66 lines from lines [from, to), wholly blank ones left out.
+void PlainPages(const std::vector<Line>& lines, size_t from, size_t to, std::vector<Page>& pages) {
+  for (size_t first = from; first < to; first += kPlainPageLines) {
+    size_t last = std::min(to, first + kPlainPageLines);
+    bool blank = true;
+    Page page;
+    for (size_t i = first; i < last; ++i) {
+      blank = blank && IsBlank(lines[i].text);
+      page.push_back(PrintableLine(lines[i].text));
+    }
+    if (!blank) pages.push_back(std::move(page));
+  }
+}
+
+// The line numbers [first, first + lines) of each printout, or nullopt when
+// an entry does not start at a line, runs past the file's end or overlaps
+// the one before.
+std::optional<std::vector<std::pair<size_t, size_t>>> Spans(const std::vector<Line>& lines,
+                                                            const std::vector<Printout>& index) {
+  std::vector<std::pair<size_t, size_t>> spans;
+  size_t next = 0;  // the first line the next printout may start at
+  for (const Printout& p : index) {
+    auto at = std::lower_bound(lines.begin() + static_cast<std::ptrdiff_t>(next), lines.end(), p.start,
+                               [](const Line& l, uint64_t start) { return l.start < start; });
+    if (at == lines.end() || at->start != p.start) return std::nullopt;
+    size_t first = static_cast<size_t>(at - lines.begin());
+    if (p.lines == 0 || p.lines > lines.size() - first) return std::nullopt;
+    spans.emplace_back(first, first + static_cast<size_t>(p.lines));
+    next = first + static_cast<size_t>(p.lines);
+  }
+  return spans;
+}
+
+}  // namespace
+
+std::string PrintableLine(std::string_view line) {
+  std::string out;
+  size_t column = 0;
+  size_t i = 0;
+  auto put = [&](std::string_view glyph) {
+    out += glyph;
+    ++column;
+  };
+  while (i < line.size()) {
+    unsigned char c = static_cast<unsigned char>(line[i]);
+    if (c == '\t') {
+      do put(" ");
+      while (column % 8 != 0);
+      ++i;
+      continue;
+    }
+    if (c < 0x20 || c == 0x7F) {
+      put(" ");
+      ++i;
+      continue;
+    }
+    if (c < 0x80) {
+      put(line.substr(i, 1));
+      ++i;
+      continue;
+    }
+    size_t len = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
+    uint32_t cp = len == 2 ? c & 0x1F : len == 3 ? c & 0x0F : c & 0x07;
+    bool ok = len != 0 && i + len <= line.size();
+    for (size_t k = 1; ok && k < len; ++k) {
+      unsigned char cc = static_cast<unsigned char>(line[i + k]);
+      ok = (cc & 0xC0) == 0x80;
+      cp = (cp << 6) | (cc & 0x3F);
+    }
+    static constexpr uint32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    ok = ok && cp >= kLeast[len] && !(cp >= 0xD800 && cp <= 0xDFFF) && cp <= 0x10FFFF;
+    if (!ok) {
+      put("\xEF\xBF\xBD");
+      ++i;
+      continue;
+    }
+    if (cp < 0xA0) {
+      put(" ");  // a C1 control character
+    } else {
+      put(line.substr(i, len));
+    }
+    i += len;
+  }
+  out.erase(out.find_last_not_of(' ') + 1);
+  return out;
+}
+
+Pagination PrinterPages(std::string_view contents, const std::optional<std::vector<Printout>>& index) {
+  Pagination result;
+  std::vector<Line> lines = LinesOf(contents);
+  std::optional<std::vector<std::pair<size_t, size_t>>> spans;
+  if (index) {
+    spans = Spans(lines, *index);
+    if (!spans) result.warning = "the printer index does not fit the printer file; pages of 66 lines are taken";
+  }
+  size_t done = 0;
+  if (spans) {
+    for (auto [first, last] : *spans) {
+      PlainPages(lines, done, first, result.pages);
+      Page page;
+      for (size_t i = first; i < last; ++i) page.push_back(PrintableLine(lines[i].text));
+      result.pages.push_back(std::move(page));
+      done = last;
+    }
+  }
+  PlainPages(lines, done, lines.size(), result.pages);
+  return result;
+}
+
+namespace {
+
+// Each character of DejaVu Sans Mono is 1233/2048 of the font size wide.
+constexpr double kAdvance = 1233.0 / 2048.0;
+constexpr double kSheetWidth = 612, kSheetHeight = 792;
+
+size_t Columns(const std::string& line) {
+  size_t n = 0;
+  for (unsigned char c : line) n += (c & 0xC0) != 0x80;
+  return n;
+}
+
+}  // namespace
+
+PdfLayout LayoutOf(const Page& page) {
+  size_t columns = 80;
+  for (const std::string& l : page) columns = std::max(columns, Columns(l));
+  size_t rows = std::max(kPlainPageLines, page.size());
+  double leading = (kSheetHeight - 2 * kPdfMargin) / static_cast<double>(rows);
+  double font_size = std::min(leading * 0.9, (kSheetWidth - 2 * kPdfMargin) / (static_cast<double>(columns) * kAdvance));
+  return {font_size, leading, font_size * kAdvance};
+}
+
+namespace {
+
+// The first error libharu reports.
+struct HaruError {
+  HPDF_STATUS code = HPDF_OK;
+  HPDF_STATUS detail = 0;
+};
+
+void OnHaruError(HPDF_STATUS code, HPDF_STATUS detail, void* data) {
+  HaruError* e = static_cast<HaruError*>(data);
+  if (e->code == HPDF_OK) *e = {code, detail};
+}
+
+std::string Describe(const HaruError& e) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "the PDF library failed (error 0x%04X, detail %u)", static_cast<unsigned>(e.code),
+                static_cast<unsigned>(e.detail));
+  return buf;
+}
+
+}  // namespace
+
+std::optional<std::string> MakePdf(const std::vector<Page>& pages, const std::string& font_file, std::string& error) {
+  if (std::FILE* f = std::fopen(font_file.c_str(), "rb")) {
+    std::fclose(f);
+  } else {
+    error = "cannot read the font " + font_file;
+    return std::nullopt;
+  }
+  HaruError failure;
+  std::unique_ptr<std::remove_pointer_t<HPDF_Doc>, void (*)(HPDF_Doc)> pdf(HPDF_New(OnHaruError, &failure), HPDF_Free);
+  if (!pdf) {
+    error = "the PDF library could not start";
+    return std::nullopt;
+  }
+  HPDF_Doc doc = pdf.get();
+  HPDF_SetCompressionMode(doc, HPDF_COMP_ALL);
+  HPDF_UseUTFEncodings(doc);
+  HPDF_SetCurrentEncoder(doc, "UTF-8");
+  const char* name = HPDF_LoadTTFontFromFile(doc, font_file.c_str(), HPDF_TRUE);
+  HPDF_Font font = name ? HPDF_GetFont(doc, name, "UTF-8") : nullptr;
+  if (!font || failure.code != HPDF_OK) {
+    error = "cannot load the font " + font_file + ": " + Describe(failure);
+    return std::nullopt;
+  }
+  for (const Page& lines : pages) {
+    PdfLayout layout = LayoutOf(lines);
+    HPDF_Page page = HPDF_AddPage(doc);
+    HPDF_Page_SetWidth(page, static_cast<HPDF_REAL>(kSheetWidth));
+    HPDF_Page_SetHeight(page, static_cast<HPDF_REAL>(kSheetHeight));
+    HPDF_Page_BeginText(page);
+    HPDF_Page_SetFontAndSize(page, font, static_cast<HPDF_REAL>(layout.font_size));
+    for (size_t i = 0; i < lines.size(); ++i) {
+      if (lines[i].empty()) continue;
+      double baseline = kSheetHeight - kPdfMargin - layout.leading * static_cast<double>(i + 1);
+      HPDF_Page_TextOut(page, static_cast<HPDF_REAL>(kPdfMargin), static_cast<HPDF_REAL>(baseline), lines[i].c_str());
+    }
+    HPDF_Page_EndText(page);
+  }
+  HPDF_SaveToStream(doc);
+  HPDF_UINT32 size = HPDF_GetStreamSize(doc);
+  std::string bytes(size, '\0');
+  HPDF_UINT32 got = size;
+  HPDF_ReadFromStream(doc, reinterpret_cast<HPDF_BYTE*>(bytes.data()), &got);
+  if (failure.code != HPDF_OK || got != size) {
+    error = Describe(failure);
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+}  // namespace kovex

@@ -1,0 +1,53 @@
+// `kovex pdf`: the printouts of a printer file as the pages of a PDF, in a
+// monospace font that keeps every column.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/printer_index.h"
+
+namespace kovex {
+
+// The lines of one page, each as printable UTF-8 (see PrintableLine).
+using Page = std::vector<std::string>;
+
+// A page without an index: the length of a printed illustration on a
+// regular printer.
+inline constexpr size_t kPlainPageLines = 66;
+
+struct Pagination {
+  std::vector<Page> pages;
+  std::string warning;  // set when the index was given but did not fit the file
+};
+
+// The printer file cut into pages: each printout of the index one page, and
+// the lines no printout covers (or all of them, without an index or when the
+// index does not fit the file) in pages of 66 lines, pages of nothing but
+// blank lines left out.
+Pagination PrinterPages(std::string_view contents, const std::optional<std::vector<Printout>>& index);
+
+// One printer line as it is drawn: invalid UTF-8 as U+FFFD, tabs to the
+// next multiple of eight columns, other control characters as blanks, and
+// trailing blanks dropped.
+std::string PrintableLine(std::string_view line);
+
+// Where the text of a page stands on a US letter sheet: the font size, the
+// distance from one line to the next, and the width of one character (all
+// in points); the margin is half an inch. The text is as large as fits 66
+// lines of 80 columns, and smaller for a page that has more of either.
+struct PdfLayout {
+  double font_size;
+  double leading;
+  double char_width;
+};
+PdfLayout LayoutOf(const Page& page);
+inline constexpr double kPdfMargin = 36;
+
+// The PDF of the pages, one sheet each, with `font_file` (a TrueType font)
+// embedded. Returns the bytes, or nullopt with the reason in `error`.
+std::optional<std::string> MakePdf(const std::vector<Page>& pages, const std::string& font_file, std::string& error);
+
+}  // namespace kovex
