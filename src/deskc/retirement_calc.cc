@@ -23,8 +23,8 @@ float YearStep(float balance, float factor, float a) { return StoreReal(D(balanc
 // the smallest normal float) are the whole multiples of 2^exponent.
 int SpacingExponent(float magnitude) { return std::max(std::ilogb(magnitude) - 23, -149); }
 
-// How many years from `balance` on add exactly what the year from `balance`
-// to `next` added (at least 1, at most `most`). A factor near 1 makes an
+// How many years from `balance` on can be taken together (at least 1, at
+// most `most`); *after is the balance after them. A factor near 1 makes an
 // accumulation take millions of yearly passes that each add the same amount
 // to the balance: for those years the exact sum balance x factor + a, in
 // units of the float spacing u of the balance, is m + m(factor - 1) + a/u
@@ -32,14 +32,18 @@ int SpacingExponent(float magnitude) { return std::max(std::ilogb(magnitude) - 2
 // in units) while m(factor - 1) + a/u lies within d - 1/2 and d + 1/2 with
 // a margin wider than the double rounding of the sum, and m + d stays below
 // the next power of two. That part grows by the same amount each year, so
-// the years it stays within those bounds are counted in one division. Every
-// other case (a factor far from 1, a balance changing its exponent, a sum
-// too near a half step) counts one year, which the caller takes one by one.
-uint64_t SameStepYears(float balance, float next, float factor, float a, uint64_t most) {
+// the years it stays within those bounds are counted in one division, and
+// so on for each next step while the part stays clear of the half steps.
+// Every other case (a factor far from 1, a balance changing its exponent, a
+// sum too near a half step) counts one year, which the caller takes as the
+// yearly loop does.
+uint64_t SameStepYears(float balance, float next, float factor, float a, uint64_t most, float* after) {
+  *after = next;
   if (most < 2 || !std::isfinite(a) || !std::isfinite(balance) || !std::isfinite(next)) return 1;
   if (!(factor >= 0.5f && factor < 2)) return 1;
   // The sequence from a is monotone away from 0 and its sign is a's: the
   // same years for -a give the negated balances, so magnitudes are used.
+  const float sign = a < 0 ? -1.0f : 1.0f;
   if (a < 0) {
     a = -a;
     balance = -balance;
@@ -51,7 +55,7 @@ uint64_t SameStepYears(float balance, float next, float factor, float a, uint64_
   const int64_t m = static_cast<int64_t>(std::ldexp(D(balance), -ue));
   const double d_units = std::ldexp(D(next), -ue);
   if (d_units >= static_cast<double>(top)) return 1;
-  const int64_t d = static_cast<int64_t>(d_units) - m;
+  int64_t d = static_cast<int64_t>(d_units) - m;
   if (static_cast<double>(m + d) != d_units) return 1;  // next is not on the balance's spacing
   // Exact integers at a scale of 2^32 per unit: factor - 1 is a whole
   // number of 2^-24 (factor within 1/2 and 2); a/u is bounded below and
@@ -70,7 +74,7 @@ uint64_t SameStepYears(float balance, float next, float factor, float a, uint64_
   const int64_t high_bound = (d << kScale) + half - kMargin;
   const int64_t y_low = m * e * 256 + a_low;  // m(factor - 1) + a/u, scaled
   const int64_t y_high = m * e * 256 + a_high;
-  int64_t more = (top - 1 - m) / d - 1;  // later years whose m + d stays below top
+  const int64_t more = (top - 1 - m) / d - 1;  // later years whose m + d stays below top
   if (y_low < low_bound || y_high > high_bound) {
     // With a factor of exactly 1, a/u near a half step is exactly on it (a
     // has too few bits to come nearer), and the sum, exact in double, is
@@ -78,20 +82,37 @@ uint64_t SameStepYears(float balance, float next, float factor, float a, uint64_
     // step is the same every year.
     const bool on_half_step = e == 0 && a_low == a_high && (y_low == (d << kScale) - half || y_low == (d << kScale) + half);
     if (!on_half_step || m % 2 != 0 || more <= 0) return 1;
-    return std::min(static_cast<uint64_t>(more) + 1, most);
+    const uint64_t years = std::min(static_cast<uint64_t>(more) + 1, most);
+    *after = sign * static_cast<float>(std::ldexp(static_cast<double>(m + static_cast<int64_t>(years) * d), ue));
+    return years;
   }
   // Year j (from 0) starts at m + j d; its part changes by d e 256 a year.
-  const int64_t slope = d * e * 256;
-  if (slope > 0) more = std::min(more, (high_bound - y_high) / slope);
-  if (slope < 0) more = std::min(more, (y_low - low_bound) / -slope);
-  if (more <= 0) return 1;
-  return std::min(static_cast<uint64_t>(more) + 1, most);
-}
-
-// The balance after `years` years that each add next - balance.
-float AfterSameSteps(float balance, float next, uint64_t years) {
-  const double step = D(next) - D(balance);
-  return static_cast<float>(D(balance) + step * static_cast<double>(years));
+  // When it has left d's bounds, the years from there on add the whole
+  // number nearest to it, if it lies clear of the half steps: those are
+  // counted in the same way, until the part comes too near a half step, the
+  // balance would change its exponent, or the years run out.
+  uint64_t years = 0;
+  int64_t at = m, low = y_low, high = y_high;
+  for (;;) {
+    const int64_t slope = d * e * 256;
+    const int64_t low_bound = (d << kScale) - half + kMargin;
+    const int64_t high_bound = (d << kScale) + half - kMargin;
+    int64_t later = (top - 1 - at) / d - 1;  // later years whose at + d stays below top
+    if (slope > 0) later = std::min(later, (high_bound - high) / slope);
+    if (slope < 0) later = std::min(later, (low - low_bound) / -slope);
+    const uint64_t run = std::min(static_cast<uint64_t>(later) + 1, most - years);
+    years += run;
+    at += static_cast<int64_t>(run) * d;
+    low += static_cast<int64_t>(run) * slope;
+    high += static_cast<int64_t>(run) * slope;
+    if (years == most || slope == 0) break;
+    const int64_t next_d = (low + half) >> kScale;  // the nearest whole number
+    if (next_d < 1 || at + next_d > top - 1) break;
+    if (low < (next_d << kScale) - half + kMargin || high > (next_d << kScale) + half - kMargin) break;
+    d = next_d;
+  }
+  *after = sign * static_cast<float>(std::ldexp(static_cast<double>(at), ue));
+  return years;
 }
 
 void TakeSharedBalances(RetirementFigures& f) {
@@ -127,8 +148,9 @@ float Accumulate(float a, float q, float t) {
     float next = YearStep(balance, factor, a);
     if (next == balance) break;
     // Years that add the same amount are taken together.
-    const uint64_t run = SameStepYears(balance, next, factor, a, passes);
-    balance = run == 1 ? next : AfterSameSteps(balance, next, run);
+    float after;
+    const uint64_t run = SameStepYears(balance, next, factor, a, passes, &after);
+    balance = after;
     passes -= run;
   }
   return balance;
