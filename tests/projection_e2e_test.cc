@@ -3,8 +3,6 @@
 // chart read back as a user (or a spreadsheet, or a browser) would.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -14,55 +12,32 @@
 
 #include "testing/deskc_fixture.h"
 #include "testing/e2e.h"
+#include "testing/shell.h"
 
 namespace kovex {
 namespace {
 
 using namespace ::kovex::testing;
 
-
-struct Output {
-  int status = -1;
-  std::string out, err;
-};
-
-std::string Quoted(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-// Output of a shell command, and its exit status.
-Output Shell(const std::string& cmd, const TempDir& dir) {
-  std::string full = cmd + " > " + Quoted((dir / "out.txt").string()) + " 2> " + Quoted((dir / "err.txt").string()) +
-                     " < /dev/null";
-  int status = std::system(full.c_str());
-  Output r;
-  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  r.out = dir.Text("out.txt");
-  r.err = dir.Text("err.txt");
-  return r;
-}
-
 class ProjectionCommand : public ::testing::Test {
  protected:
   // The command with its arguments, run from a folder of its own (so that a
   // relative chart path lands there) on the session's data folder.
-  Output Kovex(const std::string& args) {
+  ShellOutput Kovex(const std::string& args) {
     const std::string kovex = (e2e::BinDir() / "kovex").string();
-    return Shell("cd " + Quoted(work.path().string()) + " && " + Quoted(kovex) + " --data " +
-                     Quoted(s.dir.path().string()) + " " + args,
-                 io);
+    return ShellWithErrors("cd " + ShellQuote(work.path().string()) + " && " + ShellQuote(kovex) + " --data " +
+                           ShellQuote(s.dir.path().string()) + " " + args);
   }
   // An XPath value of the chart, through xmllint (without its line end).
   std::string XPath(const std::string& file, const std::string& expr) {
-    std::string value = Shell("xmllint --xpath " + Quoted(expr) + " " + Quoted((work / file).string()), io).out;
+    std::string value =
+        ShellWithErrors("xmllint --xpath " + ShellQuote(expr) + " " + ShellQuote((work / file).string())).out;
     while (!value.empty() && value.back() == '\n') value.pop_back();
     return value;
   }
 
   DeskcSession s;
-  TempDir work, io;
+  TempDir work;
 };
 
 // The CSV records, as RFC 4180 reads them (no field of this file is quoted,
@@ -85,7 +60,7 @@ std::vector<std::vector<std::string>> CsvRecords(const std::string& text) {
 
 TEST_F(ProjectionCommand, WorkedExampleTable) {
   s.PutWorkedExample();
-  Output r = Kovex("projection");
+  ShellOutput r = Kovex("projection");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(HasLine(r.out, "   65       $307,498       $194,065       $116,091       $617,653"));
   EXPECT_TRUE(HasLine(r.out, "   65        $95,519        $27,673        $67,845       $591,043"));
@@ -99,7 +74,7 @@ TEST_F(ProjectionCommand, WorkedExampleTable) {
 
 TEST_F(ProjectionCommand, CsvHasARowPerYearAndScenario) {
   s.PutWorkedExample();
-  Output r = Kovex("projection --csv");
+  ShellOutput r = Kovex("projection --csv");
   ASSERT_EQ(r.status, 0) << r.err;
   auto rows = CsvRecords(r.out);
   ASSERT_FALSE(rows.empty());
@@ -118,11 +93,11 @@ TEST_F(ProjectionCommand, CsvHasARowPerYearAndScenario) {
 
 TEST_F(ProjectionCommand, ChartIsXmlWithAPointPerRow) {
   s.PutWorkedExample();
-  Output r = Kovex("projection --svg chart.svg");
+  ShellOutput r = Kovex("projection --svg chart.svg");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(Contains(r.out, "Savings run out at age 74"));  // the table still shows
   ASSERT_TRUE(work.Exists("chart.svg"));
-  Output lint = Shell("xmllint --noout " + Quoted((work / "chart.svg").string()), io);
+  ShellOutput lint = ShellWithErrors("xmllint --noout " + ShellQuote((work / "chart.svg").string()));
   ASSERT_EQ(lint.status, 0) << "xmllint: " << lint.err;
   const std::pair<const char*, int> kRows[] = {
       {"as-planned", 21 + 10}, {"with-yearly-additions", 21 + 17}, {"with-lump-sum-now", 21 + 17}};
@@ -140,7 +115,7 @@ TEST_F(ProjectionCommand, ChartIsXmlWithAPointPerRow) {
 }
 
 TEST_F(ProjectionCommand, SampleCaseNeedsNoFiles) {
-  Output r = Kovex("projection --demo --csv");
+  ShellOutput r = Kovex("projection --demo --csv");
   ASSERT_EQ(r.status, 0) << r.err;
   auto rows = CsvRecords(r.out);
   ASSERT_GT(rows.size(), 1u);
@@ -149,32 +124,32 @@ TEST_F(ProjectionCommand, SampleCaseNeedsNoFiles) {
 }
 
 TEST_F(ProjectionCommand, MissingFiguresAreStatus66) {
-  Output none = Kovex("projection");
+  ShellOutput none = Kovex("projection");
   EXPECT_EQ(none.status, 66);
   EXPECT_TRUE(Contains(none.err, "KVX6.DAT is missing")) << none.err;
   EXPECT_EQ(none.out, "");
 
   s.PutRetirement(WorkedExampleFigures());  // but no economic assumptions
-  Output no_yield = Kovex("projection --svg chart.svg");
+  ShellOutput no_yield = Kovex("projection --svg chart.svg");
   EXPECT_EQ(no_yield.status, 66);
   EXPECT_TRUE(Contains(no_yield.err, "no before-tax yield rate")) << no_yield.err;
   EXPECT_FALSE(work.Exists("chart.svg"));
 
   s.PutShared(WorkedExampleShared());
   s.PutRetirement(RetirementFigures{});  // as a save that bypassed the module leaves it
-  Output no_age = Kovex("projection");
+  ShellOutput no_age = Kovex("projection");
   EXPECT_EQ(no_age.status, 66);
   EXPECT_TRUE(Contains(no_age.err, "KVX6.DAT holds no current age")) << no_age.err;
 
   std::filesystem::remove(s.dir / "KVX6.DAT");
   std::filesystem::create_directory(s.dir / "KVX6.DAT");  // there, but not a file that can be read
-  Output unreadable = Kovex("projection");
+  ShellOutput unreadable = Kovex("projection");
   EXPECT_EQ(unreadable.status, 66);
   EXPECT_TRUE(Contains(unreadable.err, "KVX6.DAT")) << unreadable.err;
 }
 
 TEST_F(ProjectionCommand, HelpNamesTheSubcommand) {
-  Output r = Kovex("--help");
+  ShellOutput r = Kovex("--help");
   EXPECT_EQ(r.status, 0);
   EXPECT_TRUE(Contains(r.out, "  projection  ")) << r.out;
   EXPECT_TRUE(Contains(r.out, "  66   projection: the retirement figures are missing"));
@@ -182,7 +157,7 @@ TEST_F(ProjectionCommand, HelpNamesTheSubcommand) {
 
 TEST_F(ProjectionCommand, ChartThatCannotBeWritten) {
   s.PutWorkedExample();
-  Output r = Kovex("projection --svg no/such/folder/chart.svg");
+  ShellOutput r = Kovex("projection --svg no/such/folder/chart.svg");
   EXPECT_EQ(r.status, 73);
   EXPECT_TRUE(Contains(r.err, "cannot write the chart to no/such/folder/chart.svg")) << r.err;
 }

@@ -3,10 +3,7 @@
 // program, and files holding foreign bytes where the programs keep them.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -26,23 +23,11 @@ namespace {
 
 using namespace ::kovex::testing;
 
-struct Output {
-  int status = -1;
-  std::string out, err;
-};
-
 class Transfer : public ::testing::Test {
  protected:
-  // Runs a command line with the output kept apart from the errors.
-  Output Run(const std::string& command) {
-    std::string full = command + " > " + ShellQuote((io / "out").string()) + " 2> " +
-                       ShellQuote((io / "err").string()) + " < /dev/null";
-    int status = std::system(full.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, io.Text("out"), io.Text("err")};
-  }
   // The kovex command on the session's data folder, from the work folder.
-  Output Kovex(const std::string& args) {
-    return Run("cd " + ShellQuote(work.path().string()) + " && env -u KOVEX_PRINTER " +
+  ShellOutput Kovex(const std::string& args) {
+    return ShellWithErrors("cd " + ShellQuote(work.path().string()) + " && env -u KOVEX_PRINTER " +
                ShellQuote((e2e::BinDir() / "kovex").string()) + " --data " + ShellQuote(s.data().string()) + " " +
                args);
   }
@@ -61,19 +46,19 @@ class Transfer : public ::testing::Test {
   void Put(const std::string& name, const std::string& text) { work.Put(name, Record(text.begin(), text.end())); }
 
   e2e::Session s;
-  TempDir work, io;
+  TempDir work;
 };
 
 // export, import, export: the same document and the same bytes in every file.
-void ExpectRoundTrip(Transfer& t, const std::function<Output(const std::string&)>& kovex,
+void ExpectRoundTrip(Transfer& t, const std::function<ShellOutput(const std::string&)>& kovex,
                      const std::function<std::map<std::string, Record>()>& folder, const TempDir& work) {
   std::map<std::string, Record> before = folder();
-  Output first = kovex("export --output plan.json");
+  ShellOutput first = kovex("export --output plan.json");
   ASSERT_EQ(first.status, 0) << first.err;
-  Output in = kovex("import plan.json");
+  ShellOutput in = kovex("import plan.json");
   ASSERT_EQ(in.status, 0) << in.err;
   EXPECT_EQ(folder(), before);
-  Output again = kovex("export");
+  ShellOutput again = kovex("export");
   ASSERT_EQ(again.status, 0) << again.err;
   EXPECT_EQ(again.out, work.Text("plan.json"));
   (void)t;
@@ -84,7 +69,7 @@ TEST_F(Transfer, RoundTripOfARealTotalAnalysis) {
   ExpectRoundTrip(*this, [this](const std::string& a) { return Kovex(a); }, [this] { return Folder(); }, work);
 
   // Every figure by its item code, name and unit; the CSV has one row each.
-  Output csv = Kovex("export --format csv");
+  ShellOutput csv = Kovex("export --format csv");
   ASSERT_EQ(csv.status, 0) << csv.err;
   for (const char* row : {"KVXA2.DAT,0-9,B(1),your yearly salary,60000,dollars\r\n",
                           "KVXA3.DAT,0-9,D(1),checking account balance,50000,dollars\r\n",
@@ -176,7 +161,7 @@ TEST_F(Transfer, ABadDocumentLeavesTheFolderAsItWas) {
   documents.emplace_back(not_json, "not a JSON document: parse error at line 2, column 13");
   for (const auto& [bad, problem] : documents) {
     Put("bad.json", bad);
-    Output r = Kovex("import bad.json");
+    ShellOutput r = Kovex("import bad.json");
     EXPECT_EQ(r.status, 65) << problem;
     // One problem, on one line, then the word that nothing was written.
     EXPECT_EQ(r.err.rfind("kovex import: " + problem, 0), 0u) << r.err;
@@ -219,11 +204,11 @@ TEST_F(Transfer, PdfOfTheFourPrintedIllustrations) {
   EXPECT_EQ((*index)[3].lines, 63u);
   EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 66 * 3 + 63);
 
-  Output r = Kovex("pdf");
+  ShellOutput r = Kovex("pdf");
   ASSERT_EQ(r.status, 0) << r.err;
   const std::string pdf = (s.data() / "PRINTER.pdf").string();
   EXPECT_EQ(r.out, pdf + ": 4 pages\n");
-  Output info = Run("pdfinfo " + ShellQuote(pdf));
+  ShellOutput info = ShellWithErrors("pdfinfo " + ShellQuote(pdf));
   ASSERT_EQ(info.status, 0) << info.err;
   EXPECT_NE(info.out.find("\nPages:           4\n"), std::string::npos) << info.out;
 
@@ -236,7 +221,7 @@ TEST_F(Transfer, PdfOfTheFourPrintedIllustrations) {
                                   all.begin() + static_cast<std::ptrdiff_t>(line + (*index)[page - 1].lines));
     line += (*index)[page - 1].lines;
     PdfLayout layout = LayoutOf(want);
-    Output text = Run("pdftotext -layout -fixed " + std::to_string(layout.char_width) + " -f " +
+    ShellOutput text = ShellWithErrors("pdftotext -layout -fixed " + std::to_string(layout.char_width) + " -f " +
                       std::to_string(page) + " -l " + std::to_string(page) + " " + ShellQuote(pdf) + " -");
     ASSERT_EQ(text.status, 0) << text.err;
     EXPECT_EQ(Text(SplitLines(text.out)), Text(want)) << "page " << page;
@@ -245,7 +230,7 @@ TEST_F(Transfer, PdfOfTheFourPrintedIllustrations) {
 
 TEST_F(Transfer, PdfOfAPrinterFileWithoutPages) {
   s.Put("PRINTER.TXT", {});
-  Output r = Kovex("pdf");
+  ShellOutput r = Kovex("pdf");
   EXPECT_EQ(r.status, 66);
   EXPECT_EQ(r.err, "kovex pdf: " + (s.data() / "PRINTER.TXT").string() + " holds no printed page\n");
   EXPECT_FALSE(s.Exists("PRINTER.pdf"));

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "common/text.h"
+
 namespace kovex {
 
 namespace {
@@ -145,17 +147,11 @@ namespace {
 constexpr double kAdvance = 1233.0 / 2048.0;
 constexpr double kSheetWidth = 612, kSheetHeight = 792;
 
-size_t Columns(const std::string& line) {
-  size_t n = 0;
-  for (unsigned char c : line) n += (c & 0xC0) != 0x80;
-  return n;
-}
-
 }  // namespace
 
 PdfLayout LayoutOf(const Page& page) {
   size_t columns = 80;
-  for (const std::string& l : page) columns = std::max(columns, Columns(l));
+  for (const std::string& l : page) columns = std::max(columns, TextColumns(l));
   size_t rows = std::max(kPlainPageLines, page.size());
   double leading = (kSheetHeight - 2 * kPdfMargin) / static_cast<double>(rows);
   double font_size = std::min(leading * 0.9, (kSheetWidth - 2 * kPdfMargin) / (static_cast<double>(columns) * kAdvance));

@@ -1,5 +1,7 @@
 #include "testing/shell.h"
 
+#include "testing/testing.h"
+
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -26,5 +28,12 @@ ShellResult Shell(const std::string& command) {
 }
 
 std::string Sh(const std::string& command) { return Shell(command).out; }
+
+ShellOutput ShellWithErrors(const std::string& command) {
+  TempDir dir;
+  const std::string err = (dir / "err").string();
+  ShellResult r = Shell("( " + command + " ) 2> " + ShellQuote(err) + " < /dev/null");
+  return {r.status, r.out, dir.Text("err")};
+}
 
 }  // namespace kovex::testing

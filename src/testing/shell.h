@@ -17,6 +17,16 @@ struct ShellResult {
 // Runs `command` with /bin/sh; its standard error stays the test's.
 ShellResult Shell(const std::string& command);
 
+struct ShellOutput {
+  int status = -1;  // exit status; 128 + signal when killed
+  std::string out;  // standard output
+  std::string err;  // standard error
+};
+
+// Runs `command` with /bin/sh and no standard input, keeping its standard
+// error apart from its output.
+ShellOutput ShellWithErrors(const std::string& command);
+
 // The standard output of `command` alone.
 std::string Sh(const std::string& command);
 
