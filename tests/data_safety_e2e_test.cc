@@ -135,21 +135,37 @@ TEST(Permissions, AnUnreadableFileIsShownAndNeverOverwritten) {
 }
 
 TEST(Permissions, AReadOnlyFolderCanAlwaysBeLeft) {
-  for (const char* program : {"DESKA", "DESKC"}) {
-    SCOPED_TRACE(program);
+  struct Case {
+    const char* program;
+    Values control;
+    const char* way;
+  } cases[] = {
+      // Option 3: back to the main menu without saving.
+      {"DESKA", Regular(2), "3"},
+      {"DESKC", Regular(6), "3"},
+      // Two disks, on the way back from module 6: option 1 leaves the system
+      // (the record it writes holds module 0).
+      {"KOVEXM", {7, 0, 6, 0, 0, 0, 4, 0, 0, 0}, "1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.program);
     e2e::Session s;
     s.RunUnprivileged();
-    s.UseReal(program);
+    s.UseReal(c.program);
     PutWorkedExample(s);
-    s.PutControl(Regular(std::string(program) == "DESKA" ? 2 : 6));
+    s.PutControl(c.control);
+    const Record control = s.Bytes("OPNS.CTR");
     ASSERT_EQ(::chmod(s.data().c_str(), 0555), 0);
-    // Option 3 (back to the main menu without saving), Return at the message.
-    e2e::Result r = s.Run(program, {"3", ""});
+    e2e::Result r = s.Run(c.program, {c.way, ""}, 10);  // Return at the message
     ::chmod(s.data().c_str(), 0755);
+    EXPECT_FALSE(r.timed_out);
     EXPECT_EQ(r.status, 74) << r.errors;
-    EXPECT_TRUE(Has(r.screen, "Could not write OPNS.CTR: Permission denied")) << r.screen;
-    EXPECT_TRUE(Has(r.screen, "cannot go on"));
+    EXPECT_TRUE(Has(r.LastScreen(), "   *** Could not write OPNS.CTR: Permission denied\n"
+                                    "   *** The planner cannot go on without it and stops here.\n"))
+        << r.screen;
+    EXPECT_EQ(r.Count("Restart Program at MAIN MENU"), 0u) << "no banner clears the reason away";
     EXPECT_TRUE(s.Starts().empty());
+    EXPECT_EQ(s.Bytes("OPNS.CTR"), control);
   }
 }
 

@@ -3,6 +3,7 @@
 #include "kovexm/kovexm.h"
 
 #include "common/module_registry.h"
+#include "common/session_lock.h"
 #include "kovexm/exit_banner.h"
 
 namespace kovex {
@@ -133,7 +134,14 @@ Next Kovexm::DiskChangeScreen() {
 Next Kovexm::LeaveSystem() {
   ctl.selected_module() = 0;
   ctl.return_code() = 0;
-  if (std::optional<std::string> err = WriteControl(store, ctl)) ShowFileError(con, *err);
+  // A record that cannot be written (a read-only folder, a full disk) is no
+  // way out reported as a good one: the reason stays on the screen, the user
+  // leaves with Return, and the program ends with the status that says the
+  // planner cannot go on.
+  if (std::optional<std::string> err = WriteControl(store, ctl)) {
+    ShowStopError(con, *err);
+    return Next::End(kExitCannotGoOn);
+  }
   con.Clear();
   for (const std::string& line : ExitBannerLines()) con.PrintLine(line);
   return Next::End();

@@ -153,5 +153,27 @@ TEST(Kovexm, LeavingWritesTheRecordBeforeTheBanner) {
   EXPECT_EQ(last.substr(last.size() - restart.size()), restart);
 }
 
+// A record that cannot be written on the way out: the reason is shown and
+// Return awaited, and the program ends with status 74 instead of the banner
+// that would clear the reason away and report a good end.
+TEST(Kovexm, LeavingWithARecordThatCannotBeWrittenShowsWhyAndEndsWith74) {
+  MemoryDisk disk;
+  DataStore store(disk.folder(), disk);
+  disk.Fail("rename", EROFS);
+  TestDevice dev({""});
+  Console con(dev);
+  Kovexm k(con, store);
+  const Outcome o = RunFlow(k.LeaveSystem());
+  EXPECT_EQ(o, (Outcome{Outcome::Kind::kEnd, {}, 74}));
+  EXPECT_EQ(dev.answers_left(), 0u) << "Return was awaited at the reason";
+  EXPECT_EQ(dev.LastScreen().find("Restart Program"), std::string::npos);
+  const std::string end = "   *** Could not save OPNS.CTR: Read-only file system\n"
+                          "   *** The planner cannot go on without it and stops here.\n"
+                          "   Press Return to Continue:...... \n";
+  ASSERT_GE(dev.screen().size(), end.size());
+  EXPECT_EQ(dev.screen().substr(dev.screen().size() - end.size()), end);
+  EXPECT_FALSE(disk.Bytes("OPNS.CTR"));
+}
+
 }  // namespace
 }  // namespace kovex
