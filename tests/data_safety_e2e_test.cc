@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <random>
@@ -258,36 +259,80 @@ TEST(Printer, TheFileSizeLimitIsAFailedWriteNotTheEnd) {
   EXPECT_EQ(s.LastStart()->program, "KOVEXM");
 }
 
-// Sessions killed at random moments while they save over and over: every
-// file is always a whole record, and the next session starts clean.
-TEST(KillLoop, EveryFileIsAWholeRecordAfterAKillInASave) {
+// Sessions killed at random moments while they save over and over, each save
+// with other figures than the one before: after every kill each file holds,
+// byte for byte, what it held before that session or a record that one of
+// the session's saves writes, never a mix and never nothing, and the next
+// session start leaves no temporary file of the killed save behind.
+TEST(KillLoop, EveryFileIsAWholeOldOrNewRecordAfterAKillInASave) {
   e2e::Session s;
   s.UseReal({"KOVEXM", "DESKC"});
+  // A killed program never reaches the leak check of a sanitizer build; the
+  // sessions that end by themselves skip it too, so that they take the time
+  // of their work alone.
+  s.SetEnv("ASAN_OPTIONS", "detect_leaks=0");
   PutWorkedExample(s);
-  const std::map<std::string, Record> saved = [&] {
-    s.PutControl(Regular(6));
-    s.Run("DESKC", {"", "6", ""});  // one save through to the menu and back to module 6
-    std::map<std::string, Record> m;
-    for (const char* n : {"KVX6.DAT", "GEN1.DAT", "GEN2.DAT", "GEN3.DAT"}) m[n] = s.Bytes(n);
-    return m;
-  }();
+  const std::vector<std::string> files = {"KVX6.DAT", "GEN1.DAT", "GEN2.DAT", "GEN3.DAT"};
+  // One cycle enters module 6 with another current age (Return keeps every
+  // other figure), saves, and picks module 6 again at DESKC's menu.
+  const std::vector<std::string> ages = {"41", "42", "43"};
+  auto cycle = [](const std::string& age) { return "1\n" + age + "\n" + std::string(20, '\n') + "\n6\n"; };
+
+  // The records the saves write, each taken from a session that ends by
+  // itself; how long such a session takes sets when the kills fall.
+  std::map<std::string, std::vector<Record>> written;
   std::string input;
-  for (int i = 0; i < 2000; ++i) input += "\n6\n";  // save, module 6 again, ...
+  const auto calibration = std::chrono::steady_clock::now();
+  for (const std::string& age : ages) {
+    s.PutControl(Regular(6));
+    e2e::Result r = s.RunInput("DESKC", cycle(age));
+    ASSERT_FALSE(r.timed_out);
+    ASSERT_TRUE(Has(r.LastScreen(), "Current Age:..  " + age)) << r.screen;
+    for (const std::string& n : files) {
+      const Record now = s.Bytes(n);
+      if (n == "KVX6.DAT" || n == "GEN3.DAT") {
+        ASSERT_EQ(std::ranges::count(written[n], now), 0) << n << ": every save writes other figures";
+      }
+      written[n].push_back(now);
+    }
+    input += cycle(age);
+  }
+  const double session =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - calibration).count() / ages.size();
+  std::string cycles;
+  for (int i = 0; i < 300; ++i) cycles += input;
+
+  std::map<std::string, Record> held;
+  for (const std::string& n : files) held[n] = s.Bytes(n);
   std::mt19937 rng(13);
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(12);
-  int kills = 0;
+  std::uniform_real_distribution<double> after(0.5 * session, 1.5 * session);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(45);
+  int kills = 0, changed = 0;
   while (kills < 300 && std::chrono::steady_clock::now() < end) {
     s.PutControl(Regular(6));
-    std::uniform_real_distribution<double> after(0.002, 0.03);
-    e2e::Result r = s.RunInput("DESKC", input, after(rng));
-    if (!r.timed_out) continue;
+    e2e::Result r = s.RunInput("DESKC", cycles, std::max(0.002, after(rng)));
+    ASSERT_TRUE(r.timed_out) << r.screen;
     ++kills;
-    for (const auto& [name, bytes] : saved) ASSERT_EQ(s.Bytes(name), bytes) << name << " after kill " << kills;
+    bool any_changed = false;
+    for (const std::string& n : files) {
+      const Record now = s.Bytes(n);
+      ASSERT_TRUE(now == held[n] || std::ranges::count(written[n], now) > 0) << n << " after kill " << kills;
+      any_changed |= now != held[n];
+      held[n] = now;
+    }
+    changed += any_changed;
+    const std::vector<std::string> names = s.Files();
+    if (std::ranges::none_of(names, DataStore::IsTemporaryName)) continue;
+    // The next session start: KOVEXM passing on along the way back with the
+    // record it writes there, so that it writes nothing of its own.
+    s.PutControl({7, 0, 0, 5, 0, 0, 4, 3, 0, 0});
+    e2e::Result next = s.Run("KOVEXM", {});
+    ASSERT_EQ(next.status, 0) << next.errors;
+    ASSERT_EQ(s.LastStart()->program, "KOVEX");
+    for (const std::string& n : s.Files()) ASSERT_FALSE(DataStore::IsTemporaryName(n)) << n << " after kill " << kills;
   }
   EXPECT_GE(kills, 100);
-  e2e::Result next = s.Run("KOVEXM", {""});
-  EXPECT_EQ(next.status, 0) << next.errors;
-  for (const std::string& n : s.Files()) EXPECT_FALSE(DataStore::IsTemporaryName(n)) << n;
+  EXPECT_GE(changed, kills / 4) << "the kills fall among the saves";
 }
 
 }  // namespace
