@@ -41,6 +41,13 @@ std::string ModuleTitle(int module) {
   return m ? m->title : "";
 }
 
+std::string ModuleSubject(int module) {
+  std::string title = ModuleTitle(module);
+  const std::string prefix = std::string(kMainProgram) + " - ";
+  if (title.starts_with(prefix)) title.erase(0, prefix.size());
+  return title;
+}
+
 int NextModule(int module) {
   const ModuleEntry* m = FindModule(static_cast<float>(module));
   return m ? m->next_in_analysis : 0;

@@ -48,6 +48,11 @@ const ModuleEntry* FindModule(float number);
 // any other number.
 std::string ModuleTitle(int module);
 
+// The module title text without the planner's name before it ("RETIREMENT
+// PLANNING" for module 6), as a program heads a module's own pages with it;
+// empty for any number that is no module.
+std::string ModuleSubject(int module);
+
 // The module that follows `module` in a total analysis (0: the analysis ends
 // there, or `module` is not registered).
 int NextModule(int module);

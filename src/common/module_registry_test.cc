@@ -18,6 +18,14 @@ TEST(ModuleRegistry, ElevenModulesFoundOnlyByTheirExactNumbers) {
   EXPECT_EQ(ModuleTitle(12), "");
 }
 
+TEST(ModuleRegistry, SubjectIsTheTitleWithoutThePlannersName) {
+  EXPECT_EQ(ModuleTitle(7), "KOVEX - CAPITAL NEEDS (LIFE INSURANCE) PLANNING");
+  EXPECT_EQ(ModuleSubject(7), "CAPITAL NEEDS (LIFE INSURANCE) PLANNING");
+  EXPECT_EQ(ModuleSubject(9), "TAX & INFLATION IMPACT");
+  EXPECT_EQ(ModuleSubject(10), "RECAP OF INFORMATION");
+  EXPECT_EQ(ModuleSubject(0), "");
+}
+
 TEST(ModuleRegistry, TotalAnalysisWalksTheModulesInOrderAndEndsAfterTen) {
   std::vector<int> walk;
   for (int m = NextModule(kTotalAnalysis); m != 0; m = NextModule(m)) walk.push_back(m);

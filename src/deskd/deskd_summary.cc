@@ -6,6 +6,7 @@
 
 #include "common/format.h"
 #include "common/real_math.h"
+#include "common/module_registry.h"
 #include "deskd/deskd_texts.h"
 
 namespace kovex {
@@ -41,7 +42,7 @@ CapitalNeedsResult ShowCapitalNeedsSummary(Program& program, const DeskdState& s
   const CapitalNeedsItems& in = s.capital;
   const CapitalNeedsResult r = ComputeCapitalNeeds(in, s.rates);
   const Layout& at = kScreenLayout;
-  program.TitleAndHeading(DeskdHeading(7));
+  program.TitleAndHeading(ModuleSubject(7));
   AmountLine(con, at, "Final Expenses (Funeral, Estate, Medical)", in.I(1));
   AmountLine(con, at, "Debts to Pay Off", in.I(2));
   AmountLine(con, at, "Emergency Fund", in.I(3));
@@ -114,7 +115,7 @@ IncomeProtectionResult ShowIncomeProtectionSummary(Program& program, const Deskd
   const float emergency_fund = Linked(s, Demonstration(ctl)).emergency_fund;
   const IncomeProtectionResult r = ComputeIncomeProtection(in, emergency_fund, s.rates);
   const Layout& at = kScreenLayout;
-  program.TitleAndHeading(DeskdHeading(8));
+  program.TitleAndHeading(ModuleSubject(8));
   AmountLine(con, at, "Income Needed while Disabled (Per Month)", in.J(1));
   AmountLine(con, at, "Less Benefits and Income that Continue", Benefits(in));
   UnderFigures(con, at, '-');
@@ -242,7 +243,7 @@ TaxInflationResult ShowTaxInflationSummary(Program& program, const DeskdState& s
   Console& con = program.con;
   const TaxInflationItems& in = s.tax;
   const TaxInflationResult r = ComputeTaxInflation(in, s.rates);
-  program.TitleAndHeading(DeskdHeading(9));
+  program.TitleAndHeading(ModuleSubject(9));
   con.Print("Amount Invested:.. ");
   con.Picture(in.amount, kDollarPicture);
   con.PrintLine(WithCount("   Returns Taxed Every Year   (*:", in.years, "Years)"));

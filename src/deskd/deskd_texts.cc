@@ -1,19 +1,9 @@
 // DESKD's shared screen texts.
 #include "deskd/deskd_texts.h"
 
-
 namespace kovex {
 
-namespace {
-
-const char* const kHeadings[] = {"CAPITAL NEEDS (LIFE INSURANCE) PLANNING", "INCOME PROTECTION (DISABILITY) PLANNING",
-                                 "TAX & INFLATION IMPACT", "RECAP OF INFORMATION"};
-
-}  // namespace
-
 bool Demonstration(const ControlRecord& ctl) { return ctl.mode_flag() <= 0; }
-
-const char* DeskdHeading(int module) { return module >= 7 && module <= 10 ? kHeadings[module - 7] : ""; }
 
 std::string Dotted(std::string_view label, size_t width) {
   std::string s(label);

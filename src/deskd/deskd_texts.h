@@ -13,10 +13,6 @@
 
 namespace kovex {
 
-// The heading of a module's summary screen, under the planner title:
-// "CAPITAL NEEDS (LIFE INSURANCE) PLANNING", ... (modules 7 to 10).
-const char* DeskdHeading(int module);
-
 // The label followed by a colon and dots up to `width` characters and one
 // blank, so that the figures after it stand in one column.
 std::string Dotted(std::string_view label, size_t width);

@@ -6,6 +6,7 @@
 #include "common/data_store.h"
 #include "common/real_math.h"
 #include "deskd/deskd_files.h"
+#include "common/module_registry.h"
 #include "deskd/deskd_texts.h"
 
 namespace kovex {
@@ -162,7 +163,7 @@ Recap SampleRecap() {
 }
 
 void ShowRecap(Program& program, const Recap& r) {
-  program.TitleAndHeading(DeskdHeading(10));
+  program.TitleAndHeading(ModuleSubject(10));
   for (int m = 2; m <= 9; ++m) Entry(program.con, m, r);
 }
 
