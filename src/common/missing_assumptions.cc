@@ -12,7 +12,25 @@ namespace {
 // Stands in for a yield or a bracket of 0 or below.
 constexpr float kSmallestRate = 0.00001f;
 
+#define RATE(name, figure) \
+  SharedFigure<EconomicRates> { &SharedFiles::name, &SharedFiles::set_##name, [](EconomicRates& r) -> float& { return figure; } }
+const SharedFigure<EconomicRates> kSharedRates[] = {
+    RATE(before_tax_yield_rate, r.yield_rate),
+    RATE(inflation_rate, r.inflation),
+    RATE(marginal_tax_bracket, r.tax_bracket),
+};
+#undef RATE
+
 }  // namespace
+
+EconomicRates TakeSharedRates(const SharedFiles& files) {
+  EconomicRates r;
+  TakeSharedFigures(files, kSharedRates, r);
+  r.after_tax_rate = AfterTaxRate(r.tax_bracket, r.yield_rate);
+  return r;
+}
+
+void PutSharedRates(SharedFiles& files, EconomicRates rates) { PutSharedFigures(files, kSharedRates, rates); }
 
 EconomicRates EnterMissingAssumptions(Console& con, const ControlRecord& ctl, int module, EconomicRates r) {
   const bool demonstration = ctl.mode_flag() <= 0;

@@ -7,6 +7,7 @@
 
 #include "common/console.h"
 #include "common/control_record.h"
+#include "common/shared_files.h"
 
 namespace kovex {
 
@@ -16,6 +17,15 @@ struct EconomicRates {
   float tax_bracket = 0;   // F(3), marginal, percent
   float after_tax_rate = 0;
 };
+
+// The three rates as GEN1.DAT holds them, the after-tax rate worked out from
+// them.
+EconomicRates TakeSharedRates(const SharedFiles& files);
+
+// Puts the three rates into GEN1.DAT. A module that only uses the rates calls
+// it only when they were entered at the screen below in the run, so that
+// otherwise their bytes go back exactly as they came.
+void PutSharedRates(SharedFiles& files, EconomicRates rates);
 
 // At the foot of the screen.
 inline constexpr const char* kAssumptionsConfirmation = "CORRECT=PRESS RETURN - REEDIT=TYPE 1 AND PRESS RETURN  ";

@@ -11,6 +11,28 @@ namespace {
 
 using namespace ::kovex::testing;
 
+TEST(MissingAssumptions, RatesTravelThroughGen1FieldsFiveOneAndTwoOnly) {
+  SharedFiles files;
+  for (size_t i = 0; i < files.gen1.size(); ++i) files.gen1[i] = static_cast<uint8_t>(0xA0 + i);
+  const Record before = files.gen1;
+  files.set_before_tax_yield_rate(10);
+  files.set_inflation_rate(4);
+  files.set_marginal_tax_bracket(30);
+  const EconomicRates r = TakeSharedRates(files);
+  EXPECT_EQ(r.yield_rate, 10);
+  EXPECT_EQ(r.inflation, 4);
+  EXPECT_EQ(r.tax_bracket, 30);
+  EXPECT_EQ(r.after_tax_rate, AfterTaxRate(30, 10));
+
+  PutSharedRates(files, {8, 5, 25, 6});
+  EXPECT_EQ(files.before_tax_yield_rate(), 8);
+  EXPECT_EQ(files.inflation_rate(), 5);
+  EXPECT_EQ(files.marginal_tax_bracket(), 25);
+  for (size_t i = 8; i < before.size(); ++i) {
+    if (i >= 16 && i < 20) continue;  // the before-tax yield rate
+    EXPECT_EQ(files.gen1[i], before[i]) << "byte " << i;
+  }
+}
 
 TEST(MissingAssumptions, ReturnTakesTheDefaultsUnderTheCallingModulesTitle) {
   TestDevice dev({"", "", "", ""});

@@ -14,11 +14,7 @@ Next EducationModule::Start() {
   started_ = true;
   if (Regular()) {
     shared = ReadSharedFiles(program_.store);
-    // Held finite: a foreign byte pattern in the shared file is no rate.
-    rates.yield_rate = StoreReal(D(shared.before_tax_yield_rate()));
-    rates.inflation = StoreReal(D(shared.inflation_rate()));
-    rates.tax_bracket = StoreReal(D(shared.marginal_tax_bracket()));
-    rates.after_tax_rate = AfterTaxRate(rates.tax_bracket, rates.yield_rate);
+    rates = TakeSharedRates(shared);
     plan = ReadEducation(program_.store);
     if (AssumptionsMissing(rates) && !assumptions_entered_) {
       rates = EnterMissingAssumptions(program_.con, program_.ctl, number(), rates);
@@ -65,11 +61,7 @@ bool EducationModule::SaveModuleFiles() {
   shared.set_education_lump_sum_now(funding_.total.lump_sum_now);
   shared.set_education_yearly_savings(funding_.total.yearly_savings);
   shared.set_education_fund_today(funding_.total.fund_today);
-  if (assumptions_entered_) {
-    shared.set_before_tax_yield_rate(rates.yield_rate);
-    shared.set_inflation_rate(rates.inflation);
-    shared.set_marginal_tax_bracket(rates.tax_bracket);
-  }
+  if (assumptions_entered_) PutSharedRates(shared, rates);
   return WriteSharedFilesOrWarn(con, program_.store, shared);
 }
 

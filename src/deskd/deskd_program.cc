@@ -62,10 +62,9 @@ Next DeskdModule::Start() {
   DeskdState& s = p.state;
   if (!p.assumptions_checked && !p.Demonstration()) {
     p.assumptions_checked = true;
-    const EconomicRates now{s.rates.yield, s.rates.inflation, s.rates.tax_bracket, s.rates.after_tax};
+    const EconomicRates now = AsEconomicRates(s.rates);
     if (AssumptionsMissing(now)) {
-      const EconomicRates r = EnterMissingAssumptions(p.con, p.ctl, number_, now);
-      s.rates = Rates{r.yield_rate, r.inflation, r.tax_bracket, r.after_tax_rate};
+      s.rates = FromEconomicRates(EnterMissingAssumptions(p.con, p.ctl, number_, now));
       s.rates_entered = true;
     }
   }

@@ -16,8 +16,7 @@ float Finite(float v) { return StoreReal(D(v)); }
 
 void LoadDeskd(const DataStore& store, DeskdState& s) {
   s.shared = ReadSharedFiles(store);
-  s.rates = Rates::Of(Finite(s.shared.before_tax_yield_rate()), Finite(s.shared.inflation_rate()),
-                      Finite(s.shared.marginal_tax_bracket()));
+  s.rates = FromEconomicRates(TakeSharedRates(s.shared));
   s.capital = DecodeCapitalNeeds(store.Read(kCapitalNeedsFile));
   s.income = DecodeIncomeProtection(store.Read(kIncomeProtectionFile));
   s.tax = DecodeTaxInflation(store.Read(kTaxInflationFile));
@@ -37,11 +36,12 @@ LinkedFigures Linked(const DeskdState& s, bool demonstration) {
                        Finite(sh.education_fund_today()), Finite(sh.cash_and_investment_assets())};
 }
 
+EconomicRates AsEconomicRates(const Rates& r) { return {r.yield, r.inflation, r.tax_bracket, r.after_tax}; }
+
+Rates FromEconomicRates(const EconomicRates& r) { return {r.yield_rate, r.inflation, r.tax_bracket, r.after_tax_rate}; }
+
 void PutRates(DeskdState& s) {
-  if (!s.rates_entered) return;
-  s.shared.set_before_tax_yield_rate(s.rates.yield);
-  s.shared.set_inflation_rate(s.rates.inflation);
-  s.shared.set_marginal_tax_bracket(s.rates.tax_bracket);
+  if (s.rates_entered) PutSharedRates(s.shared, AsEconomicRates(s.rates));
 }
 
 }  // namespace kovex

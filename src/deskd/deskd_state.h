@@ -4,6 +4,7 @@
 // carried whole. In demonstration mode the samples stand in for all of it.
 #pragma once
 
+#include "common/missing_assumptions.h"
 #include "common/shared_files.h"
 #include "deskd/deskd_figures.h"
 
@@ -41,6 +42,11 @@ void PutSamples(DeskdState& s, int module);
 // The linked figures: the shared files' in regular mode, the other
 // modules' samples in demonstration mode.
 LinkedFigures Linked(const DeskdState& s, bool demonstration);
+
+// The rates as the missing-assumptions screen and the shared files take
+// them, and back.
+EconomicRates AsEconomicRates(const Rates& r);
+Rates FromEconomicRates(const EconomicRates& r);
 
 // Rates typed at the missing-assumptions screen go into the shared records
 // (GEN1.DAT fields 5, 1 and 2), so that they reach the files at the next
