@@ -1,7 +1,8 @@
 // DESKB's profile and start-up.
 #include "deskb/deskb_program.h"
 
-#include "deskb/education_entry.h"
+#include "common/one_module_program.h"
+#include "deskb/education_module.h"
 
 namespace kovex {
 
@@ -15,28 +16,8 @@ ProgramProfile DeskbProfile() {
   return p;
 }
 
-namespace {
-
-ProgramProfile WithSteps(DeskbProgram& program) {
-  ProgramProfile p = DeskbProfile();
-  p.steps.own_module = [&program] { return program.education.Resume(); };
-  return p;
-}
-
-}  // namespace
-
-DeskbProgram::DeskbProgram(Console& c, DataStore& s)
-    : Program(c, s, WithSteps(*this)), loop(*this), education(*this, loop) {}
-
-Next DeskbProgram::Start() {
-  ReadControlRecord();
-  if (Is(ctl.selected_module(), kEducationModule)) return education.Start();
-  return SubjectsMenu();
-}
-
 Outcome RunDeskb(Console& con, DataStore& store) {
-  DeskbProgram program(con, store);
-  return RunFlow(program.Start());
+  return RunOneModuleProgram<EducationModule>(con, store, DeskbProfile());
 }
 
 }  // namespace kovex

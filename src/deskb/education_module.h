@@ -35,7 +35,6 @@ class EducationModule : public PlanningModule {
   int number() const override;
   const OptionBlockTexts& options() const override { return kPlanningProgramOptions; }
   Next SummaryStart() override { return Summary(); }
-  Next SummaryAgain() override { return Summary(); }
   Next EntryPages() override;
   void PrintPage(Printer& printer) override;
   bool SaveModuleFiles() override;

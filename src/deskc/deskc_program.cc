@@ -1,6 +1,9 @@
 // DESKC's profile and start-up.
 #include "deskc/deskc_program.h"
 
+#include "common/one_module_program.h"
+#include "deskc/retirement_module.h"
+
 namespace kovex {
 
 ProgramProfile DeskcProfile() {
@@ -18,28 +21,8 @@ ProgramProfile DeskcProfile() {
   return p;
 }
 
-namespace {
-
-ProgramProfile WithSteps(DeskcProgram& program) {
-  ProgramProfile p = DeskcProfile();
-  p.steps.own_module = [&program] { return program.retirement.Resume(); };
-  return p;
-}
-
-}  // namespace
-
-DeskcProgram::DeskcProgram(Console& c, DataStore& s)
-    : Program(c, s, WithSteps(*this)), loop(*this), retirement(*this, loop) {}
-
-Next DeskcProgram::Start() {
-  ReadControlRecord();
-  if (Is(ctl.selected_module(), retirement.number())) return retirement.Start();
-  return SubjectsMenu();
-}
-
 Outcome RunDeskc(Console& con, DataStore& store) {
-  DeskcProgram program(con, store);
-  return RunFlow(program.Start());
+  return RunOneModuleProgram<RetirementModule>(con, store, DeskcProfile());
 }
 
 }  // namespace kovex

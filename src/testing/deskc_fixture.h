@@ -14,6 +14,7 @@
 #include "testing/testing.h"
 #include "deskc/deskc_program.h"
 #include "deskc/retirement_file.h"
+#include "deskc/retirement_state.h"
 
 namespace kovex::testing {
 
