@@ -81,6 +81,11 @@ void DecodeReals(const FileDescription& d, const Record& rec, std::span<float> v
   for (size_t i = 0; i < values.size(); ++i) values[i] = GetReal(rec, d.fields[i].offset);
 }
 
+FieldDescription RealField(size_t width, size_t n, std::string_view code, std::string_view name,
+                           std::string_view unit) {
+  return {width * (n - 1), width, FieldKind::kReal, code, name, unit};
+}
+
 std::string ByteRange(const FieldDescription& f) {
   return std::to_string(f.offset) + "-" + std::to_string(f.offset + f.width - 1);
 }

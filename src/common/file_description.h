@@ -69,6 +69,11 @@ Record EncodeReals(const FileDescription& d, std::span<const float> values);
 // The reals of the record's first values.size() fields, in order.
 void DecodeReals(const FileDescription& d, const Record& rec, std::span<float> values);
 
+// Field n (from 1) of a record whose fields stand one after another, each
+// `width` bytes wide: a real.
+FieldDescription RealField(size_t width, size_t n, std::string_view code, std::string_view name,
+                           std::string_view unit = "dollars");
+
 // "0-9": the field's first and last byte.
 std::string ByteRange(const FieldDescription& f);
 

@@ -34,7 +34,7 @@ const std::vector<Field> kFieldsC = {
 };
 
 FieldDescription Item(size_t n, std::string_view code, std::string_view name) {
-  return {kFieldWidth * (n - 1), kFieldWidth, FieldKind::kReal, code, name, "dollars"};
+  return RealField(kFieldWidth, n, code, name);
 }
 
 Record Encode(const BalanceSheet& s, const FileDescription& d, const std::vector<Field>& fields) {

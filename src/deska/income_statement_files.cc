@@ -13,10 +13,10 @@ constexpr size_t kIncomeWidth = 10;
 constexpr size_t kExpenseWidth = 6;
 
 FieldDescription Income(size_t n, std::string_view code, std::string_view name) {
-  return {kIncomeWidth * (n - 1), kIncomeWidth, FieldKind::kReal, code, name, "dollars"};
+  return RealField(kIncomeWidth, n, code, name);
 }
 FieldDescription Expense(size_t n, std::string_view code, std::string_view name) {
-  return {kExpenseWidth * (n - 1), kExpenseWidth, FieldKind::kReal, code, name, "dollars"};
+  return RealField(kExpenseWidth, n, code, name);
 }
 
 }  // namespace

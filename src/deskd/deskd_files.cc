@@ -9,7 +9,9 @@ namespace {
 
 constexpr size_t kFieldWidth = 10;
 
-constexpr size_t At(int n) { return kFieldWidth * static_cast<size_t>(n - 1); }
+FieldDescription Item(size_t n, std::string_view code, std::string_view name, std::string_view unit) {
+  return RealField(kFieldWidth, n, code, name, unit);
+}
 
 // The reals of the record, each held finite.
 template <size_t N>
@@ -24,37 +26,37 @@ std::array<float, N> Decode(const FileDescription& d, const Record& rec) {
 
 const FileDescription& CapitalNeedsFileDescription() {
   static const FileDescription d{kCapitalNeedsFile.name, kCapitalNeedsFile.length, {
-      {At(1), kFieldWidth, FieldKind::kReal, "I(1)", "final expenses", "dollars"},
-      {At(2), kFieldWidth, FieldKind::kReal, "I(2)", "debts to pay off", "dollars"},
-      {At(3), kFieldWidth, FieldKind::kReal, "I(3)", "emergency fund", "dollars"},
-      {At(4), kFieldWidth, FieldKind::kReal, "I(4)", "education fund in today's dollars", "dollars"},
-      {At(5), kFieldWidth, FieldKind::kReal, "I(5)", "other capital needs", "dollars"},
-      {At(6), kFieldWidth, FieldKind::kReal, "I(6)", "monthly income the family needs", "dollars"},
-      {At(7), kFieldWidth, FieldKind::kReal, "I(7)", "years that income is needed", "years"},
-      {At(8), kFieldWidth, FieldKind::kReal, "I(8)", "monthly income the survivors will have", "dollars"},
-      {At(9), kFieldWidth, FieldKind::kReal, "I(9)", "life insurance in force", "dollars"},
-      {At(10), kFieldWidth, FieldKind::kReal, "I(10)", "assets available", "dollars"},
+      Item(1, "I(1)", "final expenses", "dollars"),
+      Item(2, "I(2)", "debts to pay off", "dollars"),
+      Item(3, "I(3)", "emergency fund", "dollars"),
+      Item(4, "I(4)", "education fund in today's dollars", "dollars"),
+      Item(5, "I(5)", "other capital needs", "dollars"),
+      Item(6, "I(6)", "monthly income the family needs", "dollars"),
+      Item(7, "I(7)", "years that income is needed", "years"),
+      Item(8, "I(8)", "monthly income the survivors will have", "dollars"),
+      Item(9, "I(9)", "life insurance in force", "dollars"),
+      Item(10, "I(10)", "assets available", "dollars"),
   }};
   return d;
 }
 
 const FileDescription& IncomeProtectionFileDescription() {
   static const FileDescription d{kIncomeProtectionFile.name, kIncomeProtectionFile.length, {
-      {At(1), kFieldWidth, FieldKind::kReal, "J(1)", "monthly income needed while disabled", "dollars"},
-      {At(2), kFieldWidth, FieldKind::kReal, "J(2)", "group disability benefit", "dollars"},
-      {At(3), kFieldWidth, FieldKind::kReal, "J(3)", "individual disability policies", "dollars"},
-      {At(4), kFieldWidth, FieldKind::kReal, "J(4)", "social security disability benefit", "dollars"},
-      {At(5), kFieldWidth, FieldKind::kReal, "J(5)", "other income that continues", "dollars"},
-      {At(6), kFieldWidth, FieldKind::kReal, "J(6)", "waiting period in months", "number"},
-      {At(7), kFieldWidth, FieldKind::kReal, "J(7)", "years the protection must last", "years"},
+      Item(1, "J(1)", "monthly income needed while disabled", "dollars"),
+      Item(2, "J(2)", "group disability benefit", "dollars"),
+      Item(3, "J(3)", "individual disability policies", "dollars"),
+      Item(4, "J(4)", "social security disability benefit", "dollars"),
+      Item(5, "J(5)", "other income that continues", "dollars"),
+      Item(6, "J(6)", "waiting period in months", "number"),
+      Item(7, "J(7)", "years the protection must last", "years"),
   }};
   return d;
 }
 
 const FileDescription& TaxInflationFileDescription() {
   static const FileDescription d{kTaxInflationFile.name, kTaxInflationFile.length, {
-      {At(1), kFieldWidth, FieldKind::kReal, "N(1)", "amount invested", "dollars"},
-      {At(2), kFieldWidth, FieldKind::kReal, "N(2)", "years", "years"},
+      Item(1, "N(1)", "amount invested", "dollars"),
+      Item(2, "N(2)", "years", "years"),
   }};
   return d;
 }
