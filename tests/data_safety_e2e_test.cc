@@ -306,7 +306,10 @@ TEST(KillLoop, EveryFileIsAWholeOldOrNewRecordAfterAKillInASave) {
   for (const std::string& n : files) held[n] = s.Bytes(n);
   std::mt19937 rng(13);
   std::uniform_real_distribution<double> after(0.5 * session, 1.5 * session);
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(45);
+  // Up to 300 kills; on a busy machine (the sanitizer build, the whole
+  // suite running beside it) the time allowed ends the loop first, and it is
+  // set so that even then well over the least number of kills fall in it.
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(90);
   int kills = 0, changed = 0;
   while (kills < 300 && std::chrono::steady_clock::now() < end) {
     s.PutControl(Regular(6));
