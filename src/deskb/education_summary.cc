@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/format.h"
+#include "common/printed_page.h"
 #include "common/program.h"
 #include "common/text.h"
 
@@ -20,7 +21,6 @@ constexpr size_t kStudentWidth = 13;
 constexpr const char* kMoney = "   $#,###,###";
 constexpr const char* kTotalMoney = "  $#,###,###";
 
-constexpr const char* kPrintedRule = "    -----------------------------------------------------------------------";
 
 // Ages and years as plain numbers (8, 17.5), right-aligned in a column.
 std::string YearsCell(float v) {
@@ -143,18 +143,7 @@ void ShowEducationSummary(Program& program, const EducationPlan& plan, const Edu
 
 void PrintEducationIllustration(Printer& p, const ControlRecord& ctl, const EducationPlan& plan,
                                 const EducationRates& rates, const EducationFunding& f) {
-  const bool laser = Is(ctl.printer_type(), 1);
-  if (laser) p.EmptyLines(4);
-
-  p.PrintLine(kPrintedRule);
-  if (Is(ctl.mode_flag(), 4)) {
-    p.PrintLine("                       EDUCATION EXPENSE FUNDING ANALYSIS");
-    p.PrintLine("                       ----------------------------------");
-  } else {
-    p.PrintLine("                   SAMPLE EDUCATION EXPENSE FUNDING ANALYSIS");
-    p.PrintLine("                   -----------------------------------------");
-  }
-  p.PrintLine();
+  PageStart(p, ctl, "EDUCATION EXPENSE FUNDING ANALYSIS");
   Tabbed(p, "Education Costs Assumed to Rise ", plan.cost_inflation, "##.##%", " a Year");
   Tabbed(p, "Savings Invested at an After-Tax Rate of ", rates.after_tax, "##.##%");
   p.Tab(10);
@@ -164,7 +153,7 @@ void PrintEducationIllustration(Printer& p, const ControlRecord& ctl, const Educ
           {", Inflation ", rates.inflation, "##.##%"}},
          ")");
   p.PrintLine();
-  p.PrintLine(kPrintedRule);
+  PageRule(p);
 
   HeadingRow(p);
   NameRow(p, plan);
@@ -177,7 +166,7 @@ void PrintEducationIllustration(Printer& p, const ControlRecord& ctl, const Educ
   p.PrintLine();
   FundingRows(p, plan, f);
   p.PrintLine();
-  p.PrintLine(kPrintedRule);
+  PageRule(p);
 
   p.PrintLine("    EDUCATION FUNDING REQUIREMENTS                            Amount");
   p.PrintLine("    ------------------------------                         ------------");
@@ -204,10 +193,7 @@ void PrintEducationIllustration(Printer& p, const ControlRecord& ctl, const Educ
   p.PrintLine("    savings are made at the end of each year until college starts; a student");
   p.PrintLine("    with less than a year to go needs the lump sum now. A student with no");
   p.PrintLine("    yearly cost takes no part in the plan.");
-  p.PrintLine(kPrintedRule);
-
-  p.EmptyLines(laser ? 2 : 9);
-  p.PrintLine();
+  PageEnd(p, ctl);
 }
 
 }  // namespace kovex

@@ -3,12 +3,13 @@
 
 #include <string>
 
+#include "common/printed_page.h"
+
 namespace kovex {
 
 namespace {
 
 const std::string kLongRule(79, '-');
-constexpr const char* kPrintedRule = "    -----------------------------------------------------------------------";
 
 // The column of the printed page's figure lines.
 constexpr int kColumn = 10;
@@ -123,12 +124,13 @@ void ShowRetirementSummary(Program& program, const RetirementFigures& f) {
 }
 
 void PrintRetirementAnalysis(Printer& p, const ControlRecord& ctl, const RetirementFigures& f) {
-  const bool laser = Is(ctl.printer_type(), 1);
   const bool average = f.AverageInUse();
   const float inflation = f.inflation;
-  if (laser) p.EmptyLines(4);
+  // The heading stands where this page has always had it, a column left of
+  // the centred heading of the other modules' pages.
+  if (Is(ctl.printer_type(), 1)) p.EmptyLines(4);
 
-  p.PrintLine(kPrintedRule);
+  PageRule(p);
   if (Is(ctl.mode_flag(), 4)) {
     p.PrintLine("                         PERSONAL RETIREMENT ANALYSIS");
     p.PrintLine("                         ----------------------------");
@@ -157,7 +159,7 @@ void PrintRetirementAnalysis(Printer& p, const ControlRecord& ctl, const Retirem
     p.Picture(f.average_to_age, "###");
     p.PrintLine(")");
   }
-  p.PrintLine(kPrintedRule);
+  PageRule(p);
 
   p.PrintLine("    RETIREMENT INCOME SOURCES                                  Amount");
   p.PrintLine("    -------------------------                                 --------");
@@ -183,7 +185,7 @@ void PrintRetirementAnalysis(Printer& p, const ControlRecord& ctl, const Retirem
   p.LabelledLine(kColumn, "        TOTAL Estimated Future Monthly Income:..... " " ", f.total_future_income, "$###,###");
   p.PrintLine("                                                              ========");
   p.LabelledLine(kColumn, "        Future Net Amount to Fund:.................  ", f.FutureNetAmount(), "$###,###");
-  p.PrintLine(kPrintedRule);
+  PageRule(p);
 
   p.PrintLine("    RETIREMENT FUNDING REQUIREMENTS                           Amount");
   p.PrintLine("    -------------------------------                        ------------");
@@ -212,10 +214,7 @@ void PrintRetirementAnalysis(Printer& p, const ControlRecord& ctl, const Retirem
   p.PrintLine(" After-Tax Rate of Growth)");
   p.PrintLine();
   p.LabelledLine(kColumn, "or Yearly Additions to Retirement Fund of:...... " " ", f.yearly_additions, "$##,###,###");
-  p.PrintLine(kPrintedRule);
-
-  p.EmptyLines(laser ? 2 : 9);
-  p.PrintLine();
+  PageEnd(p, ctl);
 }
 
 }  // namespace kovex

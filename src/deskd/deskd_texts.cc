@@ -53,8 +53,6 @@ void PageRates(Printer& p, const Rates& rates) {
               ")");
 }
 
-void PageRule(Printer& p) { p.PrintLine("    " + std::string(71, '-')); }
-
 void PageSection(Printer& p, std::string_view heading, bool amount) {
   const Layout& at = kPageLayout;
   const size_t figures = at.indent.size() + at.width;  // where the figures start, less one
@@ -69,22 +67,6 @@ void PageSection(Printer& p, std::string_view heading, bool amount) {
   }
   p.PrintLine(line);
   p.PrintLine(under);
-  p.PrintLine();
-}
-
-void PageStart(Printer& p, const ControlRecord& ctl, std::string_view heading) {
-  if (Is(ctl.printer_type(), 1)) p.EmptyLines(4);
-  PageRule(p);
-  std::string text = Is(ctl.mode_flag(), 4) ? std::string(heading) : "SAMPLE " + std::string(heading);
-  std::string indent((80 - text.size()) / 2, ' ');
-  p.PrintLine(indent + text);
-  p.PrintLine(indent + std::string(text.size(), '-'));
-  p.PrintLine();
-}
-
-void PageEnd(Printer& p, const ControlRecord& ctl) {
-  PageRule(p);
-  p.EmptyLines(Is(ctl.printer_type(), 1) ? 2 : 9);
   p.PrintLine();
 }
 

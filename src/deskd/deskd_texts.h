@@ -9,6 +9,7 @@
 
 #include "common/console.h"
 #include "common/control_record.h"
+#include "common/printed_page.h"
 #include "deskd/deskd_figures.h"
 
 namespace kovex {
@@ -47,17 +48,11 @@ void AmountLine(LineWriter& out, const Layout& at, std::string_view label, float
 // A line of `c` under the figures of the column.
 void UnderFigures(LineWriter& out, const Layout& at, char c);
 
-// The printed page's frame: a laser printer first gets four empty lines;
-// the rule, the page heading (SAMPLE before it unless the mode flag is 4),
-// centred and underlined, and an empty line. PageEnd: the rule, then the
-// empty lines that close a page of 66 lines (63 on a laser printer) when
-// the body between them holds kPageBodyLines lines.
+// A printed page's body between PageStart and PageEnd (common/printed_page.h)
+// holds this many lines, so that the page comes to 66 lines (63 laser).
 inline constexpr int kPageBodyLines = 51;
-void PageStart(Printer& p, const ControlRecord& ctl, std::string_view heading);
-void PageRule(Printer& p);
 // A section of a printed page: the rule, its heading with "Amount" over the
 // figures, both underlined, and an empty line.
 void PageSection(Printer& p, std::string_view heading, bool amount = true);
-void PageEnd(Printer& p, const ControlRecord& ctl);
 
 }  // namespace kovex
