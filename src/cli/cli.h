@@ -4,30 +4,34 @@
 // Adding a subcommand
 // -------------------
 // Each subcommand lives in files of its own under src/cli/ (for instance
-// export.h and export.cc) and offers one registration function:
+// pdf_command.h and pdf_command.cc) and offers its options as a plain
+// struct and one function that runs it:
 //
-//   // export.h
-//   void AddExportCommand(CLI::App& app, Context& ctx);
+//   // pdf_command.h
+//   struct PdfOptions { std::string output; std::string printer_file; };
+//   int RunPdf(Context& ctx, const PdfOptions& o);
 //
-//   // export.cc
-//   void AddExportCommand(CLI::App& app, Context& ctx) {
-//     auto file = std::make_shared<std::string>();
-//     CLI::App* cmd = AddCommand(app, ctx, "export", "Write the figures of the data folder as JSON",
-//                                [file](Context& c) { return RunExport(c.data, *file, c.out, c.err); });
-//     cmd->add_option("FILE", *file, "The file to write (- for standard output)")->required();
+// Its options are declared to the parser in commands.cc, the one file
+// besides cli.cc that includes the option parser (it is most of a file's
+// compile time), with one registration function listed once in the table
+// there:
+//
+//   void AddPdfCommand(CLI::App& app, Context& ctx) {
+//     auto o = std::make_shared<PdfOptions>();
+//     CLI::App* cmd = AddCommand(app, ctx, "pdf", "Make a PDF of ...",
+//                                [o](Context& c) { return RunPdf(c, *o); });
+//     cmd->add_option("--output", o->output, "The PDF to write ...");
 //   }
 //
-// and is listed once in the table of commands.cc. The action runs after the
-// whole command line has been parsed, with Context::data the data folder
-// (chosen and created) and the current folder left as the user's, so file
-// arguments are taken from where the user stands. It returns the exit status
+// The action runs after the whole command line has been parsed, with
+// Context::data the data folder (chosen and created) and the current folder
+// left as the user's, so file arguments are taken from where the user
+// stands. It returns the exit status
 // and writes to Context::out and Context::err, never to std::cout directly.
 // --data DIR is accepted before and after the subcommand's name. Give the
 // subcommand its entry in the manual page as well (doc/kovex.1, COMMANDS, as
 // the comment there says); a test checks that every subcommand has one.
 #pragma once
-
-#include <CLI/CLI.hpp>
 
 #include <filesystem>
 #include <functional>
@@ -38,6 +42,10 @@
 #include <vector>
 
 #include "cli/data_folder.h"
+
+namespace CLI {
+class App;
+}
 
 namespace kovex::cli {
 

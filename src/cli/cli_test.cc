@@ -9,6 +9,8 @@
 #include <iterator>
 #include <sstream>
 
+#include <CLI/CLI.hpp>
+
 #include "testing/fake_env.h"
 #include "testing/testing.h"
 

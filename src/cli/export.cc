@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include <nlohmann/json.hpp>
+
 #include "cli/data_files.h"
 #include "common/data_store.h"
 
@@ -109,6 +111,8 @@ nlohmann::ordered_json ExportJson(const std::vector<DataFile>& files) {
   }
   return doc;
 }
+
+std::string ExportJsonText(const std::vector<DataFile>& files) { return ExportJson(files).dump(2) + "\n"; }
 
 std::string ExportCsv(const std::vector<DataFile>& files) {
   std::string out = "file,field,code,name,value,unit\r\n";

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "common/file_description.h"
 
@@ -37,6 +37,10 @@ std::string RealText(float v);
 // A field whose bytes are not what its writer would produce from a value,
 // and every reserved byte range, carries "hex" in place of "value".
 nlohmann::ordered_json ExportJson(const std::vector<DataFile>& files);
+
+// The same as the text `kovex export` writes: indented by two, with a line
+// end after the closing brace.
+std::string ExportJsonText(const std::vector<DataFile>& files);
 
 // One row per field after a header row: file, field (its bytes), code,
 // name, value, unit ("hex" when the value is given as bytes). RFC 4180:

@@ -4,6 +4,8 @@
 
 #include <cfloat>
 
+#include <nlohmann/json.hpp>
+
 #include "common/control_record.h"
 #include "common/data_store.h"
 #include "common/shared_files.h"

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "cli/data_files.h"
 #include "common/data_store.h"
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "cli/data_files.h"
 #include "common/data_store.h"
 #include "testing/memory_disk.h"

@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <memory>
 
 #include "cli/printer_pdf.h"
 #include "cli/transfer_commands.h"
@@ -19,11 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct PdfOptions {
-  std::string output;
-  std::string printer_file;
-};
-
 // The data folder's printer file: $KOVEX_PRINTER (taken from the data
 // folder when relative, as the programs take it) or PRINTER.TXT there.
 fs::path DefaultPrinterFile(const Context& ctx) {
@@ -31,6 +25,8 @@ fs::path DefaultPrinterFile(const Context& ctx) {
   if (named && !named->empty()) return ctx.data / *named;
   return ctx.data / "PRINTER.TXT";
 }
+
+}  // namespace
 
 int RunPdf(Context& ctx, const PdfOptions& o) {
   fs::path printer = o.printer_file.empty() ? DefaultPrinterFile(ctx) : ctx.cwd / o.printer_file;
@@ -72,17 +68,6 @@ int RunPdf(Context& ctx, const PdfOptions& o) {
   }
   ctx.out << output.string() << ": " << p.pages.size() << (p.pages.size() == 1 ? " page\n" : " pages\n");
   return 0;
-}
-
-}  // namespace
-
-void AddPdfCommand(CLI::App& app, Context& ctx) {
-  auto o = std::make_shared<PdfOptions>();
-  CLI::App* cmd = AddCommand(app, ctx, "pdf", "Make a PDF of the printed illustrations, one page each",
-                             [o](Context& c) { return RunPdf(c, *o); });
-  cmd->add_option("--output", o->output, "The PDF to write; PRINTER.pdf beside the printer file when not given")
-      ->type_name("FILE");
-  cmd->add_option("PRINTER-FILE", o->printer_file, "The printer file; the data folder's when not given");
 }
 
 }  // namespace kovex::cli

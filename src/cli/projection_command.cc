@@ -5,10 +5,8 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
-#include <memory>
 #include <string>
 
-#include "cli/cli.h"
 #include "cli/projection.h"
 #include "cli/projection_chart.h"
 #include "cli/projection_report.h"
@@ -76,28 +74,5 @@ int RunProjection(const ProjectionRequest& request, const std::filesystem::path&
   out.flush();
   return 0;
 }
-
-namespace cli {
-
-void AddProjectionCommand(CLI::App& app, Context& ctx) {
-  auto request = std::make_shared<ProjectionRequest>();
-  auto svg = std::make_shared<std::string>();
-  CLI::App* cmd = AddCommand(app, ctx, "projection",
-                             "Project the retirement savings year by year: to what age do they last?",
-                             [request, svg](Context& c) {
-                               if (!svg->empty()) request->svg = *svg;
-                               return RunProjection(*request, c.data, c.out, c.err);
-                             });
-  cmd->add_flag("--demo", request->demo, "Project the sample case of demonstration mode (reads no file)");
-  cmd->add_flag("--csv", request->csv, "Write CSV (a row per year and scenario) in place of the table");
-  cmd->add_option("--svg", *svg, "Also write the chart of the savings by age to FILE, as SVG")->type_name("FILE");
-  cmd->footer(
-      "Reads KVX6.DAT and the shared files GEN1.DAT to GEN3.DAT of the data folder and\n"
-      "changes nothing there. Exit status 66 when the retirement figures are missing\n"
-      "(no KVX6.DAT or no current age in it, or no before-tax yield rate), 73 when the\n"
-      "chart cannot be written.");
-}
-
-}  // namespace cli
 
 }  // namespace kovex

@@ -7,17 +7,7 @@
 #include <optional>
 #include <ostream>
 
-namespace CLI {
-class App;
-}
-
 namespace kovex {
-
-namespace cli {
-struct Context;
-// Registers `kovex projection [--demo] [--csv] [--svg FILE]`.
-void AddProjectionCommand(CLI::App& app, Context& ctx);
-}  // namespace cli
 
 struct ProjectionRequest {
   bool demo = false;  // the sample case of demonstration mode; no file is read
@@ -31,8 +21,9 @@ struct ProjectionRequest {
 inline constexpr int kNoRetirementFigures = 66;
 inline constexpr int kChartNotWritten = 73;
 
-// Runs the request on the data folder `data`, which it only reads; messages
-// for a failure go to `err`. Returns the exit status.
+// kovex projection [--demo] [--csv] [--svg FILE]: runs the request on the
+// data folder `data`, which it only reads; messages for a failure go to
+// `err`. Returns the exit status.
 int RunProjection(const ProjectionRequest& request, const std::filesystem::path& data, std::ostream& out,
                   std::ostream& err);
 

@@ -7,7 +7,6 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <memory>
 
 #include "cli/export.h"
 #include "cli/import.h"
@@ -18,13 +17,6 @@ namespace kovex::cli {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-struct ExportOptions {
-  std::string format = "json";
-  std::string output;
-};
-
 int RunExport(Context& ctx, const ExportOptions& o) {
   DataStore store(ctx.data);
   std::vector<DataFile> files;
@@ -32,7 +24,7 @@ int RunExport(Context& ctx, const ExportOptions& o) {
     ctx.err << "kovex export: " << *err << "\n";
     return kExitIoError;
   }
-  std::string text = o.format == "csv" ? ExportCsv(files) : ExportJson(files).dump(2) + "\n";
+  std::string text = o.format == "csv" ? ExportCsv(files) : ExportJsonText(files);
   if (o.output.empty() || o.output == "-") {
     ctx.out << text;
     ctx.out.flush();
@@ -78,8 +70,6 @@ int RunImport(Context& ctx, const std::string& file) {
   return 0;
 }
 
-}  // namespace
-
 std::optional<std::string> ReadWholeFile(const fs::path& path, std::string& text, bool* missing) {
   struct stat st;
   if (::stat(path.c_str(), &st) != 0) {
@@ -92,23 +82,6 @@ std::optional<std::string> ReadWholeFile(const fs::path& path, std::string& text
   text.assign(std::istreambuf_iterator<char>(in), {});
   if (in.bad()) return std::strerror(errno);
   return std::nullopt;
-}
-
-void AddExportCommand(CLI::App& app, Context& ctx) {
-  auto o = std::make_shared<ExportOptions>();
-  CLI::App* cmd = AddCommand(app, ctx, "export",
-                             "Write the data files as named figures (JSON or CSV)",
-                             [o](Context& c) { return RunExport(c, *o); });
-  cmd->add_option("--format", o->format, "json (the default) or csv")->check(CLI::IsMember({"json", "csv"}));
-  cmd->add_option("--output", o->output, "The file to write; standard output when not given")->type_name("FILE");
-}
-
-void AddImportCommand(CLI::App& app, Context& ctx) {
-  auto file = std::make_shared<std::string>();
-  CLI::App* cmd = AddCommand(app, ctx, "import",
-                             "Check a JSON export whole, then write its files, all or nothing",
-                             [file](Context& c) { return RunImport(c, *file); });
-  cmd->add_option("FILE", *file, "The JSON document to read")->required();
 }
 
 }  // namespace kovex::cli

@@ -2,8 +2,6 @@
 // data folder: export (JSON or CSV) and import (JSON).
 #pragma once
 
-#include <CLI/CLI.hpp>
-
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -23,7 +21,15 @@ inline constexpr int kExitIoError = 74;    // a data file cannot be read or writ
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::string& text,
                                          bool* missing = nullptr);
 
-void AddExportCommand(CLI::App& app, Context& ctx);
-void AddImportCommand(CLI::App& app, Context& ctx);
+struct ExportOptions {
+  std::string format = "json";  // or "csv"
+  std::string output;           // empty or "-": standard output
+};
+
+// kovex export [--format json|csv] [--output FILE].
+int RunExport(Context& ctx, const ExportOptions& o);
+
+// kovex import FILE.
+int RunImport(Context& ctx, const std::string& file);
 
 }  // namespace kovex::cli
