@@ -263,8 +263,15 @@ TEST(Printer, TheFileSizeLimitIsAFailedWriteNotTheEnd) {
 // with other figures than the one before: after every kill each file holds,
 // byte for byte, what it held before that session or a record that one of
 // the session's saves writes, never a mix and never nothing, and the next
-// session start leaves no temporary file of the killed save behind.
-TEST(KillLoop, EveryFileIsAWholeOldOrNewRecordAfterAKillInASave) {
+// session start leaves no temporary file of the killed save behind. The
+// 300 kills fall in six data folders side by side, 50 in each, every one
+// with kills of its own.
+constexpr int kKillLoops = 6;
+constexpr int kKillsInALoop = 50;
+
+class KillLoop : public ::testing::TestWithParam<int> {};
+
+TEST_P(KillLoop, EveryFileIsAWholeOldOrNewRecordAfterAKillInASave) {
   e2e::Session s;
   s.UseReal({"KOVEXM", "DESKC"});
   // A killed program never reaches the leak check of a sanitizer build; the
@@ -304,14 +311,14 @@ TEST(KillLoop, EveryFileIsAWholeOldOrNewRecordAfterAKillInASave) {
 
   std::map<std::string, Record> held;
   for (const std::string& n : files) held[n] = s.Bytes(n);
-  std::mt19937 rng(13);
+  std::mt19937 rng(13 + GetParam());
   std::uniform_real_distribution<double> after(0.5 * session, 1.5 * session);
-  // Up to 300 kills; on a busy machine (the sanitizer build, the whole
-  // suite running beside it) the time allowed ends the loop first, and it is
-  // set so that even then well over the least number of kills fall in it.
+  // On a busy machine (the sanitizer build, the whole suite running beside
+  // it) the time allowed may end the loop first; it is set so that even then
+  // well over the least number of kills fall in it.
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(90);
   int kills = 0, changed = 0;
-  while (kills < 300 && std::chrono::steady_clock::now() < end) {
+  while (kills < kKillsInALoop && std::chrono::steady_clock::now() < end) {
     s.PutControl(Regular(6));
     e2e::Result r = s.RunInput("DESKC", cycles, std::max(0.002, after(rng)));
     ASSERT_TRUE(r.timed_out) << r.screen;
@@ -334,9 +341,11 @@ TEST(KillLoop, EveryFileIsAWholeOldOrNewRecordAfterAKillInASave) {
     ASSERT_EQ(s.LastStart()->program, "KOVEX");
     for (const std::string& n : s.Files()) ASSERT_FALSE(DataStore::IsTemporaryName(n)) << n << " after kill " << kills;
   }
-  EXPECT_GE(kills, 100);
+  EXPECT_GE(kills, (kKillsInALoop + 2) / 3);
   EXPECT_GE(changed, kills / 4) << "the kills fall among the saves";
 }
+
+INSTANTIATE_TEST_SUITE_P(SixFolders, KillLoop, ::testing::Range(0, kKillLoops));
 
 }  // namespace
 }  // namespace kovex

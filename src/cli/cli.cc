@@ -19,13 +19,6 @@ namespace kovex::cli {
 
 namespace fs = std::filesystem;
 
-CLI::App* AddCommand(CLI::App& app, Context& ctx, const std::string& name, const std::string& description,
-                     Action run) {
-  CLI::App* cmd = app.add_subcommand(name, description);
-  cmd->callback([&ctx, run = std::move(run)] { ctx.action = run; });
-  return cmd;
-}
-
 fs::path FindPlanner(const fs::path& self_dir, const fs::path& programs_subdir) {
   for (const fs::path& p : {self_dir / programs_subdir / "KOVEX", self_dir / "KOVEX"})
     if (::access(p.c_str(), X_OK) == 0) return p.lexically_normal();
@@ -33,6 +26,22 @@ fs::path FindPlanner(const fs::path& self_dir, const fs::path& programs_subdir) 
 }
 
 namespace {
+
+// Tells the parser of subcommand `c`; when it is chosen, its action is
+// the one to run.
+void AddCommand(CLI::App& app, Context& ctx, Command& c) {
+  CLI::App* cmd = app.add_subcommand(c.name, c.description);
+  cmd->callback([&ctx, run = c.run] { ctx.action = run; });
+  if (!c.footer.empty()) cmd->footer(c.footer);
+  for (CommandOption& o : c.options) {
+    CLI::Option* opt = o.value  ? cmd->add_option(o.name, *o.value, o.help)
+                       : o.flag ? cmd->add_flag(o.name, *o.flag, o.help)
+                                : cmd->add_flag(o.name, o.help);
+    if (!o.type_name.empty()) opt->type_name(o.type_name);
+    if (!o.choices.empty()) opt->check(CLI::IsMember(o.choices));
+    if (o.required) opt->required();
+  }
+}
 
 std::string Footer(const Context& ctx) {
   DataFolder d = ChooseDataFolder(ctx.env, ctx.data_option, ctx.cwd);
@@ -75,7 +84,7 @@ std::string Footer(const Context& ctx) {
 
 }  // namespace
 
-Result RunCli(const std::vector<std::string>& args, Context& ctx, std::span<const CommandAdder> commands) {
+Result RunCli(const std::vector<std::string>& args, Context& ctx, std::span<const CommandMaker> commands) {
   CLI::App app("KOVEX personal financial planner, version " KOVEX_VERSION, "kovex");
   app.set_version_flag("--version", "kovex " KOVEX_VERSION, "Show the version and exit");
   app.set_help_flag("-h,--help", "Show this help and exit");
@@ -85,7 +94,9 @@ Result RunCli(const std::vector<std::string>& args, Context& ctx, std::span<cons
   // Options of the command stay valid after a subcommand's name.
   app.fallthrough();
   app.require_subcommand(0, 1);
-  for (CommandAdder add : commands) add(app, ctx);
+  std::vector<Command> subcommands;
+  for (CommandMaker make : commands) subcommands.push_back(make());
+  for (Command& c : subcommands) AddCommand(app, ctx, c);
 
   std::vector<std::string> reversed(args.rbegin(), args.rend());
   try {

@@ -11,16 +11,16 @@
 //   struct PdfOptions { std::string output; std::string printer_file; };
 //   int RunPdf(Context& ctx, const PdfOptions& o);
 //
-// Its options are declared to the parser in commands.cc, the one file
-// besides cli.cc that includes the option parser (it is most of a file's
-// compile time), with one registration function listed once in the table
-// there:
+// It is told to the option parser as a Command, made by one function listed
+// once in the table of commands.cc:
 //
-//   void AddPdfCommand(CLI::App& app, Context& ctx) {
+//   Command PdfCommand() {
 //     auto o = std::make_shared<PdfOptions>();
-//     CLI::App* cmd = AddCommand(app, ctx, "pdf", "Make a PDF of ...",
-//                                [o](Context& c) { return RunPdf(c, *o); });
-//     cmd->add_option("--output", o->output, "The PDF to write ...");
+//     return {.name = "pdf",
+//             .description = "Make a PDF of the printed illustrations, one page each",
+//             .options = {{.name = "--output", .help = "The PDF to write", .value = &o->output,
+//                          .type_name = "FILE"}},
+//             .run = [o](Context& c) { return RunPdf(c, *o); }};
 //   }
 //
 // The action runs after the whole command line has been parsed, with
@@ -42,10 +42,6 @@
 #include <vector>
 
 #include "cli/data_folder.h"
-
-namespace CLI {
-class App;
-}
 
 namespace kovex::cli {
 
@@ -75,14 +71,33 @@ struct Context {
   Action action;                   // the chosen subcommand's; empty: the planner
 };
 
-// Adds subcommand `name` to `app`; when it is chosen, `run` is the action.
-CLI::App* AddCommand(CLI::App& app, Context& ctx, const std::string& name, const std::string& description,
-                     Action run);
+// One option or argument of a subcommand: a name that begins with "-" is an
+// option ("--format"), any other an argument ("FILE").
+struct CommandOption {
+  std::string name;
+  std::string help;
+  std::string* value = nullptr;  // where its text goes; null for a flag
+  bool* flag = nullptr;          // a flag's: set when it is given
+  std::string type_name = {};    // the help's word for its text ("FILE")
+  std::vector<std::string> choices = {};  // when not empty, the only texts taken
+  bool required = false;
+};
 
-using CommandAdder = void (*)(CLI::App&, Context&);
+// A subcommand as the parser is told it: its name and line in the help, its
+// options, the end of its own help, and its action. What the options are
+// read into is held by the action, so that it lives as long as the action.
+struct Command {
+  std::string name;
+  std::string description;
+  std::vector<CommandOption> options = {};
+  std::string footer = {};
+  Action run;
+};
+
+using CommandMaker = Command (*)();
 
 // Every subcommand of the kovex command (commands.cc).
-std::span<const CommandAdder> Commands();
+std::span<const CommandMaker> Commands();
 
 // Where the planner is to be started.
 struct Start {
@@ -101,6 +116,6 @@ struct Result {
 std::filesystem::path FindPlanner(const std::filesystem::path& self_dir, const std::filesystem::path& programs_subdir);
 
 // Runs the command line `args` (without the program name).
-Result RunCli(const std::vector<std::string>& args, Context& ctx, std::span<const CommandAdder> commands);
+Result RunCli(const std::vector<std::string>& args, Context& ctx, std::span<const CommandMaker> commands);
 
 }  // namespace kovex::cli

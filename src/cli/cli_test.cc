@@ -9,8 +9,6 @@
 #include <iterator>
 #include <sstream>
 
-#include <CLI/CLI.hpp>
-
 #include "testing/fake_env.h"
 #include "testing/testing.h"
 
@@ -37,7 +35,7 @@ struct CommandRun {
   Result result;
 
   CommandRun() { PutProgram(t.path() / "bin/KOVEX"); }
-  Result& operator()(const std::vector<std::string>& args, std::span<const CommandAdder> commands = Commands()) {
+  Result& operator()(const std::vector<std::string>& args, std::span<const CommandMaker> commands = Commands()) {
     return result = RunCli(args, ctx, commands);
   }
   fs::path DefaultData() const { return t.path() / "home/.local/share/kovex"; }
@@ -99,14 +97,16 @@ TEST(Cli, UnknownOptionOrArgumentGivesUsageOnStandardErrorAndStatus64) {
 
 // A subcommand of the tests: records the data folder it was given.
 fs::path probed;
-void AddProbe(CLI::App& app, Context& ctx) {
-  CLI::App* cmd = AddCommand(app, ctx, "probe", "Test probe", [](Context& c) {
-    probed = c.data;
-    return 5;
-  });
-  cmd->add_flag("--loud");
+Command Probe() {
+  return {.name = "probe",
+          .description = "Test probe",
+          .options = {{.name = "--loud", .help = "Loud"}},
+          .run = [](Context& c) {
+            probed = c.data;
+            return 5;
+          }};
 }
-const CommandAdder kProbe[] = {AddProbe};
+const CommandMaker kProbe[] = {Probe};
 
 TEST(Cli, DataOptionBeforeOrAfterASubcommand) {
   for (const std::vector<std::string>& args :
@@ -177,11 +177,10 @@ TEST(Cli, HelpAndManPageListTheSameExitStatusesInOrder) {
 TEST(Cli, EverySubcommandHasItsEntryInTheManPage) {
   const std::string section = ManSection("COMMANDS");
   ASSERT_FALSE(section.empty());
-  CommandRun run;
-  CLI::App app;
-  for (CommandAdder add : Commands()) add(app, run.ctx);
-  for (const CLI::App* sub : app.get_subcommands({}))
-    EXPECT_NE(section.find("kovex " + sub->get_name()), std::string::npos) << sub->get_name() << " is not in kovex(1)";
+  for (CommandMaker make : Commands()) {
+    const Command c = make();
+    EXPECT_NE(section.find("kovex " + c.name), std::string::npos) << c.name << " is not in kovex(1)";
+  }
 }
 
 }  // namespace
