@@ -261,5 +261,38 @@ TEST_F(AtTerminal, EditingGoesOnAfterCtrlZAndFg) {
   EXPECT_NE(screen.find("interrupted, nothing saved since the last save\n"), std::string::npos) << screen;
 }
 
+// Stopped twice within one answer: each time the shell gets the terminal as
+// it was (dash, which does not put the terminal right itself, runs stty
+// there), and each time editing goes on.
+TEST_F(AtTerminal, EveryCtrlZWithinOneAnswerPutsTheTerminalBack) {
+  ASSERT_TRUE(term.Start("PS1='shell> ' exec dash -i"));
+  term.WaitFor("shell>");
+  const std::string command = KovexCommand(s);
+  term.Type(command.substr(0, command.find("; echo")));
+  term.WaitFor("Choose OPTION Desired (1 to 4):.....");
+  term.Text("2");
+  term.WaitFor("Choose OPTION Desired (1 to 4):..... 2");
+  for (int stop = 1; stop <= 2; ++stop) {
+    term.Keys("C-z");
+    term.WaitFor([&](const std::string& sc) { return Count(sc, "Stopped") == static_cast<size_t>(stop); });
+    const std::string probe = "stty -a | grep -o -- '-\\?icanon' | head -1 #" + std::to_string(stop);
+    term.Type(probe);
+    std::string sc = term.WaitFor([&](const std::string& sc) {
+      return Count(sc, "icanon") >= 2 * static_cast<size_t>(stop);
+    });
+    EXPECT_EQ(Count(sc, "-icanon"), 0u) << "the shell got a raw terminal at stop " << stop << ":\n" << sc;
+    term.Type("fg");
+    term.WaitFor([&](const std::string& sc) {
+      return Count(sc, "Choose OPTION Desired (1 to 4):..... 2") == static_cast<size_t>(stop) + 1;
+    });
+  }
+  term.Keys("Left");
+  term.Text("1");
+  term.WaitFor("Choose OPTION Desired (1 to 4):..... 12");
+  term.Keys("C-c");
+  term.Type("echo \"[exit $?]\"");
+  term.WaitFor("[exit 130]");
+}
+
 }  // namespace
 }  // namespace kovex
