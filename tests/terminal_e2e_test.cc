@@ -238,33 +238,11 @@ TEST_F(AtTerminal, CtrlCEndsWithStatus130AndLeavesTheTerminalAsItWas) {
   EXPECT_NE(read(io / "before.txt").find("icanon"), std::string::npos);
 }
 
-TEST_F(AtTerminal, EditingGoesOnAfterCtrlZAndFg) {
-  // An interactive shell with job control, as a user's.
-  ASSERT_TRUE(term.Start("PS1='shell> ' exec bash --norc --noprofile -i"));
-  term.WaitFor("shell>");
-  const std::string command = KovexCommand(s);
-  term.Type(command.substr(0, command.find("; echo")));
-  term.WaitFor("Choose OPTION Desired (1 to 4):.....");
-  term.Text("2");
-  term.WaitFor("Choose OPTION Desired (1 to 4):..... 2");
-  term.Keys("C-z");
-  term.WaitFor("Stopped");
-  term.Type("fg");
-  // Back at the prompt, the answer as it stood.
-  term.WaitFor([](const std::string& sc) { return Count(sc, "Choose OPTION Desired (1 to 4):..... 2") == 2; });
-  term.Keys("Left");
-  term.Text("1");
-  term.WaitFor("Choose OPTION Desired (1 to 4):..... 12");
-  term.Keys("C-c");
-  term.Type("echo \"[exit $?]\"");
-  std::string screen = term.WaitFor("[exit 130]");
-  EXPECT_NE(screen.find("interrupted, nothing saved since the last save\n"), std::string::npos) << screen;
-}
-
-// Stopped twice within one answer: each time the shell gets the terminal as
-// it was (dash, which does not put the terminal right itself, runs stty
-// there), and each time editing goes on.
-TEST_F(AtTerminal, EveryCtrlZWithinOneAnswerPutsTheTerminalBack) {
+// Stopped twice within one answer at an interactive shell with job control:
+// each time the shell gets the terminal as it was (dash, which does not put
+// the terminal right itself, runs stty there), and after each fg the answer
+// stands as it was and editing goes on.
+TEST_F(AtTerminal, EditingGoesOnAfterEveryCtrlZAndFg) {
   ASSERT_TRUE(term.Start("PS1='shell> ' exec dash -i"));
   term.WaitFor("shell>");
   const std::string command = KovexCommand(s);
@@ -291,7 +269,8 @@ TEST_F(AtTerminal, EveryCtrlZWithinOneAnswerPutsTheTerminalBack) {
   term.WaitFor("Choose OPTION Desired (1 to 4):..... 12");
   term.Keys("C-c");
   term.Type("echo \"[exit $?]\"");
-  term.WaitFor("[exit 130]");
+  std::string screen = term.WaitFor("[exit 130]");
+  EXPECT_NE(screen.find("interrupted, nothing saved since the last save\n"), std::string::npos) << screen;
 }
 
 }  // namespace
