@@ -135,4 +135,9 @@ std::string FormatPlain(float v) {
   return out;
 }
 
+std::string FormatRate(float v) {
+  std::string s = FormatPicture(v, "##.##%");
+  return s.front() == '%' ? FormatPicture(v, "###.##%") : s;
+}
+
 }  // namespace kovex

@@ -14,6 +14,10 @@ namespace kovex {
 // written in full behind a "%".
 std::string FormatPicture(float v, std::string_view picture);
 
+// A rate in "##.##%"; one of 100 or more (a tax bracket of 100 is a case of
+// its own) in "###.##%", a column wider, rather than behind the "%".
+std::string FormatRate(float v);
+
 // The plain number form: a sign position ("-" or blank), at most 7
 // significant digits (".5", "65", "1.234568E+07"), and one trailing blank.
 std::string FormatPlain(float v);

@@ -59,6 +59,14 @@ TEST(FormatPicture, TotalForEveryFloat) {
   EXPECT_EQ(FormatPicture(1e-30f, "###.##"), "  0.00");
 }
 
+TEST(FormatRate, ARateOf100OrMoreTakesAColumnMoreNotTheOverflowMark) {
+  const std::pair<float, const char*> cases[] = {
+      {7.5f, " 7.50%"}, {25, "25.00%"}, {99.994f, "99.99%"}, {99.996f, "100.00%"},
+      {100, "100.00%"}, {140, "140.00%"}, {1000, "%1000.00%"}, {-5, "-5.00%"},
+  };
+  for (const auto& [v, printed] : cases) EXPECT_EQ(FormatRate(v), printed) << v;
+}
+
 TEST(FormatPlain, Examples) {
   const std::pair<float, const char*> cases[] = {
       {65, " 65 "},       {25, " 25 "},        {0.5f, " .5 "},

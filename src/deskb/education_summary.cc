@@ -104,10 +104,16 @@ struct Piece {
   const char* picture;
 };
 
+// Rates ("##.##%") as FormatRate gives them: one of 100 or more a column
+// wider.
 void Pieces(LineWriter& w, std::initializer_list<Piece> pieces, const char* end = "") {
   for (const Piece& piece : pieces) {
     w.Print(piece.text);
-    w.Picture(piece.value, piece.picture);
+    if (std::string_view(piece.picture) == "##.##%") {
+      w.Print(FormatRate(piece.value));
+    } else {
+      w.Picture(piece.value, piece.picture);
+    }
   }
   w.PrintLine(end);
 }
@@ -133,7 +139,7 @@ void ShowEducationSummary(Program& program, const EducationPlan& plan, const Edu
   program.TitleAndHeading("EDUCATION EXPENSE PLANNING");
   Pieces(con, {{"Yield ", rates.yield, "##.##%"},
                {" Inflation ", rates.inflation, "##.##%"},
-               {" Tax", rates.tax_bracket, "###.##%"},
+               {" Tax ", rates.tax_bracket, "##.##%"},
                {" After-Tax ", rates.after_tax, "##.##%"},
                {" Costs Rising ", plan.cost_inflation, "##.##%"}});
   HeadingRow(con);
@@ -149,7 +155,7 @@ void PrintEducationIllustration(Printer& p, const ControlRecord& ctl, const Educ
   p.Tab(10);
   Pieces(p,
          {{" (Before-Tax Yield ", rates.yield, "##.##%"},
-          {", Tax Bracket", rates.tax_bracket, "###.##%"},
+          {", Tax Bracket ", rates.tax_bracket, "##.##%"},
           {", Inflation ", rates.inflation, "##.##%"}},
          ")");
   p.PrintLine();

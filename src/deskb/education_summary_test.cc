@@ -62,6 +62,23 @@ TEST(EducationSummary, ShowsEachStudentAndTheTotalsUnderTheRates) {
                 "Fund Today $:..   $   68,071   $   75,107                            $  143,179\n");
 }
 
+// A tax bracket of 100 (no after-tax return) stands in full on the screen
+// and the page, a blank before it as before any other rate.
+TEST(EducationSummary, ATaxBracketOf100StandsInFull) {
+  SummaryScreen s(4);
+  const EducationRates rates{10, 5, 100, AfterTaxRate(100, 10)};
+  ShowEducationSummary(s.program, SamplePlan(), rates, ComputeEducation(SamplePlan(), rates.after_tax));
+  EXPECT_NE(s.dev.screen().find("Yield 10.00% Inflation  5.00% Tax 100.00% After-Tax  0.00% Costs Rising  6.00%\n"),
+            std::string::npos)
+      << s.dev.screen();
+  TestDevice dev;
+  Console con(dev);
+  PrintEducationIllustration(con.printer(), Control(4), SamplePlan(), rates, ComputeEducation(SamplePlan(), 0));
+  bool shown = false;
+  for (const std::string& l : dev.printed()) shown |= l.find(", Tax Bracket 100.00%, Inflation  5.00%)") != std::string::npos;
+  EXPECT_TRUE(shown);
+}
+
 TEST(EducationSummary, NamesAlignByCharactersAndGapsKeepTheirColumns) {
   SummaryScreen s(0);
   TestDevice& dev = s.dev;

@@ -235,6 +235,33 @@ TEST(DeskdSummaries, EdgeCasesGiveFiniteSensibleScreensAndPages) {
   }
 }
 
+// The rates stand in their columns for every bracket up to 100, the
+// design's own case of no after-tax return, on the screen and the page.
+TEST(DeskdSummaries, RatesLinesHoldATaxBracketOf100) {
+  struct Case {
+    float tax;
+    const char* screen;
+    const char* page;
+  };
+  const Case cases[] = {
+      {25, "(Rates: Yield 10.00%  Inflation  5.00%  Tax Bracket 25.00%  After-Tax  7.50%)\n",
+       "                  Marginal Tax Bracket 25.00%   After-Tax Rate  7.50%)\n"},
+      {100, "(Rates: Yield 10.00%  Inflation  5.00%  Tax Bracket 100.00%  After-Tax  0.00%)\n",
+       "                  Marginal Tax Bracket 100.00%   After-Tax Rate  0.00%)\n"},
+  };
+  for (const Case& c : cases) {
+    for (int module : {7, 8, 9}) {
+      DeskdState s = Worked();
+      s.rates = Rates::Of(10, 5, c.tax);
+      Shown shown = Show(module, Ctl(4), s);
+      EXPECT_TRUE(Contains(shown.screen, c.screen)) << c.tax << " module " << module << "\n" << shown.screen;
+      bool on_page = false;
+      for (const std::string& l : shown.printed) on_page |= l + "\n" == c.page;
+      EXPECT_TRUE(on_page) << c.tax << " module " << module;
+    }
+  }
+}
+
 TEST(DeskdSummaries, ChosenYearsAddARowAndThePageKeepsItsLength) {
   DeskdState s = Worked();
   s.tax.years = 7.5f;

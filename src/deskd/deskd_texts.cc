@@ -1,6 +1,8 @@
 // DESKD's shared screen texts.
 #include "deskd/deskd_texts.h"
 
+#include "common/format.h"
+
 namespace kovex {
 
 bool Demonstration(const ControlRecord& ctl) { return ctl.mode_flag() <= 0; }
@@ -23,7 +25,7 @@ void RateFigures(LineWriter& out, const Rates& rates, const std::array<const cha
       label.remove_prefix(1);
     }
     out.Print(label);
-    out.Picture(values[i], "##.##%");
+    out.Print(FormatRate(values[i]));
   }
   out.PrintLine(after);
 }

@@ -18,8 +18,9 @@ namespace kovex {
 // blank, so that the figures after it stand in one column.
 std::string Dotted(std::string_view label, size_t width);
 
-// The four rates, each with "##.##%" after its label: Y, F, T, r. A label
-// may end in '\n', which ends the line there. `after` closes the line.
+// The four rates, each as FormatRate gives it after its label: Y, F, T, r.
+// A label may begin with '\n', which ends the line before it. `after`
+// closes the line.
 void RateFigures(LineWriter& out, const Rates& rates, const std::array<const char*, 4>& labels,
                  std::string_view after);
 // "(Rates: Yield 10.00%  Inflation  5.00%  Tax Bracket 25.00%  After-Tax
