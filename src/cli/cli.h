@@ -26,11 +26,11 @@
 // The action runs after the whole command line has been parsed, with
 // Context::data the data folder (chosen and created) and the current folder
 // left as the user's, so file arguments are taken from where the user
-// stands. It returns the exit status
-// and writes to Context::out and Context::err, never to std::cout directly.
-// --data DIR is accepted before and after the subcommand's name. Give the
-// subcommand its entry in the manual page as well (doc/kovex.1, COMMANDS, as
-// the comment there says); a test checks that every subcommand has one.
+// stands. It returns the exit status and writes to Context::out and
+// Context::err, never to std::cout directly. --data DIR is accepted before
+// and after the subcommand's name. Give the subcommand its entry in the
+// manual page as well (doc/kovex.1, COMMANDS, as the comment there says); a
+// test checks that every subcommand has one.
 #pragma once
 
 #include <filesystem>
