@@ -61,6 +61,12 @@ TEST(Installed, RunsFromAnyFolderAndKeepsItsDataInTheDataFolder) {
   for (const char* f : {"bin/kovex", "share/man/man1/kovex.1", "share/doc/kovex/README.md"})
     EXPECT_TRUE(fs::exists(prefix / f)) << f;
   EXPECT_FALSE(fs::exists(prefix / "bin/KOVEX")) << "the programs stay out of bin/";
+  // The returns table is found in the package's data folder.
+  ShellResult study = Shell(ShellQuote((prefix / "bin/kovex").string()) + " --data " +
+                            ShellQuote((t.path() / "study").string()) +
+                            " simulate --withdrawal-rate 4 --years 30 --stocks 50 --bonds 50");
+  EXPECT_EQ(study.status, 0);
+  EXPECT_TRUE(Contains(study.out, "highest rate that lasts is 3.67%")) << study.out;
 
   const fs::path kovex = prefix / "bin/kovex";
   const fs::path home = t.path() / "home", elsewhere = t.path() / "elsewhere";

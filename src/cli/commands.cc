@@ -7,6 +7,7 @@
 #include "cli/cli.h"
 #include "cli/pdf_command.h"
 #include "cli/projection_command.h"
+#include "cli/simulate_command.h"
 #include "cli/transfer_commands.h"
 
 namespace kovex::cli {
@@ -38,6 +39,52 @@ Command ProjectionCommand() {
             if (!svg->empty()) request->svg = *svg;
             return RunProjection(*request, c.data, c.out, c.err);
           },
+  };
+}
+
+Command SimulateCommand() {
+  auto o = std::make_shared<SimulateOptions>();
+  auto value = [](const char* name, std::string* v, const char* type, const char* help) {
+    return CommandOption{.name = name, .help = help, .value = v, .type_name = type};
+  };
+  return {
+      .name = "simulate",
+      .description = "Will the plan hold? The retirement run through history and Monte Carlo paths",
+      .options =
+          {
+              {.name = "--demo", .help = "Run the sample case of demonstration mode (reads no file)", .flag = &o->demo},
+              {.name = "--csv", .help = "Write CSV in place of the table", .flag = &o->csv},
+              {.name = "--json", .help = "Write JSON, every figure named, in place of the table", .flag = &o->json},
+              value("--svg", &o->svg, "FILE", "Also write the fan chart of the savings by age to FILE, as SVG"),
+              value("--returns", &o->returns, "FILE",
+                    "Draw from this returns table (the columns of the shipped one) in place of the shipped one"),
+              value("--to-age", &o->to_age, "AGE", "The horizon: how long the savings must last (default 95)"),
+              value("--stocks", &o->stocks, "P", "Percent of the mix in stocks (with --bonds and --cash, adding to 100)"),
+              value("--bonds", &o->bonds, "P", "Percent of the mix in bonds (10-year treasury notes)"),
+              value("--cash", &o->cash, "P", "Percent of the mix in cash (3-month treasury bills)"),
+              value("--fee", &o->fee, "P", "A yearly cost in percent, taken from the return before tax (default 0)"),
+              {.name = "--method",
+               .help = "Only one method: historical (every start year) or montecarlo (block bootstrap paths)",
+               .value = &o->method,
+               .choices = {"historical", "montecarlo"}},
+              value("--paths", &o->paths, "N", "Monte Carlo paths (default 10000)"),
+              value("--block", &o->block, "K", "Years per block of the bootstrap (default 5)"),
+              value("--seed", &o->seed, "S", "Seed of the Monte Carlo draws (default 1); the same seed, the same output"),
+              value("--threads", &o->threads, "N", "Threads to run on (default: one per core); the output is the same"),
+              value("--target", &o->target, "P", "The odds to reach in what it takes (default 90)"),
+              value("--withdrawal-rate", &o->withdrawal_rate, "P",
+                    "Withdrawal study: draw P% of $1,000,000 in the first year, raised with inflation"),
+              value("--years", &o->years, "N", "Withdrawal study: the years the capital must last"),
+              {.name = "--at-year-end", .help = "Withdrawal study: draw at the end of each year", .flag = &o->at_year_end},
+          },
+      .footer = "The household's run reads KVX6.DAT, the balance sheet and the shared files of the\n"
+                "data folder and changes nothing there. With --withdrawal-rate P --years N it is\n"
+                "the withdrawal study instead, on $1,000,000 and no household (50% stocks and 50%\n"
+                "bonds unless the mix is given). Exit status 64 for a wrong option (named), 65\n"
+                "for a returns table with a problem (its line and column), 66 when the returns\n"
+                "table or the retirement figures are missing, 73 when the chart cannot be\n"
+                "written, 74 when the output cannot be written.",
+      .run = [o](Context& c) { return RunSimulate(c, *o); },
   };
 }
 
@@ -89,6 +136,7 @@ Command PdfCommand() {
 std::span<const CommandMaker> Commands() {
   static const std::vector<CommandMaker> commands = {
       ProjectionCommand,
+      SimulateCommand,
       ExportCommand,
       ImportCommand,
       PdfCommand,

@@ -112,4 +112,19 @@ size_t TextColumns(std::string_view text) {
   return n;
 }
 
+bool IsPlainDecimal(std::string_view s) {
+  size_t i = 0;
+  if (i < s.size() && s[i] == '-') ++i;
+  size_t digits = 0;
+  while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i, ++digits;
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    size_t decimals = 0;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i, ++decimals;
+    if (decimals == 0) return false;
+    digits += decimals;
+  }
+  return digits > 0 && i == s.size();
+}
+
 }  // namespace kovex

@@ -32,4 +32,8 @@ std::string_view CutAtCharacter(std::string_view text, size_t width);
 // The number of characters (screen columns) of a valid UTF-8 text.
 size_t TextColumns(std::string_view text);
 
+// True when `text` is a plain decimal number: an optional minus sign, digits,
+// and an optional point followed by digits (no blank, plus sign or exponent).
+bool IsPlainDecimal(std::string_view text);
+
 }  // namespace kovex

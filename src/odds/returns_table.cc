@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "common/text.h"
+
 namespace kovex::odds {
 
 namespace {
@@ -28,23 +30,6 @@ std::vector<Field> SplitFields(std::string_view line) {
     start = comma + 1;
   }
   return fields;
-}
-
-// A plain decimal number: an optional minus sign, digits, and an optional
-// point with digits (no exponent, no blanks, no plus sign).
-bool IsDecimal(std::string_view s) {
-  size_t i = 0;
-  if (i < s.size() && s[i] == '-') ++i;
-  size_t digits = 0;
-  while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i, ++digits;
-  if (i < s.size() && s[i] == '.') {
-    ++i;
-    size_t decimals = 0;
-    while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i, ++decimals;
-    if (decimals == 0) return false;
-    digits += decimals;
-  }
-  return digits > 0 && i == s.size();
 }
 
 ReturnsRead Fail(int line, int column, std::string message) {
@@ -105,7 +90,7 @@ ReturnsRead ParseReturns(std::string_view text) {
       const std::string name(names[i + 1].text);
       double v = 0;
       auto [vend, vec] = std::from_chars(f.text.data(), f.text.data() + f.text.size(), v);
-      if (!IsDecimal(f.text) || vec != std::errc() || vend != f.text.data() + f.text.size())
+      if (!IsPlainDecimal(f.text) || vec != std::errc() || vend != f.text.data() + f.text.size())
         return Fail(line_no, f.column, "the " + name + " value \"" + std::string(f.text) + "\" is not a number");
       if (!(v > kLowest && v < kHighest))
         return Fail(line_no, f.column,

@@ -1,0 +1,39 @@
+// Finding and reading the returns table.
+#include "cli/returns_file.h"
+
+#include <unistd.h>
+
+#include "cli/transfer_commands.h"
+
+namespace kovex::cli {
+
+namespace fs = std::filesystem;
+
+std::optional<ReturnsProblem> LoadReturns(const fs::path& named, const fs::path& self_dir, const fs::path& share_subdir,
+                                          LoadedReturns& out) {
+  fs::path path = named;
+  if (path.empty()) {
+    for (const fs::path& p : {self_dir / kReturnsFileName, self_dir / share_subdir / kReturnsFileName})
+      if (::access(p.c_str(), R_OK) == 0) {
+        path = p.lexically_normal();
+        break;
+      }
+    if (path.empty())
+      return ReturnsProblem{kExitNoInput, std::string("cannot find the returns table ") + kReturnsFileName + " in " +
+                                              self_dir.string() + " or " +
+                                              (self_dir / share_subdir).lexically_normal().string() +
+                                              "; name one with --returns FILE"};
+  }
+  std::string text;
+  if (std::optional<std::string> why = ReadWholeFile(path, text))
+    return ReturnsProblem{kExitNoInput, "cannot read the returns table " + path.string() + ": " + *why};
+  odds::ReturnsRead read = odds::ParseReturns(text);
+  if (read.error)
+    return ReturnsProblem{kExitDataError, path.string() + ":" + std::to_string(read.error->line) + ":" +
+                                              std::to_string(read.error->column) + ": " + read.error->message};
+  out.table = std::move(read.table);
+  out.source = named.empty() ? kShippedReturnsSource : "the file " + named.string() + " (given with --returns)";
+  return std::nullopt;
+}
+
+}  // namespace kovex::cli

@@ -1,0 +1,37 @@
+// The returns table `kovex simulate` draws from: the one the planner ships
+// (data/annual-returns-1928-2024.csv, installed in the package's data folder
+// and copied beside the command in the build), or a file the user names.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "odds/returns_table.h"
+
+namespace kovex::cli {
+
+inline constexpr const char* kReturnsFileName = "annual-returns-1928-2024.csv";
+
+// The shipped table's source and vintage, said under every table and chart
+// made from it (data/README.md gives the same).
+inline constexpr const char* kShippedReturnsSource =
+    "A. Damodaran, \"Historical Returns on Stocks, Bonds and Bills: 1928-2024\", NYU Stern School of Business, "
+    "data of January 2025";
+
+struct LoadedReturns {
+  odds::ReturnsTable table;
+  std::string source;  // what the output says the returns are
+};
+
+struct ReturnsProblem {
+  int status = 0;       // 65 (a wrong file) or 66 (none to read)
+  std::string message;  // "FILE:LINE:COLUMN: what is wrong" for a wrong file
+};
+
+// Reads `named` (--returns; empty for the shipped table, looked for beside
+// the command in `self_dir`, then in `share_subdir` of it).
+std::optional<ReturnsProblem> LoadReturns(const std::filesystem::path& named, const std::filesystem::path& self_dir,
+                                          const std::filesystem::path& share_subdir, LoadedReturns& out);
+
+}  // namespace kovex::cli
