@@ -120,7 +120,7 @@ bool BalanceSheetPage(Console& con, const ControlRecord& ctl, int page, DeskaFig
     float& figure = f.balance_sheet.*item.field;
     con.LabelledLine(item.label, figure, kPicture);
     ApplyAmountAnswer(con.ReadReal(p.prompt), figure);
-    if (item.then == Then::kRetirementAssets) f.retirement_account_assets = SumOf({f.balance_sheet.d12a, f.balance_sheet.d12c});
+    if (item.then == Then::kRetirementAssets) f.retirement_account_assets = RetirementAccountAssets(f.balance_sheet);
     if (!p.cash_page || i + 1 < p.items.size()) con.PrintLine();
     if (item.then == Then::kVestedInterest) f.vested_pension_interest = f.balance_sheet.d12b;
   }

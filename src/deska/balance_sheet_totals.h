@@ -25,6 +25,11 @@ struct BalanceSheetTotals {
 // every sum adds its terms left to right, each step a float.
 void ComputeBalanceSheetTotals(BalanceSheet& s, BalanceSheetTotals& t);
 
+// The retirement account assets the shared files carry for retirement
+// planning: D(12a) + D(12c) (the vested pension interest, D(12b), travels
+// apart).
+inline float RetirementAccountAssets(const BalanceSheet& s) { return SumOf({s.d12a, s.d12c}); }
+
 // Total personal assets less total liabilities (shown, never stored).
 inline float NetWorth(const BalanceSheetTotals& t) {
   return StoreReal(D(t.total_personal_assets) - D(t.total_liabilities));

@@ -46,7 +46,7 @@ Next IncomeExpenseModule::SummaryAgain() {
   con.PrintLine("                                                              ==========");
   Line(con, "TOTAL EXPENSES:..............................", -t.total_yearly_expenses, "    #,###,###");
   con.PrintLine("                                                              ----------");
-  float undistributed = StoreReal(D(t.total_yearly_income) - D(t.total_yearly_expenses));
+  const float undistributed = Undistributed(t);
   Line(con, "UNDISTRIBUTED/-SHORTAGE:.....................", undistributed, "   $#,###,###");
   con.PrintLine("                                                              ----------");
   con.PictureLine(t.total_yearly_income, "                                                              $#,###,###");

@@ -35,6 +35,10 @@ float EmergencyFundGuideline(float total_yearly_expenses) {
   return StoreReal(D(three_months) / 12);
 }
 
+float Undistributed(const IncomeTotals& t) {
+  return StoreReal(D(t.total_yearly_income) - D(t.total_yearly_expenses));
+}
+
 void ComputeShownIncomeTotals(const IncomeExpense& it, IncomeTotals& t) {
   t.total_yearly_income = TotalYearlyIncome(it);
   t.total_housing = TotalHousing(it);

@@ -46,6 +46,10 @@ float TotalTransportation(const IncomeExpense& items);
 // Three months of the yearly expenses: expenses x 3 / 12, each step a float.
 float EmergencyFundGuideline(float total_yearly_expenses);
 
+// What the yearly income leaves after the yearly expenses (below 0 a
+// shortage): the undistributed income the summary and the statement show.
+float Undistributed(const IncomeTotals& totals);
+
 // The totals that the summary screen and the printed statement show beside
 // the items, worked out from them whenever the summary is shown: total
 // yearly income, total housing and total transportation, in this order.

@@ -107,7 +107,7 @@ void PrintIncomeStatement(Printer& p, const IncomeExpense& it, const IncomeTotal
 
   Amount(p, "           TOTAL EXPENSES:............... $ ", t.total_yearly_expenses, base);
   p.PrintLine("                                          =========      ======");
-  float undistributed = StoreReal(D(t.total_yearly_income) - D(t.total_yearly_expenses));
+  const float undistributed = Undistributed(t);
   Amount(p, "           UNDISTRIBUTED/-SHORTAGE:...... $ ", undistributed, base);
   p.PrintLine(kSubRule);
   p.Print("                                          $ ");

@@ -32,10 +32,15 @@ const Shared kSharedFigures[] = {
 
 }  // namespace
 
-void LoadRetirement(const DataStore& store, RetirementState& s) {
-  s.shared = ReadSharedFiles(store);
+void TakeRetirement(const SharedFiles& shared, const Record& retirement, RetirementState& s) {
+  s.shared = shared;
   TakeSharedFigures(s.shared, kSharedFigures, s);
-  ReadRetirement(store, s.fig, s.file);
+  DecodeRetirement(retirement, s.fig, s.file);
+}
+
+void LoadRetirement(const DataStore& store, RetirementState& s) {
+  const SharedFiles shared = ReadSharedFiles(store);
+  TakeRetirement(shared, store.Read(kRetirementFile), s);
 }
 
 void PutSharedFigures(RetirementState& s) { PutSharedFigures(s.shared, kSharedFigures, s); }

@@ -22,8 +22,12 @@ struct RetirementState {
   float sale_of_assets_answer = 0;     // GEN3.DAT field 19, the real last typed at H(11)
 };
 
-// Reads GEN1.DAT, GEN2.DAT and GEN3.DAT, takes this module's figures from
-// them, then reads KVX6.DAT (whose sale of assets replaces GEN3.DAT's).
+// Takes this module's figures from the three shared records, then from
+// KVX6.DAT's record (whose sale of assets replaces GEN3.DAT's).
+void TakeRetirement(const SharedFiles& shared, const Record& retirement, RetirementState& s);
+
+// Reads GEN1.DAT, GEN2.DAT and GEN3.DAT, then KVX6.DAT, and takes the
+// figures from them as TakeRetirement does.
 void LoadRetirement(const DataStore& store, RetirementState& s);
 
 // Puts the figures this module writes into the shared records (the economic

@@ -1,0 +1,78 @@
+// The headline results of a whole plan, worked out from its data files'
+// bytes by the modules' own arithmetic: each module's figures decoded from
+// its own file and computed as its summary screen computes them, the
+// figures one module takes from another (the balance sheet's balances for
+// retirement planning) worked out from that module's files as well, and the
+// results the shared planning summary files hold compared with what the
+// module files give. Pure: bytes in, figures out.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "plan/plan_files.h"
+
+namespace kovex {
+
+enum class ResultUnit { kDollars, kPercent, kAge, kShare };
+
+// One headline result: a key that names it in every output (the same keys
+// in the same order for every plan), its label and unit, and the module it
+// belongs to (the projection and the odds are module 6's).
+struct ResultRow {
+  std::string_view key;
+  std::string_view label;
+  int module;
+  ResultUnit unit;
+};
+
+// Every result, in the order the outputs give them; the share of the
+// simulated paths that last comes last.
+std::span<const ResultRow> ResultRows();
+
+// Why a result has no figure.
+inline constexpr std::string_view kNotYetPlanned = "not yet planned";
+inline constexpr std::string_view kBypassed = "bypassed (retired)";
+inline constexpr std::string_view kNoStudent = "no student";
+inline constexpr std::string_view kNotFundable = "not fundable";
+
+// A result: its figure, or the text that says why there is none (a run-out
+// age of savings that last says "beyond 100").
+struct PlanFigure {
+  std::optional<float> value;
+  std::string text;
+
+  static PlanFigure Of(float v) { return {v, {}}; }
+  static PlanFigure Not(std::string_view why) { return {std::nullopt, std::string(why)}; }
+  bool operator==(const PlanFigure&) const = default;
+};
+
+// A result that the shared files hold and that differs (at the cent) from
+// what the module's own files give.
+struct StoredDifference {
+  std::string_view key;   // the result's row
+  std::string_view file;  // the shared file that holds it
+  float stored = 0;
+  float worked_out = 0;
+};
+
+struct PlanResults {
+  std::vector<PlanFigure> figures;  // one per ResultRows() row, in order
+  std::vector<StoredDifference> differences;
+
+  // The figure of the row named `key` (a key of ResultRows()).
+  const PlanFigure& Get(std::string_view key) const;
+};
+
+// The share of paths that last needs the odds engine; without it the row
+// says so.
+struct EvaluateOptions {
+  bool compare_stored = true;  // fill PlanResults::differences
+};
+
+PlanResults EvaluatePlan(const PlanFiles& files, const EvaluateOptions& options = {});
+
+}  // namespace kovex
