@@ -148,6 +148,30 @@ TEST_F(ProjectionCommand, MissingFiguresAreStatus66) {
   EXPECT_TRUE(Contains(unreadable.err, "KVX6.DAT")) << unreadable.err;
 }
 
+TEST_F(ProjectionCommand, HorizonAge) {
+  s.PutWorkedExample();
+  // The yearly additions that last to the horizon, worked by an independent
+  // model of the same rules; by default to 95, the rows still to 100.
+  const std::pair<const char*, const char*> kGood[] = {
+      {"", "To last to age 95, yearly additions of $21,275"},
+      {"--to-age 85", "To last to age 85, yearly additions of $11,793"},
+      {"--to-age 45", "To last to age 45, yearly additions: none needed"},
+  };
+  for (const auto& [args, line] : kGood) {
+    ShellOutput r = Kovex(std::string("projection ") + args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(HasLine(r.out, line)) << args << "\n" << r.out;
+  }
+  // Not an age from the current age (45) to 150: status 64, nothing written.
+  for (const char* bad : {"44.9", "150.5", "x", "95y", "nan", "inf"}) {
+    ShellOutput r = Kovex(std::string("projection --to-age ") + bad + " --svg chart.svg");
+    EXPECT_EQ(r.status, 64) << bad;
+    EXPECT_TRUE(Contains(r.err, "the horizon must be an age from the current age (45) to 150")) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_FALSE(work.Exists("chart.svg"));
+  }
+}
+
 TEST_F(ProjectionCommand, HelpNamesTheSubcommand) {
   ShellOutput r = Kovex("--help");
   EXPECT_EQ(r.status, 0);

@@ -29,11 +29,16 @@ Command ProjectionCommand() {
                   {.name = "--svg",
                    .help = "Also write the chart of the savings by age to FILE, as SVG",
                    .value = svg.get(),
-                   .type_name = "FILE"}},
+                   .type_name = "FILE"},
+                  {.name = "--to-age",
+                   .help = "The age the savings are to last to (default 95)",
+                   .value = &request->to_age,
+                   .type_name = "AGE"}},
       .footer = "Reads KVX6.DAT and the shared files GEN1.DAT to GEN3.DAT of the data folder and\n"
                 "changes nothing there. Exit status 66 when the retirement figures are missing\n"
-                "(no KVX6.DAT or no current age in it, or no before-tax yield rate), 73 when the\n"
-                "chart cannot be written.",
+                "(no KVX6.DAT or no current age in it, or no before-tax yield rate), 64 when the\n"
+                "horizon age is not from the current age to 150, 73 when the chart cannot be\n"
+                "written.",
       .run =
           [request, svg](Context& c) {
             if (!svg->empty()) request->svg = *svg;

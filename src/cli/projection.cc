@@ -1,6 +1,10 @@
 // The year-by-year retirement projection.
 #include "cli/projection.h"
 
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
 #include "common/format.h"
 #include "common/real_math.h"
 
@@ -25,30 +29,30 @@ void HoldInputsFinite(RetirementFigures& f) {
     f.*m = StoreReal(D(f.*m));
 }
 
-// The balances after `years` of saving, grown as the funding computation
-// grows them; the cash at the after-tax rate.
-SavingYear SavingAfter(const RetirementFigures& f, float cash_rate, float age, float years) {
-  SavingYear y;
-  y.age = age;
-  y.cash = GrownBalance(cash_rate, years, f.reserved_cash, f.yearly_contribution);
-  y.ira = GrownBalance(f.ira_rate, years, f.ira_balance, f.ira_additions);
-  y.pension = GrownBalance(f.pension_rate, years, f.pension_balance, f.pension_additions);
-  y.total = StoreReal(D(y.cash) + D(y.ira) + D(y.pension));
-  return y;
-}
-
-// The whole years from the current age, then the retirement age itself with
+// The whole years from the current age, each with the balances grown a
+// year at a time at the plan's rates, then the retirement age itself with
 // the balances the funding computation reached there (for a current age at
 // or past the retirement age, that one row is the current age).
 std::vector<SavingYear> SavingYears(const RetirementFigures& f, float start) {
   std::vector<SavingYear> rows;
   const float cash_rate = AfterTaxRate(f.tax_bracket, f.yield_rate);
+  SavingBalance cash(f.reserved_cash, f.yearly_contribution);
+  SavingBalance ira(f.ira_balance, f.ira_additions);
+  SavingBalance pension(f.pension_balance, f.pension_additions);
   const float span = StoreReal(D(f.retirement_age) - D(f.current_age));
   for (int k = 0; k < span && k < kMostProjectedYears; ++k) {
-    const float age = StoreReal(D(f.current_age) + k);
+    SavingYear y;
+    y.age = StoreReal(D(f.current_age) + k);
     // Past 2^24 a float age no longer counts whole years.
-    if (!rows.empty() && !(age > rows.back().age)) break;
-    rows.push_back(SavingAfter(f, cash_rate, age, static_cast<float>(k)));
+    if (!rows.empty() && !(y.age > rows.back().age)) break;
+    y.cash = cash.Value();
+    y.ira = ira.Value();
+    y.pension = pension.Value();
+    y.total = StoreReal(D(y.cash) + D(y.ira) + D(y.pension));
+    rows.push_back(y);
+    cash.WholeYear(cash_rate);
+    ira.WholeYear(f.ira_rate);
+    pension.WholeYear(f.pension_rate);
   }
   SavingYear last;
   last.age = start;
@@ -60,41 +64,107 @@ std::vector<SavingYear> SavingYears(const RetirementFigures& f, float start) {
   return rows;
 }
 
-struct RetirementTerms {
-  float start = 0;       // first age of retirement
-  float need = 0;        // monthly income needed at that age
-  float social_security = 0, other_benefit = 0;  // monthly, at that age
-  float inflation = 0, social_security_rate = 0, other_benefit_rate = 0;
-  float growth_rate = 0;  // after-tax rate at which what is left grows
-};
+// Whether the plan with `added` a year more lasts to the horizon.
+bool AdditionsLast(const RetirementFigures& in, const RetirementTerms& t, double added, float to_age) {
+  const RetirementFigures plan = ScenarioPlan(in, Scenario::kYearlyAdditions, StoreReal(added));
+  ScenarioProjection p;
+  FollowRetirement(t, SavingsAtRetirement(plan), to_age, p);
+  return LastsTo(p, to_age);
+}
 
-void FollowRetirement(const RetirementTerms& t, ScenarioProjection& p) {
-  const float last = t.start > 100 ? t.start : 100.0f;
-  float savings = p.savings_at_retirement > 0 ? p.savings_at_retirement : 0.0f;
+HorizonAdditions AdditionsToLast(const RetirementFigures& in, const RetirementFigures& fig,
+                                 const RetirementTerms& t, float to_age) {
+  HorizonAdditions h;
+  h.to_age = to_age;
+  h.remedy = RemedyOf(fig, Scenario::kYearlyAdditions);
+  if (h.remedy != Remedy::kOffered || AdditionsLast(in, t, 0, to_age)) return h;
+  // The savings grow with the additions: double them until they last, then
+  // halve the span between the last that fell short and the first that
+  // lasted down to a dollar.
+  double short_of = 0, lasts = 1;
+  while (!AdditionsLast(in, t, lasts, to_age)) {
+    short_of = lasts;
+    lasts *= 2;
+    if (lasts > kMostHorizonAdditions) {
+      h.reachable = false;
+      return h;
+    }
+  }
+  while (lasts - short_of > 1) {
+    const double mid = std::floor((short_of + lasts) / 2);
+    (AdditionsLast(in, t, mid, to_age) ? lasts : short_of) = mid;
+  }
+  h.additions = StoreReal(lasts);
+  return h;
+}
+
+}  // namespace
+
+RetirementFigures ScenarioPlan(const RetirementFigures& in, Scenario s, float added) {
+  RetirementFigures plan = in;
+  if (s == Scenario::kYearlyAdditions) plan.yearly_contribution = StoreReal(D(in.yearly_contribution) + D(added));
+  if (s == Scenario::kLumpSum) plan.reserved_cash = StoreReal(D(in.reserved_cash) + D(added));
+  ComputeRetirement(plan);
+  return plan;
+}
+
+float SavingsAtRetirement(const RetirementFigures& plan) {
+  return StoreReal(D(plan.cash_at_retirement) + D(plan.ira_at_retirement) + D(plan.pension_at_retirement) +
+                   D(plan.sale_of_assets));
+}
+
+void SavingBalance::WholeYear(float rate) {
+  growth_ = std::min(growth_ * Growth(rate, 1), DBL_MAX);
+  if (yearly_ != 0) accumulated_ = AccumulateYear(accumulated_, AccumulationFactor(rate), yearly_);
+}
+
+void SavingBalance::PartOfYear(float rate, float part) { growth_ = std::min(growth_ * Growth(rate, part), DBL_MAX); }
+
+float SavingBalance::Value() const { return StoreReal(growth_ * D(now_) + D(accumulated_)); }
+
+RetiredYear DrawYear(float age, float savings, float need, float benefits, double growth) {
+  RetiredYear y;
+  y.age = age;
+  y.need = need;
+  y.benefits = benefits;
+  float want = StoreReal(D(need) - D(benefits));
+  if (!(want > 0)) want = 0;
+  if (want > savings) {
+    y.drawn = savings;
+    y.unpaid = StoreReal(D(want) - D(savings));
+    y.savings = 0;
+    return y;
+  }
+  y.drawn = want;
+  y.savings = StoreReal((D(savings) - D(want)) * growth);
+  return y;
+}
+
+float YearlyNeed(const RetirementTerms& t, int j) {
+  return StoreReal(12 * D(t.need) * Growth(t.inflation, static_cast<float>(j)));
+}
+
+float YearlyBenefits(const RetirementTerms& t, int j) {
+  return StoreReal(12 * D(t.social_security) * Growth(t.social_security_rate, static_cast<float>(j)) +
+                   12 * D(t.other_benefit) * Growth(t.other_benefit_rate, static_cast<float>(j)));
+}
+
+void FollowRetirement(const RetirementTerms& t, float savings, float last_age, ScenarioProjection& p) {
+  const float last = t.start > last_age ? t.start : last_age;
+  if (!(savings > 0)) savings = 0;
+  const double growth = Growth(t.growth_rate, 1);
   p.retired.clear();
   p.runs_out = false;
   for (int j = 0; j <= kMostProjectedYears; ++j) {
-    RetiredYear y;
-    y.age = StoreReal(D(t.start) + j);
-    if (j > 0 && !(y.age <= last && y.age > p.retired.back().age)) break;
-    y.need = StoreReal(12 * D(t.need) * Growth(t.inflation, static_cast<float>(j)));
-    y.benefits = StoreReal(12 * D(t.social_security) * Growth(t.social_security_rate, static_cast<float>(j)) +
-                           12 * D(t.other_benefit) * Growth(t.other_benefit_rate, static_cast<float>(j)));
-    float want = StoreReal(D(y.need) - D(y.benefits));
-    if (!(want > 0)) want = 0;
-    if (want > savings) {
-      y.drawn = savings;
-      y.unpaid = StoreReal(D(want) - D(savings));
-      y.savings = 0;
-      p.retired.push_back(y);
+    const float age = StoreReal(D(t.start) + j);
+    if (j > 0 && !(age <= last && age > p.retired.back().age)) break;
+    p.retired.push_back(DrawYear(age, savings, YearlyNeed(t, j), YearlyBenefits(t, j), growth));
+    if (p.retired.back().unpaid > 0) {
       p.runs_out = true;
-      p.last_age = y.age;
+      p.last_age = age;
       return;
     }
-    y.drawn = want;
-    y.savings = StoreReal((D(savings) - D(want)) * Growth(t.growth_rate, 1));
-    savings = y.savings;
-    p.retired.push_back(y);
+    savings = p.retired.back().savings;
   }
   // Followed to the last year of age up to `last`, the savings last beyond
   // it; stopped short (at the bound on the years), beyond the last year shown.
@@ -102,9 +172,16 @@ void FollowRetirement(const RetirementTerms& t, ScenarioProjection& p) {
   p.last_age = D(shown) + 1 > D(last) ? last : shown;
 }
 
-}  // namespace
+bool LastsTo(const ScenarioProjection& p, float age) { return !p.runs_out || p.last_age >= age; }
 
-Projection Project(const RetirementFigures& inputs) {
+Remedy RemedyOf(const RetirementFigures& fig, Scenario s) {
+  if (s == Scenario::kAsPlanned) return Remedy::kOffered;
+  if (fig.shortfall_not_fundable) return Remedy::kCannotBeFunded;
+  if (s == Scenario::kYearlyAdditions && !(fig.retirement_age > fig.current_age)) return Remedy::kNoSavingYears;
+  return Remedy::kOffered;
+}
+
+Projection Project(const RetirementFigures& inputs, float to_age) {
   RetirementFigures in = inputs;
   HoldInputsFinite(in);
   Projection out;
@@ -120,7 +197,7 @@ Projection Project(const RetirementFigures& inputs) {
   IncomeProjection(at_retirement);
   out.need_at_retirement = at_retirement.income_required;
 
-  RetirementTerms terms;
+  RetirementTerms& terms = out.terms;
   terms.start = out.retirement_start;
   terms.need = out.need_at_retirement;
   terms.social_security = f.social_security_adjusted;
@@ -134,19 +211,16 @@ Projection Project(const RetirementFigures& inputs) {
   for (int i = 0; i < 3; ++i) {
     ScenarioProjection& p = out.scenarios[i];
     p.scenario = kinds[i];
-    RetirementFigures plan = in;
-    if (p.scenario == Scenario::kYearlyAdditions) {
-      p.added = f.yearly_additions;
-      plan.yearly_contribution = StoreReal(D(in.yearly_contribution) + D(p.added));
-    } else if (p.scenario == Scenario::kLumpSum) {
-      p.added = f.lump_sum_now > 0 ? f.lump_sum_now : 0.0f;
-      plan.reserved_cash = StoreReal(D(in.reserved_cash) + D(p.added));
-    }
-    ComputeRetirement(plan);
+    p.remedy = RemedyOf(f, p.scenario);
+    if (p.remedy != Remedy::kOffered) continue;
+    if (p.scenario == Scenario::kYearlyAdditions) p.added = f.yearly_additions;
+    if (p.scenario == Scenario::kLumpSum) p.added = f.lump_sum_now > 0 ? f.lump_sum_now : 0.0f;
+    const RetirementFigures plan = ScenarioPlan(in, p.scenario, p.added);
     p.saving = SavingYears(plan, out.retirement_start);
-    p.savings_at_retirement = StoreReal(D(p.saving.back().total) + D(plan.sale_of_assets));
-    FollowRetirement(terms, p);
+    p.savings_at_retirement = SavingsAtRetirement(plan);
+    FollowRetirement(terms, p.savings_at_retirement, 100, p);
   }
+  out.to_horizon = AdditionsToLast(in, f, terms, to_age);
   return out;
 }
 
@@ -180,6 +254,8 @@ std::string AgeText(float age) {
 }
 
 std::string Verdict(const ScenarioProjection& p) {
+  if (p.remedy == Remedy::kCannotBeFunded) return "cannot be funded at this after-tax rate";
+  if (p.remedy == Remedy::kNoSavingYears) return "no saving years left";
   return (p.runs_out ? "Savings run out at age " : "Savings last beyond age ") + AgeText(p.last_age);
 }
 

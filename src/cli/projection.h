@@ -5,8 +5,17 @@
 // with inflation, the benefits rise at their own rates, what the benefits do
 // not cover is drawn from the savings, and what is left grows at the
 // after-tax rate. Three scenarios: as planned, with the computed yearly
-// additions saved every year, and with the computed lump sum invested now.
-// Pure functions: figures in, rows out; every figure is a finite float.
+// additions saved every year, and with the computed lump sum invested now;
+// and the yearly additions that make the savings last to a horizon age.
+//
+// Retirement planning sizes its capital otherwise: its earnings alone pay
+// the first year's shortfall, for ever, with no inflation after retirement.
+// So its additions may run out here, where the need keeps rising and the
+// savings are drawn down.
+//
+// Pure functions: figures in, rows out; every figure is a finite float. The
+// year rules (SavingBalance, DrawYear, FollowRetirement, LastsTo) are the
+// ones any path of changing yearly rates follows too.
 #pragma once
 
 #include <array>
@@ -38,8 +47,15 @@ struct RetiredYear {
 
 enum class Scenario { kAsPlanned, kYearlyAdditions, kLumpSum };
 
+// Whether a scenario's remedy can be offered. Retirement planning finds no
+// capital for a shortfall at an after-tax rate of 0 or below and offers
+// neither yearly additions nor a lump sum; and someone already retired (the
+// draws begin now) has no saving years left for yearly additions.
+enum class Remedy { kOffered, kCannotBeFunded, kNoSavingYears };
+
 struct ScenarioProjection {
   Scenario scenario = Scenario::kAsPlanned;
+  Remedy remedy = Remedy::kOffered;  // when not offered, no rows follow
   // The yearly additions or the lump sum added to the plan (0 as planned).
   float added = 0;
   std::vector<SavingYear> saving;  // from the current age to the retirement age
@@ -52,11 +68,39 @@ struct ScenarioProjection {
   float last_age = 0;
 };
 
+// The terms of retirement that every year of it follows: the first age of
+// retirement, the monthly need and benefits at that age, and the rates at
+// which they rise and at which what is left of the savings grows.
+struct RetirementTerms {
+  float start = 0;
+  float need = 0;  // monthly, future dollars
+  float social_security = 0, other_benefit = 0;  // monthly, at that age
+  float inflation = 0, social_security_rate = 0, other_benefit_rate = 0;
+  float growth_rate = 0;  // after tax
+};
+
+// The yearly additions that make the savings of the plan last to the
+// horizon age: the least whole number of dollars a year, added to the
+// yearly contribution to cash and investments, with which no year of
+// retirement that begins before the horizon runs out.
+struct HorizonAdditions {
+  float to_age = 0;
+  Remedy remedy = Remedy::kOffered;
+  bool reachable = true;  // false: even kMostHorizonAdditions a year fall short
+  float additions = 0;    // 0 when the plan lasts as it is
+};
+
+// The default horizon, and the most yearly additions the search tries.
+inline constexpr float kDefaultHorizon = 95;
+inline constexpr double kMostHorizonAdditions = 1e9;
+
 struct Projection {
   RetirementFigures fig;  // after the full funding computation
   float retirement_start = 0;  // the age the draws begin: the retirement age, or the current age if later
   float need_at_retirement = 0;  // monthly, in future dollars
+  RetirementTerms terms;
   std::array<ScenarioProjection, 3> scenarios;
+  HorizonAdditions to_horizon;
 };
 
 // The savings are followed at most this many years before and after the
@@ -64,8 +108,60 @@ struct Projection {
 inline constexpr int kMostProjectedYears = 200;
 
 // The projection of the retirement figures as they were loaded (inputs and
-// shared balances; the funding computation runs here).
-Projection Project(const RetirementFigures& inputs);
+// shared balances; the funding computation runs here), its rows to age 100
+// (or the retirement age, if later) and the additions that last to `to_age`.
+Projection Project(const RetirementFigures& inputs, float to_age = kDefaultHorizon);
+
+// The parts of the projection that a path of changing yearly rates follows
+// as well; at the projection's own rates every year they give its rows.
+
+// A savings balance on its way to retirement, as the funding computation
+// grows it: the balance held now grown by each year's factor, and the yearly
+// amount accumulated apart, one at the start and one at the end of each
+// whole year (so that at the current age it holds the first amount already).
+class SavingBalance {
+ public:
+  SavingBalance(float now, float yearly) : now_(now), yearly_(yearly), accumulated_(yearly) {}
+  // One whole year at `rate` percent.
+  void WholeYear(float rate);
+  // The part of a year before a fractional retirement age: only the balance
+  // held now grows over it (yearly amounts count whole years).
+  void PartOfYear(float rate, float part);
+  float Value() const;
+
+ private:
+  float now_, yearly_;
+  double growth_ = 1;
+  float accumulated_;
+};
+
+// One year of retirement from the birthday of `age`: what the benefits do
+// not cover is drawn from the savings and what is left grows by the factor
+// `growth` (1.065 for 6.5%). A draw the savings cannot pay in full takes all
+// they hold and leaves the rest unpaid: the savings run out that year.
+RetiredYear DrawYear(float age, float savings, float need, float benefits, double growth);
+
+// The need and the benefits of year j of retirement (j from 0), yearly.
+float YearlyNeed(const RetirementTerms& t, int j);
+float YearlyBenefits(const RetirementTerms& t, int j);
+
+// The years of retirement from t.start with `savings` at its start, up to the
+// last whole year of age at or below `last_age` (or the run-out year, or
+// kMostProjectedYears years): sets p.retired, p.runs_out and p.last_age.
+void FollowRetirement(const RetirementTerms& t, float savings, float last_age, ScenarioProjection& p);
+
+// Whether the savings pay every year of retirement that begins before `age`.
+bool LastsTo(const ScenarioProjection& p, float age);
+
+// The plan of a scenario: the inputs (as loaded) with `added` added to the
+// yearly contribution or to the cash reserved now, after the funding
+// computation; and the savings it holds at the retirement age, the sale of
+// assets included.
+RetirementFigures ScenarioPlan(const RetirementFigures& in, Scenario s, float added);
+float SavingsAtRetirement(const RetirementFigures& plan);
+
+// The remedy of a scenario for figures after the funding computation.
+Remedy RemedyOf(const RetirementFigures& fig, Scenario s);
 
 // The sample case of demonstration mode, as inputs for Project.
 RetirementFigures DemonstrationFigures();
@@ -76,7 +172,9 @@ const char* ScenarioName(Scenario s);
 // An age as the planner prints a plain number, without blanks: "65", "64.5".
 std::string AgeText(float age);
 
-// "Savings run out at age 74" or "Savings last beyond age 100".
+// "Savings run out at age 74" or "Savings last beyond age 100"; for a
+// remedy not offered, "cannot be funded at this after-tax rate" or "no
+// saving years left".
 std::string Verdict(const ScenarioProjection& p);
 
 }  // namespace kovex

@@ -170,6 +170,12 @@ std::string ProjectionChart(const Projection& p) {
       points += Number(chart.X(pt.first)) + "," + Number(chart.Y(pt.second));
     }
     std::string dash = *st.dashes ? std::string(" stroke-dasharray=\"") + st.dashes + "\"" : "";
+    const double ly = kBottom + 66 + 20 * static_cast<double>(i);
+    if (s.remedy != Remedy::kOffered) {
+      // No line: the legend says why.
+      out += Text(kLeft + 44, ly, std::string(ScenarioName(s.scenario)) + ": " + Verdict(s));
+      continue;
+    }
     out += "<polyline id=\"savings-" + ScenarioId(s.scenario) + "\" fill=\"none\" stroke=\"" + st.colour +
            "\" stroke-width=\"2\"" + dash + " points=\"" + points + "\"/>\n";
     if (s.runs_out) {
@@ -181,7 +187,6 @@ std::string ProjectionChart(const Projection& p) {
                   (std::string(" fill=\"") + st.colour + "\"").c_str());
     }
     // The legend, under the age axis.
-    const double ly = kBottom + 66 + 20 * static_cast<double>(i);
     out += Line(kLeft, ly - 4, kLeft + 36, ly - 4, std::string("stroke=\"") + st.colour + "\" stroke-width=\"2\"" + dash);
     out += Text(kLeft + 44, ly, std::string(ScenarioName(s.scenario)) + ": " + Verdict(s) + " (" +
                                     Dollars(s.savings_at_retirement) + " at retirement)");

@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -52,6 +53,21 @@ std::optional<std::string> WriteChart(const std::filesystem::path& path, const s
   return std::nullopt;
 }
 
+// The horizon age of the request, or a message saying why it cannot be one.
+std::optional<std::string> HorizonAge(const std::string& text, float current_age, float& age) {
+  age = kDefaultHorizon;
+  if (text.empty()) return std::nullopt;
+  char* end = nullptr;
+  errno = 0;
+  const double v = std::strtod(text.c_str(), &end);
+  const bool number = end != text.c_str() && *end == '\0' && errno == 0 && std::isfinite(v);
+  if (!number || v < current_age || v > kMostHorizonAge)
+    return "--to-age " + text + ": the horizon must be an age from the current age (" + AgeText(current_age) +
+           ") to " + AgeText(kMostHorizonAge);
+  age = static_cast<float>(v);
+  return std::nullopt;
+}
+
 }  // namespace
 
 int RunProjection(const ProjectionRequest& request, const std::filesystem::path& data, std::ostream& out,
@@ -63,7 +79,12 @@ int RunProjection(const ProjectionRequest& request, const std::filesystem::path&
     err << "kovex projection: " << *missing << "\n";
     return kNoRetirementFigures;
   }
-  const Projection projection = Project(fig);
+  float to_age = kDefaultHorizon;
+  if (auto bad = HorizonAge(request.to_age, fig.current_age, to_age)) {
+    err << "kovex projection: " << *bad << "\n";
+    return kBadHorizon;
+  }
+  const Projection projection = Project(fig, to_age);
   if (request.svg) {
     if (auto failed = WriteChart(*request.svg, ProjectionChart(projection))) {
       err << "kovex projection: " << *failed << "\n";

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <ostream>
+#include <string>
 
 namespace kovex {
 
@@ -13,6 +14,7 @@ struct ProjectionRequest {
   bool demo = false;  // the sample case of demonstration mode; no file is read
   bool csv = false;   // CSV in place of the table
   std::optional<std::filesystem::path> svg;  // where to write the chart
+  std::string to_age;  // the horizon age as typed; empty: kDefaultHorizon
 };
 
 // Exit statuses besides 0.
@@ -20,8 +22,11 @@ struct ProjectionRequest {
 // read, or no yield rate.
 inline constexpr int kNoRetirementFigures = 66;
 inline constexpr int kChartNotWritten = 73;
+// A horizon age that is not a number from the current age to kMostHorizonAge.
+inline constexpr int kBadHorizon = 64;
+inline constexpr float kMostHorizonAge = 150;
 
-// kovex projection [--demo] [--csv] [--svg FILE]: runs the request on the
+// kovex projection [--demo] [--csv] [--svg FILE] [--to-age AGE]: runs the request on the
 // data folder `data`, which it only reads; messages for a failure go to
 // `err`. Returns the exit status.
 int RunProjection(const ProjectionRequest& request, const std::filesystem::path& data, std::ostream& out,

@@ -41,9 +41,18 @@ std::string Cents(float v) {
 
 std::string ScenarioLine(const ScenarioProjection& s) {
   std::string name = ScenarioName(s.scenario);
-  if (s.scenario == Scenario::kYearlyAdditions) name += " of " + Dollars(s.added);
-  if (s.scenario == Scenario::kLumpSum) name += " of " + Dollars(s.added);
+  if (s.remedy != Remedy::kOffered) return Left(name, 36) + Verdict(s);
+  if (s.scenario != Scenario::kAsPlanned) name += " of " + Dollars(s.added);
   return Left(name, 36) + Right(Dollars(s.savings_at_retirement), 12) + "   " + Verdict(s);
+}
+
+std::string HorizonLine(const HorizonAdditions& h) {
+  const std::string lead = "To last to age " + AgeText(h.to_age) + ", yearly additions";
+  if (h.remedy == Remedy::kCannotBeFunded) return lead + ": cannot be funded at this after-tax rate";
+  if (h.remedy == Remedy::kNoSavingYears) return lead + ": no saving years left";
+  if (!h.reachable) return lead + ": none up to " + Dollars(static_cast<float>(kMostHorizonAdditions)) + " a year";
+  if (h.additions == 0) return lead + ": none needed";
+  return lead + " of " + Dollars(h.additions);
 }
 
 }  // namespace
@@ -68,6 +77,11 @@ std::string ProjectionTable(const Projection& p) {
        Percent(AfterTaxRate(f.tax_bracket, f.yield_rate)));
   line("Income needed at retirement: " + Dollars(p.need_at_retirement) +
        " a month, rising with inflation every year");
+  // What this projection assumes, beside what retirement planning does.
+  line("Here the savings are drawn down as the need rises, to the horizon age " + AgeText(p.to_horizon.to_age) +
+       ".");
+  line("Retirement planning (module 6) sizes its capital so that the capital's");
+  line("earnings pay the first year's shortfall, with no inflation after retirement.");
   line("");
 
   line("SAVING FOR RETIREMENT, AS PLANNED");
@@ -94,6 +108,7 @@ std::string ProjectionTable(const Projection& p) {
 
   line(Left("THREE SCENARIOS", 36) + Right("At " + AgeText(p.retirement_start), 12));
   for (const ScenarioProjection& s : p.scenarios) line(ScenarioLine(s));
+  line(HorizonLine(p.to_horizon));
   return out;
 }
 

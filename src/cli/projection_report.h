@@ -13,12 +13,14 @@ namespace kovex {
 std::string Dollars(float v);
 
 // The planned scenario year by year (saving, then retirement up to the
-// run-out year) and a summary line for each of the three scenarios. Lines
-// end in "\n" and none is wider than 80 columns.
+// run-out year), a summary line for each of the three scenarios and the
+// yearly additions that last to the horizon age. Lines end in "\n" and none
+// is wider than 80 columns.
 std::string ProjectionTable(const Projection& p);
 
 // RFC 4180: a header line, then one line per year of each scenario, in the
-// order of the scenarios; every line ends in CR LF.
+// order of the scenarios (none for a remedy not offered); every line ends in
+// CR LF.
 std::string ProjectionCsv(const Projection& p);
 
 // One CSV field, quoted when it holds a comma, a quote or a line end.

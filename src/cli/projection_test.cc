@@ -38,6 +38,12 @@ std::vector<float> AllFigures(const Projection& p) {
 void ExpectSound(const Projection& p) {
   for (float v : AllFigures(p)) ASSERT_TRUE(std::isfinite(v));
   for (const ScenarioProjection& s : p.scenarios) {
+    if (s.remedy != Remedy::kOffered) {
+      // A remedy that cannot be offered is not followed at all.
+      EXPECT_TRUE(s.saving.empty() && s.retired.empty());
+      EXPECT_EQ(s.added, 0);
+      continue;
+    }
     ASSERT_FALSE(s.saving.empty());
     ASSERT_FALSE(s.retired.empty());
     EXPECT_LE(s.saving.size(), static_cast<size_t>(kMostProjectedYears + 1));
@@ -148,11 +154,14 @@ const EdgeCase kEdgeCases[] = {
      [](RetirementFigures& f) { f.tax_bracket = 100; },
      [](const Projection& p) {
        const ScenarioProjection& s = p.scenarios[0];
-       // What is left neither grows nor shrinks; nothing can be funded.
+       // What is left neither grows nor shrinks; as retirement planning
+       // says, the shortfall cannot be funded, by additions or a lump sum.
        EXPECT_EQ(s.retired[1].savings, s.retired[0].savings - s.retired[1].drawn);
-       EXPECT_EQ(p.scenarios[1].added, 0);
-       EXPECT_EQ(p.scenarios[2].savings_at_retirement, s.savings_at_retirement);
        EXPECT_TRUE(s.runs_out);
+       EXPECT_TRUE(p.fig.shortfall_not_fundable);
+       EXPECT_EQ(p.scenarios[1].remedy, Remedy::kCannotBeFunded);
+       EXPECT_EQ(p.scenarios[2].remedy, Remedy::kCannotBeFunded);
+       EXPECT_EQ(p.to_horizon.remedy, Remedy::kCannotBeFunded);
      }},
     {"NegativeAfterTaxRate",
      [](RetirementFigures& f) { f.tax_bracket = 300; },  // r = -20
@@ -190,6 +199,12 @@ const EdgeCase kEdgeCases[] = {
        EXPECT_NEAR(p.scenarios[0].saving[0].cash, 52000, 1);
        EXPECT_EQ(Dollars(p.need_at_retirement), "$3,000");
        EXPECT_EQ(Dollars(p.scenarios[0].retired[0].drawn), "$18,000");
+       // No saving years are left for yearly additions; a lump sum now
+       // still adds to the savings the draws begin from.
+       EXPECT_EQ(p.scenarios[1].remedy, Remedy::kNoSavingYears);
+       EXPECT_EQ(p.to_horizon.remedy, Remedy::kNoSavingYears);
+       EXPECT_EQ(p.scenarios[2].remedy, Remedy::kOffered);
+       EXPECT_GT(p.scenarios[2].savings_at_retirement, p.scenarios[0].savings_at_retirement);
        EXPECT_NE(ProjectionTable(p).find("\nAge 70 (past retirement age 65: drawing from now)\n"), std::string::npos);
      }},
     {"FractionalAges",
@@ -281,6 +296,138 @@ std::vector<std::string> SplitLines(const std::string& text, const std::string& 
   return out;
 }
 
+// The yearly additions that make the savings last to the horizon, each
+// figure worked by an independent model in double (the savings at
+// retirement as the sums of their compounded terms, then the draws year by
+// year), searched for the least whole dollar that lasts.
+struct HorizonCase {
+  const char* name;
+  RetirementFigures (*base)();
+  void (*setup)(RetirementFigures&);
+  float to_age;
+  const char* line;  // the table's line
+};
+
+const HorizonCase kHorizonCases[] = {
+    {"WorkedExampleTo95", WorkedExample, [](RetirementFigures&) {}, 95,
+     "To last to age 95, yearly additions of $21,275"},
+    {"WorkedExampleTo85", WorkedExample, [](RetirementFigures&) {}, 85,
+     "To last to age 85, yearly additions of $11,793"},
+    {"SampleCaseTo95", DemonstrationFigures, [](RetirementFigures&) {}, 95,
+     "To last to age 95, yearly additions of $88,513"},
+    {"SampleCaseTo80", DemonstrationFigures, [](RetirementFigures&) {}, 80,
+     "To last to age 80, yearly additions of $12,782"},
+    {"HorizonBeforeRetirement", WorkedExample, [](RetirementFigures&) {}, 60,
+     "To last to age 60, yearly additions: none needed"},
+    {"BenefitsCoverEveryYear", WorkedExample,
+     [](RetirementFigures& f) {
+       f.social_security = 4000;
+       f.social_security_rate = 6;
+     },
+     95, "To last to age 95, yearly additions: none needed"},
+    {"AfterTaxRateOfZero", WorkedExample, [](RetirementFigures& f) { f.tax_bracket = 100; }, 95,
+     "To last to age 95, yearly additions: cannot be funded at this after-tax rate"},
+    {"AlreadyRetired", WorkedExample, [](RetirementFigures& f) { f.current_age = 70; }, 95,
+     "To last to age 95, yearly additions: no saving years left"},
+    {"RetiringToday", WorkedExample, [](RetirementFigures& f) { f.current_age = 65; }, 95,
+     "To last to age 95, yearly additions: no saving years left"},
+    // No shortfall at retirement, so retirement planning offers no remedy,
+    // but whatever is left after a year is lost and the need outgrows the
+    // level benefit the year after: no additions last.
+    {"NothingLeftAfterAYear", WorkedExample,
+     [](RetirementFigures& f) {
+       f.yield_rate = -100;
+       f.tax_bracket = 0;
+       f.social_security = 8000;
+       f.social_security_rate = 0;
+       f.other_benefit = 0;
+     },
+     95, "To last to age 95, yearly additions: none up to $1,000,000,000 a year"},
+};
+
+class HorizonAdditionsTest : public ::testing::TestWithParam<HorizonCase> {};
+
+TEST_P(HorizonAdditionsTest, LeastWholeDollarsThatLast) {
+  const HorizonCase& c = GetParam();
+  RetirementFigures f = c.base();
+  c.setup(f);
+  const Projection p = Project(f, c.to_age);
+  std::vector<std::string> lines = SplitLines(ProjectionTable(p), "\n");
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(), c.line);
+  if (p.to_horizon.remedy != Remedy::kOffered || !p.to_horizon.reachable || p.to_horizon.additions == 0) return;
+  // With them the planned rows last to the horizon, a dollar less not.
+  auto lasts = [&](float more) {
+    RetirementFigures g = f;
+    g.yearly_contribution += more;
+    return LastsTo(Project(g, c.to_age).scenarios[0], c.to_age);
+  };
+  EXPECT_TRUE(lasts(p.to_horizon.additions));
+  EXPECT_FALSE(lasts(p.to_horizon.additions - 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HorizonAdditionsTest, ::testing::ValuesIn(kHorizonCases),
+                         [](const ::testing::TestParamInfo<HorizonCase>& i) { return i.param.name; });
+
+// One year of retirement, worked by hand.
+TEST(Projection, DrawYear) {
+  struct Case {
+    float savings, need, benefits;
+    double growth;
+    float drawn, unpaid, left;
+  };
+  const Case kCases[] = {
+      {10000, 3000, 1000, 1.1, 2000, 0, 8800},   // (10000 - 2000) x 1.1
+      {10000, 1000, 3000, 1.1, 0, 0, 11000},     // the benefits cover the need
+      {2000, 3000, 1000, 1.1, 2000, 0, 0},       // the draw takes exactly what is left
+      {1999, 3000, 1000, 1.1, 1999, 1, 0},       // a dollar short: runs out
+      {10000, 3000, 1000, 0, 2000, 0, 0},        // a loss of everything left
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.savings);
+    const RetiredYear y = DrawYear(70, c.savings, c.need, c.benefits, c.growth);
+    EXPECT_EQ(y.age, 70);
+    EXPECT_EQ(y.drawn, c.drawn);
+    EXPECT_EQ(y.unpaid, c.unpaid);
+    EXPECT_EQ(y.savings, c.left);
+  }
+  // The year whose draw equals the savings is paid; the next one is not.
+  RetirementTerms t;
+  t.start = 65;
+  t.need = 1000;  // 12,000 a year, level
+  ScenarioProjection p;
+  FollowRetirement(t, 24000, 100, p);
+  ASSERT_EQ(p.retired.size(), 3u);
+  EXPECT_EQ(p.retired[1].savings, 0);
+  EXPECT_EQ(p.retired[1].unpaid, 0);
+  EXPECT_TRUE(p.runs_out);
+  EXPECT_EQ(p.last_age, 67);
+  EXPECT_TRUE(LastsTo(p, 67));
+  EXPECT_FALSE(LastsTo(p, 67.5f));
+}
+
+// A balance followed a year at a time at one rate is the balance the
+// funding computation grows over the same years.
+TEST(Projection, SavingBalanceAtOneRateIsTheFundingComputations) {
+  for (float q : {7.5f, 0.0f, -3.0f, 6.5f, -100.0f, 250.0f}) {
+    for (float yearly : {0.0f, 2000.0f}) {
+      SCOPED_TRACE(::testing::Message() << q << " " << yearly);
+      SavingBalance b(50000, yearly);
+      // At the current age it holds the balance and the first amount (a
+      // loss of 100% a year has had no time to take anything).
+      EXPECT_EQ(b.Value(), 50000 + yearly);
+      for (int k = 1; k <= 40; ++k) {
+        b.WholeYear(q);
+        ASSERT_EQ(b.Value(), GrownBalance(q, static_cast<float>(k), 50000, yearly)) << k;
+      }
+      SavingBalance part(50000, yearly);
+      for (int k = 0; k < 20; ++k) part.WholeYear(q);
+      part.PartOfYear(q, 0.5f);
+      EXPECT_EQ(part.Value(), GrownBalance(q, 20.5f, 50000, yearly));
+    }
+  }
+}
+
 TEST(ProjectionReport, TableOfTheWorkedExample) {
   std::string table = ProjectionTable(Project(WorkedExample()));
   std::vector<std::string> lines = SplitLines(table, "\n");
@@ -298,6 +445,44 @@ TEST(ProjectionReport, TableOfTheWorkedExample) {
   EXPECT_TRUE(has("With lump sum now of $84,888            $978,245   Savings run out at age 81"));
   // The planned rows end with the run-out year.
   EXPECT_EQ(table.find("\n   75 "), std::string::npos);
+  // What this projection assumes, beside what retirement planning does.
+  EXPECT_TRUE(has("Here the savings are drawn down as the need rises, to the horizon age 95."));
+  EXPECT_TRUE(has("Retirement planning (module 6) sizes its capital so that the capital's"));
+  EXPECT_TRUE(has("earnings pay the first year's shortfall, with no inflation after retirement."));
+}
+
+// A remedy retirement planning cannot offer is said so in each output, in
+// place of a scenario identical to the plan.
+TEST(ProjectionReport, RemediesNotOffered) {
+  struct Case {
+    void (*setup)(RetirementFigures&);
+    const char* additions;
+    const char* lump_sum;  // worked by hand
+  };
+  const Case kCases[] = {
+      {[](RetirementFigures& f) { f.tax_bracket = 100; },
+       "With yearly additions               cannot be funded at this after-tax rate",
+       "With lump sum now                   cannot be funded at this after-tax rate"},
+      {[](RetirementFigures& f) { f.yield_rate = -4; },
+       "With yearly additions               cannot be funded at this after-tax rate",
+       "With lump sum now                   cannot be funded at this after-tax rate"},
+      {[](RetirementFigures& f) { f.current_age = 70; }, "With yearly additions               no saving years left",
+       "With lump sum now of $138,978           $242,980   Savings run out at age 83"},
+  };
+  for (const Case& c : kCases) {
+    RetirementFigures f = WorkedExample();
+    c.setup(f);
+    const Projection p = Project(f);
+    SCOPED_TRACE(c.additions);
+    const std::vector<std::string> lines = SplitLines(ProjectionTable(p), "\n");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), c.additions), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), c.lump_sum), lines.end());
+    const std::string csv = ProjectionCsv(p);
+    EXPECT_EQ(csv.find("\r\nWith yearly additions,"), std::string::npos);
+    const std::string svg = ProjectionChart(p);
+    EXPECT_EQ(svg.find("id=\"savings-with-yearly-additions\""), std::string::npos);
+    EXPECT_NE(svg.find(std::string(">With yearly additions: ") + (c.additions + 36) + "</text>"), std::string::npos);
+  }
 }
 
 TEST(ProjectionReport, DollarsOfAnyFloat) {

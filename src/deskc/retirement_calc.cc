@@ -14,10 +14,6 @@ namespace {
 // that are taken as 2^24: the yearly loop ends for any age that can be typed.
 constexpr uint64_t kMostYearlyPasses = uint64_t{1} << 24;
 
-// One year of an accumulation: the balance grown by the factor, plus the
-// year's amount.
-float YearStep(float balance, float factor, float a) { return StoreReal(D(balance) * D(factor) + D(a)); }
-
 // The spacing of the floats around a finite non-zero magnitude, as a power
 // of two: those at or below it that share its exponent (all of them below
 // the smallest normal float) are the whole multiples of 2^exponent.
@@ -127,25 +123,35 @@ float RetirementFigures::FutureNetAmount() const {
   return StoreReal(D(total_future_income) - D(income_required));
 }
 
+float AccumulationFactor(float q) {
+  const float factor = StoreReal(1 + D(q) / 100);
+  return factor <= 0 ? 0 : factor;
+}
+
+float AccumulateYear(float so_far, float factor, float a) { return StoreReal(D(so_far) * D(factor) + D(a)); }
+
+double WholeYears(float t) {
+  // Rounded to four decimals first: ages of 20.28 and 40.28 are 20 years
+  // apart although their float difference is 19.999998.
+  const double years = std::floor(std::round(D(t) * 10000) / 10000);
+  return years >= 1 ? years : 0;
+}
+
 float Accumulate(float a, float q, float t) {
   if (a == 0) return 0;
-  float factor = StoreReal(1 + D(q) / 100);
-  if (factor <= 0) factor = 0;
+  const float factor = AccumulationFactor(q);
   float balance = a;
   // Only whole years count. Once a pass leaves the balance unchanged every
   // later pass would too (the yearly step is monotone), so stopping there
   // gives the same result sooner.
-  // The whole years are counted from the years to go rounded to four
-  // decimals, as they are shown: ages of 20.28 and 40.28 are 20 years apart
-  // although their float difference is 19.999998.
   uint64_t passes = 0;
   if (t >= static_cast<float>(kMostYearlyPasses)) {
     passes = kMostYearlyPasses;
-  } else if (const double years = std::floor(std::round(D(t) * 10000) / 10000); years >= 1) {
-    passes = static_cast<uint64_t>(years);
+  } else {
+    passes = static_cast<uint64_t>(WholeYears(t));
   }
   while (passes > 0) {
-    float next = YearStep(balance, factor, a);
+    float next = AccumulateYear(balance, factor, a);
     if (next == balance) break;
     // Years that add the same amount are taken together.
     float after;

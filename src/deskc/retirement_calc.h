@@ -82,6 +82,16 @@ struct RetirementFigures {
 // taken as 0 when it is 0 or below.
 float Accumulate(float a, float q, float t);
 
+// The pieces of Accumulate, for a balance followed a year at a time at
+// rates that change from year to year: the yearly factor 1 + q/100 as a
+// float (0 when 0 or below), one year's step (the amounts so far grown by
+// the factor, plus the year's amount), and the whole years a span of t years
+// counts (t rounded to four decimals, as years to go are shown, then cut to
+// its whole part; 0 below 1).
+float AccumulationFactor(float q);
+float AccumulateYear(float so_far, float factor, float a);
+double WholeYears(float t);
+
 // A balance grown at q percent for t years, with a yearly amount added as
 // Accumulate counts it: the way each savings balance reaches the retirement
 // age, and any age before it.
