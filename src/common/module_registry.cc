@@ -11,19 +11,24 @@ namespace kovex {
 namespace {
 
 const ModuleEntry kModules[] = {
-    {1, "1. TOTAL PERSONAL FINANCIAL ANALYSIS", "KOVEX - TOTAL PERSONAL FINANCIAL ANALYSIS", "DESKA", 2},
-    {2, "2. INCOME/EXPENSE STATEMENT", "KOVEX - INCOME/EXPENSE STATEMENT", "DESKA", 3},
-    {3, "3. BALANCE SHEET (Assets, Liabilities & Net Worth)", "KOVEX - BALANCE SHEET (ASSETS AND LIABILITIES)",
-     "DESKA", 4},
-    {4, "4. ECONOMIC ASSUMPTIONS (Inflation & Taxes)", "KOVEX - ECONOMIC ASSUMPTIONS", "DESKA", 5},
-    {5, "5. EDUCATION EXPENSE PLANNING", "KOVEX - EDUCATION EXPENSE PLANNING", "DESKB", 6},
-    {6, "6. RETIREMENT PLANNING", "KOVEX - RETIREMENT PLANNING", "DESKC", 7},
-    {7, "7. CAPITAL NEEDS (Life Insurance) PLANNING", "KOVEX - CAPITAL NEEDS (LIFE INSURANCE) PLANNING", "DESKD", 8},
-    {8, "8. INCOME PROTECTION (Disability) PLANNING", "KOVEX - INCOME PROTECTION (DISABILITY) PLANNING", "DESKD",
-     9},
-    {9, "9. TAX & INFLATION IMPACT", "KOVEX - TAX & INFLATION IMPACT", "DESKD", 10},
-    {10, "10. RECAP OF INFORMATION", "KOVEX - RECAP OF INFORMATION", "DESKD", 0},
-    {11, "11. UTILITIES MENU (To Delete All Data)", "KOVEX - UTILITIES MENU", "KOVEXM", 0},
+    {kTotalAnalysis, "1. TOTAL PERSONAL FINANCIAL ANALYSIS", "KOVEX - TOTAL PERSONAL FINANCIAL ANALYSIS", "DESKA",
+     kIncomeStatementModule},
+    {kIncomeStatementModule, "2. INCOME/EXPENSE STATEMENT", "KOVEX - INCOME/EXPENSE STATEMENT", "DESKA",
+     kBalanceSheetModule},
+    {kBalanceSheetModule, "3. BALANCE SHEET (Assets, Liabilities & Net Worth)",
+     "KOVEX - BALANCE SHEET (ASSETS AND LIABILITIES)", "DESKA", kEconomicAssumptionsModule},
+    {kEconomicAssumptionsModule, "4. ECONOMIC ASSUMPTIONS (Inflation & Taxes)", "KOVEX - ECONOMIC ASSUMPTIONS", "DESKA",
+     kEducationModule},
+    {kEducationModule, "5. EDUCATION EXPENSE PLANNING", "KOVEX - EDUCATION EXPENSE PLANNING", "DESKB",
+     kRetirementModule},
+    {kRetirementModule, "6. RETIREMENT PLANNING", "KOVEX - RETIREMENT PLANNING", "DESKC", kCapitalNeedsModule},
+    {kCapitalNeedsModule, "7. CAPITAL NEEDS (Life Insurance) PLANNING",
+     "KOVEX - CAPITAL NEEDS (LIFE INSURANCE) PLANNING", "DESKD", kIncomeProtectionModule},
+    {kIncomeProtectionModule, "8. INCOME PROTECTION (Disability) PLANNING",
+     "KOVEX - INCOME PROTECTION (DISABILITY) PLANNING", "DESKD", kTaxInflationModule},
+    {kTaxInflationModule, "9. TAX & INFLATION IMPACT", "KOVEX - TAX & INFLATION IMPACT", "DESKD", kRecapModule},
+    {kRecapModule, "10. RECAP OF INFORMATION", "KOVEX - RECAP OF INFORMATION", "DESKD", 0},
+    {kDeleteUtility, "11. UTILITIES MENU (To Delete All Data)", "KOVEX - UTILITIES MENU", "KOVEXM", 0},
 };
 
 }  // namespace

@@ -30,10 +30,20 @@ struct ModuleEntry {
   int next_in_analysis;
 };
 
-// The two modules that are no planning subject: module 1 runs the planning
-// modules one after another, module 11 deletes every data file. No module
-// number is above kLastModule.
+// The modules by number, the answer that chooses each at a subjects menu.
+// Two are no planning subject: module 1 runs the planning modules one after
+// another, module 11 deletes every data file. No module number is above
+// kLastModule.
 inline constexpr int kTotalAnalysis = 1;
+inline constexpr int kIncomeStatementModule = 2;
+inline constexpr int kBalanceSheetModule = 3;
+inline constexpr int kEconomicAssumptionsModule = 4;
+inline constexpr int kEducationModule = 5;
+inline constexpr int kRetirementModule = 6;
+inline constexpr int kCapitalNeedsModule = 7;
+inline constexpr int kIncomeProtectionModule = 8;
+inline constexpr int kTaxInflationModule = 9;
+inline constexpr int kRecapModule = 10;
 inline constexpr int kDeleteUtility = 11;
 inline constexpr int kLastModule = 11;
 

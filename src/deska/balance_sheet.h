@@ -2,6 +2,7 @@
 // screen with its totals, and its part in the module option loop.
 #pragma once
 
+#include "common/module_registry.h"
 #include "deska/deska_module.h"
 
 namespace kovex {
@@ -15,7 +16,7 @@ class BalanceSheetModule : public DeskaModule {
   Next Start();
 
   const OptionBlockTexts& options() const override { return kBalanceAndAssumptionsOptions; }
-  int number() const override { return 3; }
+  int number() const override { return kBalanceSheetModule; }
   // The totals step, the summary screen and the option block.
   Next SummaryStart() override;
   // An option answer sent back to the summary: totals step included (the

@@ -7,6 +7,7 @@
 #include "common/console.h"
 #include "common/control_record.h"
 #include "common/module_loop.h"
+#include "common/module_registry.h"
 #include "common/real_math.h"
 #include "deska/page_texts.h"
 
@@ -110,7 +111,7 @@ void DateBlock(Console& con, DeskaFigures& f) {
 
 bool BalanceSheetPage(Console& con, const ControlRecord& ctl, int page, DeskaFigures& f) {
   const Page& p = Pages()[static_cast<size_t>(page)];
-  ModuleTitleLine(con, 3, ctl);
+  ModuleTitleLine(con, kBalanceSheetModule, ctl);
   con.PrintLine(p.heading);
   con.PrintLine(p.underline);
   if (p.cash_page) DateBlock(con, f);

@@ -30,7 +30,7 @@ ProgramProfile DeskaProfile() {
   p.save_sequence = {{SaveStep::When::kModeFlagAboveZero, false,
                       "   ---- Saving Data to Data Files - Wait for Menu Screen  ----", SaveStep::Files::kModuleFiles}};
   // One dialog serves the three modules, under the income and expense title.
-  p.print_dialog_title_module = 2;
+  p.print_dialog_title_module = kIncomeStatementModule;
   p.print_dialog_rule_length = 79;
   return p;
 }

@@ -4,6 +4,7 @@
 // files.
 #pragma once
 
+#include "common/module_registry.h"
 #include "deska/deska_module.h"
 
 namespace kovex {
@@ -16,7 +17,7 @@ class EconomicAssumptionsModule : public DeskaModule {
   Next Start() { return SummaryStart(); }
 
   const OptionBlockTexts& options() const override { return kBalanceAndAssumptionsOptions; }
-  int number() const override { return 4; }
+  int number() const override { return kEconomicAssumptionsModule; }
   // The samples in demonstration mode, the actual and after-tax rates
   // recomputed, the screen and the option block.
   Next SummaryStart() override;

@@ -8,6 +8,7 @@
 #include "common/console.h"
 #include "common/control_record.h"
 #include "common/module_loop.h"
+#include "common/module_registry.h"
 #include "deska/page_texts.h"
 
 namespace kovex {
@@ -128,7 +129,7 @@ void ApplyEmergencyFundAnswer(float answer, float guideline, float& amount) {
 
 bool EconomicAssumptionsPage(Console& con, const ControlRecord& ctl, int page, EconomicAssumptions& econ,
                              float guideline) {
-  ModuleTitleLine(con, 4, ctl);
+  ModuleTitleLine(con, kEconomicAssumptionsModule, ctl);
   for (const Step& s : Pages()[static_cast<size_t>(page)]) {
     switch (s.kind) {
       case Step::kText:

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/module_loop.h"
+#include "common/module_registry.h"
 #include "deska/page_texts.h"
 #include "common/program.h"
 #include "deska/income_statement_figures.h"
@@ -19,7 +20,7 @@ class IncomeExpenseModule : public PlanningModule {
   Next Start();
 
   const OptionBlockTexts& options() const override { return kIncomeExpenseOptions; }
-  int number() const override { return 2; }
+  int number() const override { return kIncomeStatementModule; }
   // The sample figures in demonstration mode, the
   // totals otherwise, then the summary screen.
   Next SummaryStart() override;

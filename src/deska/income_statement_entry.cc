@@ -5,6 +5,7 @@
 
 #include "common/answers.h"
 #include "common/module_loop.h"
+#include "common/module_registry.h"
 #include "deska/page_texts.h"
 
 namespace kovex {
@@ -91,7 +92,7 @@ void SocialSecurityItem(Console& con, IncomeExpense& items, float computed) {
 
 bool IncomeEntryPage(Console& con, const ControlRecord& ctl, IncomeExpense& items, int page) {
   const Page& p = kPages[page - 1];
-  ModuleTitleLine(con, 2, ctl);
+  ModuleTitleLine(con, kIncomeStatementModule, ctl);
   con.PrintLine(p.heading);
   con.PrintLine(std::string(static_cast<size_t>(p.underline), '-'));
   con.PrintLine();

@@ -7,11 +7,10 @@
 
 #include "common/console.h"
 #include "common/control_record.h"
+#include "common/module_registry.h"
 #include "deskb/education_calc.h"
 
 namespace kovex {
-
-inline constexpr int kEducationModule = 5;
 
 // Runs the five pages in order over the plan.
 void RunEducationEntry(Console& con, const ControlRecord& ctl, EducationPlan& plan);

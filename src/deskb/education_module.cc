@@ -2,6 +2,7 @@
 #include "deskb/education_module.h"
 
 #include "common/data_store.h"
+#include "common/module_registry.h"
 #include "common/real_math.h"
 #include "deskb/education_entry.h"
 #include "deskb/education_file.h"

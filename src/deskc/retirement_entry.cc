@@ -5,6 +5,7 @@
 
 #include "common/answers.h"
 #include "common/module_loop.h"
+#include "common/module_registry.h"
 
 namespace kovex {
 
@@ -16,7 +17,7 @@ constexpr const char* kSameRate = "      Input New Rate or Press Return for Same
 constexpr const char* kReenter = "Press Return To Continue & Reenter Data:......   ";
 
 void DataInputHeader(Console& con, const ControlRecord& ctl) {
-  ModuleTitleLine(con, 6, ctl);
+  ModuleTitleLine(con, kRetirementModule, ctl);
   con.PrintLine("DATA INPUT                  (If Changing Data to 0, Type 1 and Press Return)");
   con.PrintLine("----------");
 }
@@ -204,7 +205,7 @@ void Benefit(Console& con, const ControlRecord& ctl, const BenefitScreen& t, flo
     AskAmount(con, t.rate_label, rate, "##.##", t.rate_prompt);
     if (rate != 0) {
       adjusted = GrownBenefit(rate, years, benefit);
-      ModuleTitleLine(con, 6, ctl);
+      ModuleTitleLine(con, kRetirementModule, ctl);
       std::string heading = t.result_heading;
       con.PrintLine(heading);
       con.PrintLine(std::string(heading.size(), '-'));

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "common/module_loop.h"
+#include "common/module_registry.h"
 #include "common/program.h"
 #include "deskc/retirement_state.h"
 
@@ -25,7 +26,7 @@ class RetirementModule : public PlanningModule {
 
   RetirementState state;
 
-  int number() const override { return 6; }
+  int number() const override { return kRetirementModule; }
   const OptionBlockTexts& options() const override { return kPlanningProgramOptions; }
   // The summary from the figures in memory, each time.
   Next SummaryStart() override { return Summary(); }
