@@ -1,9 +1,12 @@
-// The entry pages of modules 7, 8 and 9, driven from one table: each item
-// shows its code, label and current value and takes the answer by its rule
-// (an amount, a count of months or years, a linked item that offers a
-// figure of the shared files, an item whose Return offers a default while
-// it is 0); every page ends in the confirmation prompt.
+// The entry pages of DESKD's modules 7, 8 and 9, each module's driven from
+// its own table by one routine: each item shows its code, label and current
+// value and takes the answer by its rule (an amount, a count of months or
+// years, a linked item that offers a figure of the shared files, an item
+// whose Return offers a default while it is 0); every page ends in the
+// confirmation prompt.
 #pragma once
+
+#include <vector>
 
 #include "common/console.h"
 #include "common/control_record.h"
@@ -11,9 +14,33 @@
 
 namespace kovex {
 
-// Runs the pages of module `module` (7, 8 or 9) in order; a page answered
-// with 1 at its confirmation prompt is shown again with the values as they
-// now stand.
-void RunDeskdEntry(Console& con, const ControlRecord& ctl, DeskdState& s, int module);
+struct EntryItem {
+  const char* label;  // with its code: "I(1) Final Expenses ..."
+  bool count;         // months or years, shown as a plain number
+  // A linked item: the shared figure it offers on Return, and its name in
+  // the prompt.
+  float LinkedFigures::*link;
+  const char* link_name;
+  float default_value;  // Return gives it while the item is 0 (0: none)
+};
+
+EntryItem Amount(const char* label);
+EntryItem Count(const char* label, float default_value = 0);
+EntryItem LinkedAmount(const char* label, float LinkedFigures::*link, const char* name);
+
+struct EntryPage {
+  const char* heading;
+  const char* help;  // under the heading, or nullptr
+  std::vector<EntryItem> items;
+  int first;  // the code number of the first item
+};
+
+// The figure of a module's item code `code` in DESKD's memory.
+using EntryFigure = float& (*)(DeskdState& s, int code);
+
+// Runs the pages of module `module` in order; a page answered with 1 at its
+// confirmation prompt is shown again with the values as they now stand.
+void RunEntryPages(Console& con, const ControlRecord& ctl, DeskdState& s, int module,
+                   const std::vector<EntryPage>& pages, EntryFigure figure);
 
 }  // namespace kovex

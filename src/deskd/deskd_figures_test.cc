@@ -1,4 +1,6 @@
-#include "deskd/deskd_figures.h"
+#include "deskd/capital_needs_figures.h"
+#include "deskd/income_protection_figures.h"
+#include "deskd/tax_inflation_figures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,32 +1,30 @@
-// The data files of DESKD's modules, one record each of numeric fields of
-// 10 bytes (a 32-bit real least significant byte first, then blanks):
-// KVX7.DAT, capital needs I(1) to I(10), 100 bytes; KVX8.DAT, income
-// protection J(1) to J(7), 70 bytes; KVX9.DAT, tax and inflation impact N(1)
-// and N(2), 20 bytes. Module 10 keeps no file.
+// The data files of DESKD's modules hold one record each of numeric fields
+// of 10 bytes (a 32-bit real least significant byte first, then blanks);
+// each module's file and its codec stand in its *_files.h. Module 10 keeps
+// no file.
 #pragma once
+
+#include <array>
+#include <string_view>
 
 #include "common/fields.h"
 #include "common/file_description.h"
-#include "deskd/deskd_figures.h"
+#include "common/real_math.h"
 
 namespace kovex {
 
-inline constexpr RecordFile kCapitalNeedsFile{"KVX7.DAT", 100};
-inline constexpr RecordFile kIncomeProtectionFile{"KVX8.DAT", 70};
-inline constexpr RecordFile kTaxInflationFile{"KVX9.DAT", 20};
+// Field n (from 1) of a module file.
+FieldDescription DeskdField(size_t n, std::string_view code, std::string_view name, std::string_view unit);
 
-// What every field of each file holds; the codecs below walk these.
-const FileDescription& CapitalNeedsFileDescription();
-const FileDescription& IncomeProtectionFileDescription();
-const FileDescription& TaxInflationFileDescription();
-
-// A field that holds no finite real (a damaged file) reads as a finite one:
-// NaN as 0, an infinity as the largest real of its sign.
-Record EncodeCapitalNeeds(const CapitalNeedsItems& in);
-CapitalNeedsItems DecodeCapitalNeeds(const Record& rec);
-Record EncodeIncomeProtection(const IncomeProtectionItems& in);
-IncomeProtectionItems DecodeIncomeProtection(const Record& rec);
-Record EncodeTaxInflation(const TaxInflationItems& in);
-TaxInflationItems DecodeTaxInflation(const Record& rec);
+// The reals of the record, each held finite: a field that holds no finite
+// real (a damaged file) reads as a finite one, NaN as 0, an infinity as the
+// largest real of its sign.
+template <size_t N>
+std::array<float, N> DecodeFinite(const FileDescription& d, const Record& rec) {
+  std::array<float, N> out{};
+  DecodeReals(d, rec, out);
+  for (float& v : out) v = StoreReal(D(v));
+  return out;
+}
 
 }  // namespace kovex

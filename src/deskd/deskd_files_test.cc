@@ -1,4 +1,6 @@
-#include "deskd/deskd_files.h"
+#include "deskd/capital_needs_files.h"
+#include "deskd/income_protection_files.h"
+#include "deskd/tax_inflation_files.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,9 @@
 
 #include "common/control_record.h"
 #include "common/shared_files.h"
-#include "deskd/deskd_files.h"
+#include "deskd/capital_needs_files.h"
+#include "deskd/income_protection_files.h"
+#include "deskd/tax_inflation_files.h"
 #include "testing/memory_disk.h"
 #include "testing/test_device.h"
 #include "testing/testing.h"

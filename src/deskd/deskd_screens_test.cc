@@ -5,11 +5,17 @@
 #include <vector>
 
 #include "common/data_store.h"
-#include "deskd/deskd_entry.h"
-#include "deskd/deskd_files.h"
+#include "deskd/capital_needs_entry.h"
+#include "deskd/income_protection_entry.h"
+#include "deskd/tax_inflation_entry.h"
+#include "deskd/capital_needs_files.h"
+#include "deskd/income_protection_files.h"
+#include "deskd/tax_inflation_files.h"
 #include "deskd/deskd_program.h"
-#include "deskd/deskd_summary.h"
-#include "deskd/recap.h"
+#include "deskd/capital_needs_summary.h"
+#include "deskd/income_protection_summary.h"
+#include "deskd/tax_inflation_summary.h"
+#include "deskd/recap_summary.h"
 #include "testing/test_device.h"
 #include "testing/testing.h"
 
@@ -153,7 +159,10 @@ TEST(DeskdSummaries, WorkedExamplesToTheDollar) {
 TEST(DeskdSummaries, DemonstrationSamplesAndSampleHeadings) {
   DeskdState s;
   s.shared.set_emergency_fund_amount(99);  // not used: the sample is $20,000
-  for (int m : {7, 8, 9}) PutSamples(s, m);
+  s.rates = SampleRates();
+  s.capital = SampleCapitalNeeds();
+  s.income = SampleIncomeProtection();
+  s.tax = SampleTaxInflation();
   const ControlRecord ctl = Ctl(0, 1);
   Shown seven = Show(7, ctl, s);
   EXPECT_TRUE(Contains(seven.screen, "TOTAL CAPITAL NEEDS:.............................. $ 1,347,671\n"));
@@ -275,7 +284,10 @@ TEST(DeskdSummaries, ChosenYearsAddARowAndThePageKeepsItsLength) {
 std::string Enter(DeskdState& s, int m, const std::vector<std::string>& answers, bool demonstration = false) {
   TestDevice dev(answers);
   Console con(dev);
-  RunDeskdEntry(con, Ctl(demonstration ? 0 : 4), s, m);
+  const ControlRecord ctl = Ctl(demonstration ? 0 : 4);
+  if (m == 7) RunCapitalNeedsEntry(con, ctl, s);
+  if (m == 8) RunIncomeProtectionEntry(con, ctl, s);
+  if (m == 9) RunTaxInflationEntry(con, ctl, s);
   EXPECT_EQ(dev.answers_left(), 0u);
   return dev.screen();
 }

@@ -1,9 +1,11 @@
-// Loading DESKD's figures, the samples, and the rates handed back.
+// Loading DESKD's figures, and the rates handed back.
 #include "deskd/deskd_state.h"
 
 #include "common/data_store.h"
 #include "common/real_math.h"
-#include "deskd/deskd_files.h"
+#include "deskd/capital_needs_files.h"
+#include "deskd/income_protection_files.h"
+#include "deskd/tax_inflation_files.h"
 
 namespace kovex {
 
@@ -20,13 +22,6 @@ void LoadDeskd(const DataStore& store, DeskdState& s) {
   s.capital = DecodeCapitalNeeds(store.Read(kCapitalNeedsFile));
   s.income = DecodeIncomeProtection(store.Read(kIncomeProtectionFile));
   s.tax = DecodeTaxInflation(store.Read(kTaxInflationFile));
-}
-
-void PutSamples(DeskdState& s, int module) {
-  s.rates = SampleRates();
-  if (module == 7) s.capital = SampleCapitalNeeds();
-  if (module == 8) s.income = SampleIncomeProtection();
-  if (module == 9) s.tax = SampleTaxInflation();
 }
 
 LinkedFigures Linked(const DeskdState& s, bool demonstration) {

@@ -6,7 +6,10 @@
 
 #include "common/missing_assumptions.h"
 #include "common/shared_files.h"
+#include "deskd/capital_needs_figures.h"
 #include "deskd/deskd_figures.h"
+#include "deskd/income_protection_figures.h"
+#include "deskd/tax_inflation_figures.h"
 
 namespace kovex {
 
@@ -34,10 +37,6 @@ struct DeskdState {
 // Regular mode: reads GEN1.DAT to GEN3.DAT and KVX7.DAT to KVX9.DAT (a
 // missing file reads as zeros) and takes the rates from the shared files.
 void LoadDeskd(const DataStore& store, DeskdState& s);
-
-// Demonstration mode: the sample rates and the samples of module `module`
-// (7, 8 or 9) in place of what was there.
-void PutSamples(DeskdState& s, int module);
 
 // The linked figures: the shared files' in regular mode, the other
 // modules' samples in demonstration mode.

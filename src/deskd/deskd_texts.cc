@@ -34,9 +34,11 @@ void RatesLine(Console& con, const Rates& rates) {
   RateFigures(con, rates, {"(Rates: Yield ", "  Inflation ", "  Tax Bracket ", "  After-Tax "}, ")");
 }
 
-void Underlined(LineWriter& out, std::string_view heading) {
-  out.PrintLine(heading);
-  out.PrintLine(std::string(heading.size(), '-'));
+std::string WithCount(std::string_view text, float count, std::string_view unit) {
+  std::string s(text);
+  s += FormatPlain(count);
+  s += unit;
+  return s;
 }
 
 void AmountLine(LineWriter& out, const Layout& at, std::string_view label, float v) {

@@ -29,9 +29,6 @@ void RatesLine(Console& con, const Rates& rates);
 // The same on two lines of a printed page.
 void PageRates(Printer& p, const Rates& rates);
 
-// A heading line and its underline of hyphens of the same length.
-void Underlined(LineWriter& out, std::string_view heading);
-
 bool Demonstration(const ControlRecord& ctl);
 
 // Where a column of figures stands: the summary screens and the printed
@@ -43,6 +40,9 @@ struct Layout {
 inline constexpr Layout kScreenLayout{"", 51};
 inline constexpr Layout kPageLayout{"         ", 50};
 inline constexpr const char* kDollarPicture = "$##,###,###";
+
+// "<text> <plain number> <unit>": a label holding a count of months or years.
+std::string WithCount(std::string_view text, float count, std::string_view unit);
 
 // The dotted label and the figure with "$##,###,###", then the line end.
 void AmountLine(LineWriter& out, const Layout& at, std::string_view label, float v);

@@ -1,46 +1,37 @@
 // Module 10, the recap: one screen and one printed page that gather the
-// plan, one entry per module 2 to 9, read only. A module without its data
-// file (module 4: without a before-tax yield) says "not yet planned".
+// plan. It reads, shows and prints; it saves nothing. Its option block is
+// its own (print, or leave).
 #pragma once
 
-#include <array>
-
-#include "common/console.h"
-#include "common/control_record.h"
-#include "common/program.h"
-#include "deskd/deskd_figures.h"
-#include "deskd/deskd_state.h"
+#include "common/flow.h"
+#include "common/module_loop.h"
+#include "common/module_registry.h"
 
 namespace kovex {
 
-class DataStore;
+class DeskdProgram;
 
-struct Recap {
-  // planned[m] for the modules m = 2 to 9.
-  std::array<bool, 10> planned{};
-  float yearly_income = 0, yearly_expenses = 0, left_over = 0;  // 2
-  float total_assets = 0, total_liabilities = 0, net_worth = 0;  // 3
-  Rates rates;                                                   // 4
-  float emergency_fund = 0;
-  float education_lump_sum = 0, education_yearly_savings = 0;    // 5
-  bool retired = false;                                          // 6: bypassed
-  float total_to_have = 0, lump_sum_now = 0, yearly_additions = 0;
-  float additional_insurance = 0, insurance_surplus = 0;         // 7
-  float disability_gap = 0;                                      // 8
-  float real_rate = 0;                                           // 9
+class RecapModule : public PlanningModule {
+ public:
+  explicit RecapModule(DeskdProgram& program) : program_(program) {}
+
+  Next Start() { return Summary(); }
+
+  int number() const override { return kRecapModule; }
+  const OptionBlockTexts& options() const override;
+  Next SummaryStart() override { return Summary(); }
+  Next SummaryAgain() override { return Summary(); }
+  // No entry option: an answer of 1 continues as any other answer does.
+  Next EntryPages() override { return Continue(); }
+  void PrintPage(Printer& printer) override;
+  bool SaveModuleFiles() override { return true; }
+
+ private:
+  Next Summary();
+  // Out of the recap: in a total analysis the way back to the main menu,
+  // which ends the analysis; otherwise the subjects menu.
+  Next Continue();
+  DeskdProgram& program_;
 };
-
-// Regular mode: the shared records as the program holds them (as read at
-// its start and as its own saves changed them), the rates in use, and which
-// module files stand in the data folder. Module 7's surplus, which no
-// shared field holds, is worked out from KVX7.DAT as saved, at the rates in
-// use, when no additional insurance is recorded.
-Recap GatherRecap(const DataStore& store, const DeskdState& s);
-// Demonstration mode: every module's samples.
-Recap SampleRecap();
-
-// The screen above the option block.
-void ShowRecap(Program& program, const Recap& r);
-void PrintRecap(Printer& p, const ControlRecord& ctl, const Recap& r);
 
 }  // namespace kovex
