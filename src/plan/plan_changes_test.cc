@@ -8,7 +8,9 @@
 #include "common/shared_files.h"
 #include "deskb/education_file.h"
 #include "deskc/retirement_file.h"
-#include "deskd/deskd_files.h"
+#include "deskd/capital_needs_files.h"
+#include "deskd/income_protection_files.h"
+#include "deskd/tax_inflation_files.h"
 #include "plan/plan_results.h"
 
 namespace kovex {

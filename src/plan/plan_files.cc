@@ -10,7 +10,9 @@
 #include "deska/income_statement_files.h"
 #include "deskb/education_file.h"
 #include "deskc/retirement_file.h"
-#include "deskd/deskd_files.h"
+#include "deskd/capital_needs_files.h"
+#include "deskd/income_protection_files.h"
+#include "deskd/tax_inflation_files.h"
 
 namespace kovex {
 

@@ -18,8 +18,10 @@
 #include "deskc/retirement_file.h"
 #include "deskc/retirement_state.h"
 #include "deskc/retirement_summary.h"
-#include "deskd/deskd_files.h"
+#include "deskd/capital_needs_files.h"
 #include "deskd/deskd_state.h"
+#include "deskd/income_protection_files.h"
+#include "deskd/tax_inflation_files.h"
 
 namespace kovex {
 
