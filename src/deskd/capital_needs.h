@@ -1,5 +1,5 @@
-// Module 7, capital needs: its part in the module option loop (the summary, the entry
-// pages, the printed page, the save to KVX7.DAT).
+// Module 7, capital needs: its part in the module option loop (the summary,
+// the entry pages, the printed page, the save to KVX7.DAT).
 #pragma once
 
 #include "common/module_registry.h"

@@ -1,5 +1,5 @@
-// Module 8, income protection: its part in the module option loop (the summary, the entry
-// pages, the printed page, the save to KVX8.DAT).
+// Module 8, income protection: its part in the module option loop (the
+// summary, the entry pages, the printed page, the save to KVX8.DAT).
 #pragma once
 
 #include "common/module_registry.h"

@@ -1,5 +1,5 @@
-// Module 9, the tax and inflation impact: its part in the module option loop (the summary, the entry
-// pages, the printed page, the save to KVX9.DAT).
+// Module 9, the tax and inflation impact: its part in the module option loop
+// (the summary, the entry pages, the printed page, the save to KVX9.DAT).
 #pragma once
 
 #include "common/module_registry.h"
