@@ -101,6 +101,7 @@ Next Kovexm::DataDeletion() {
   con.PrintLine("----- DELETE DATA FILES IN-PROCESS - WAIT FOR MENU SCREEN -----");
   // A marker or a deletion that fails is shown and leads back to the menu:
   // the erasure is never reported as done when it was not.
+  if (before_erasure) before_erasure();
   if (!WriteOrWarn(con, store, kDeleteMarkerFile.name, DeleteMarker())) return Menu();
   if (std::optional<std::string> err = store.DeleteAllEndingIn(".DAT")) {
     ShowFileError(con, *err);
@@ -147,8 +148,9 @@ Next Kovexm::LeaveSystem() {
   return Next::End();
 }
 
-Outcome RunKovexm(Console& con, DataStore& store) {
+Outcome RunKovexm(Console& con, DataStore& store, std::function<void()> before_erasure) {
   Kovexm program(con, store);
+  program.before_erasure = std::move(before_erasure);
   return RunFlow([&program] { return program.Start(); });
 }
 

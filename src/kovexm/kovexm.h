@@ -4,6 +4,8 @@
 // change-program-disk options and the way out of the system.
 #pragma once
 
+#include <functional>
+
 #include "common/fields.h"
 #include "common/file_description.h"
 #include "common/program.h"
@@ -45,13 +47,18 @@ class Kovexm : public Program {
   // erasure of a two-disk set-up; 1 while disk #1 is due.
   float disk_pass = 0;
 
+  // Run just before the erasure (the history's snapshot of the files), so
+  // that what is erased can be brought back.
+  std::function<void()> before_erasure;
+
  private:
   Next Menu() {
     return [this] { return SubjectsMenu(); };
   }
 };
 
-// The whole of KOVEXM's flow on a console and a data folder.
-Outcome RunKovexm(Console& con, DataStore& store);
+// The whole of KOVEXM's flow on a console and a data folder;
+// `before_erasure` as Kovexm's.
+Outcome RunKovexm(Console& con, DataStore& store, std::function<void()> before_erasure = {});
 
 }  // namespace kovex
