@@ -173,7 +173,7 @@ TEST(KovexmDelete, OneDiskErasesEveryDatFileAndKeepsTheRest) {
   PutDataFiles(k);
   e2e::Result r = k.Start(With(kOneDisk, 2, 11), {"1"});
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(k.Files(), (std::vector<std::string>{"KVXA2.BAK", "OPNS.CTR", "PRINTER.TXT", "notes.txt"}));
+  EXPECT_EQ(k.Files(), (std::vector<std::string>{"KVXA2.BAK", "OPNS.CTR", "PRINTER.TXT", "history.db", "notes.txt"}));
   EXPECT_EQ(k.Control().value, (Values{7, 0, 0, 5, 55, 66, 4, 3, 99, 1}));
   EXPECT_EQ(r.Count(kErasing), 1u);
   EXPECT_EQ(r.Count(kDeleteVariant), 0u) << "no disk change screen with one disk";
@@ -201,7 +201,7 @@ TEST(KovexmDelete, TwoDisksConfirmedAtEveryStep) {
   EXPECT_EQ(r.Count(kErasing), 2u);
   EXPECT_EQ(r.Count(kDeleteVariant), 1u);
   EXPECT_EQ(r.Count("    Remove Disk# 2 and Replace with Disk# 1\n"), 1u);
-  EXPECT_EQ(k.Files(), (std::vector<std::string>{"KVXA2.BAK", "OPNS.CTR", "PRINTER.TXT", "notes.txt"}));
+  EXPECT_EQ(k.Files(), (std::vector<std::string>{"KVXA2.BAK", "OPNS.CTR", "PRINTER.TXT", "history.db", "notes.txt"}));
   ASSERT_TRUE(k.LastStart());
   EXPECT_EQ(k.LastStart()->program, "KOVEX");
   EXPECT_EQ(k.LastStart()->ctl.value, (Values{7, 0, 0, 0, 55, 66, 4, 3, 99, 1}));

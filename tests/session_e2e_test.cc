@@ -76,7 +76,8 @@ TEST(Session, OneFileOfAnswersAcrossEveryChain) {
   EXPECT_EQ(r.Count("DELETE FILES INSTRUCTIONS\n"), 2u);
   EXPECT_TRUE(r.screen.ends_with("Restart Program at MAIN MENU)\n"));
 
-  EXPECT_EQ(s.Files(), (std::vector<std::string>{"OPNS.CTR", "letter.txt"}));
+  // The history keeps what the utility erased.
+  EXPECT_EQ(s.Files(), (std::vector<std::string>{"OPNS.CTR", "history.db", "letter.txt"}));
   // Left by the exit: module 0, return code 0, run mode 2 (from the menu),
   // the settings of the utilities menu and demonstration mode.
   EXPECT_EQ(s.Control().value, (Values{2, 0, 0, 0, 0, 0, 0, 0, 0, 1}));

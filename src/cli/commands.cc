@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "cli/history_commands.h"
 #include "cli/pdf_command.h"
 #include "cli/projection_command.h"
 #include "cli/simulate_command.h"
@@ -136,6 +137,40 @@ Command PdfCommand() {
   };
 }
 
+Command HistoryCommand() {
+  auto o = std::make_shared<HistoryOptions>();
+  return {
+      .name = "history",
+      .description = "List the snapshots of the data files, with the plan's key figures at each",
+      .options = {{.name = "--keep",
+                   .help = "First remove all but the newest N snapshots",
+                   .value = &o->keep,
+                   .type_name = "N"},
+                  {.name = "--csv", .help = "Write CSV (a row per snapshot) in place of the table", .flag = &o->csv},
+                  {.name = "--json", .help = "Write JSON (an object per snapshot) in place of the table", .flag = &o->json},
+                  {.name = "--svg",
+                   .help = "Also write a chart of net worth and retirement savings to FILE, as SVG",
+                   .value = &o->svg,
+                   .type_name = "FILE"}},
+      .footer = "A snapshot of the data files is taken when the planner starts (when a file\n"
+                "differs from the latest snapshot), before every import, restore, set and edit,\n"
+                "and just before the delete-all-data utility erases the files.",
+      .run = [o](Context& c) { return RunHistory(c, *o); },
+  };
+}
+
+Command DiffCommand() {
+  auto o = std::make_shared<DiffOptions>();
+  return {
+      .name = "diff",
+      .description = "Every figure that changed between snapshot A and snapshot B (or the files now)",
+      .options = {{.name = "A", .help = "A snapshot number (kovex history)", .value = &o->from, .required = true},
+                  {.name = "B", .help = "A later snapshot; the data files as they stand when not given",
+                   .value = &o->to}},
+      .run = [o](Context& c) { return RunDiff(c, *o); },
+  };
+}
+
 }  // namespace
 
 std::span<const CommandMaker> Commands() {
@@ -145,6 +180,8 @@ std::span<const CommandMaker> Commands() {
       ExportCommand,
       ImportCommand,
       PdfCommand,
+      HistoryCommand,
+      DiffCommand,
   };
   return commands;
 }

@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "cli/cli.h"
+#include "cli/history_commands.h"
 #include "common/program_main.h"
 
 int main(int argc, char** argv) {
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
   Result r = RunCli(std::vector<std::string>(argv + 1, argv + argc), ctx, Commands());
   std::cout.flush();
   if (!r.start) return r.status;
+  if (int status = SnapshotBeforeSession(r.start->folder, std::cerr); status != 0) return status;
 
   if (::chdir(r.start->folder.c_str()) != 0) {
     std::cerr << "kovex: cannot enter the data folder " << r.start->folder.string() << ": " << std::strerror(errno)

@@ -1,0 +1,134 @@
+// End-to-end runs of the history: snapshots as the kovex command starts the
+// planner and as KOVEXM erases the data files, `kovex history` and
+// `kovex diff` over them, and a history that cannot be kept.
+#include <gtest/gtest.h>
+#include <sys/file.h>
+
+#include "common/session_lock.h"
+#include "deska/income_statement_files.h"
+#include "history/history_db.h"
+#include "testing/e2e.h"
+#include "testing/shell.h"
+
+namespace kovex {
+namespace {
+
+using namespace ::kovex::testing;
+
+class History : public ::testing::Test {
+ protected:
+  // The kovex command on the session's data folder, at a fixed clock.
+  ShellOutput Kovex(const std::string& args, const std::string& epoch = "1767225600") {
+    return ShellWithErrors("cd " + ShellQuote(work.path().string()) + " && SOURCE_DATE_EPOCH=" + epoch + " " +
+                           ShellQuote((e2e::BinDir() / "kovex").string()) + " --data " +
+                           ShellQuote(s.data().string()) + " " + args + " </dev/null");
+  }
+  // Starts the planner through the kovex command; it ends at the end of its
+  // (empty) input.
+  void StartPlanner(const std::string& epoch = "1767225600") {
+    ShellOutput r = Kovex("", epoch);
+    EXPECT_EQ(r.status, 1) << r.err;
+  }
+  void PutIncomes(float salary, float spouse) {
+    IncomeExpense items;
+    items.B(1) = salary;
+    items.B(2) = spouse;
+    items.C(1) = 7000;
+    items.C(2) = 12000;
+    s.Put(kIncomeFile.name, EncodeIncomes(items));
+    s.Put(kExpenseFile.name, EncodeExpenses(items));
+  }
+  std::vector<history::Snapshot> Snapshots() {
+    std::string error;
+    auto db = history::HistoryDb::Open(s.data(), false, &error);
+    if (!db) return {};
+    return db->List(&error).value_or(std::vector<history::Snapshot>{});
+  }
+
+  e2e::Session s;
+  TempDir work;
+};
+
+TEST_F(History, ASnapshotBeforeEachSessionThatFindsTheFilesChanged) {
+  StartPlanner();
+  EXPECT_FALSE(s.Exists(history::kHistoryFile)) << "nothing to keep yet";
+  PutIncomes(60000, 20000);
+  StartPlanner();
+  StartPlanner();  // nothing changed: no second snapshot
+  PutIncomes(65000, 20000);
+  StartPlanner("1798761600");
+  std::vector<history::Snapshot> all = Snapshots();
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_EQ(all[0].reason, "session");
+  EXPECT_EQ(all[0].taken, "2026-01-01 00:00:00");
+  EXPECT_EQ(all[1].taken, "2027-01-01 00:00:00");
+
+  ShellOutput table = Kovex("history");
+  ASSERT_EQ(table.status, 0) << table.err;
+  // Income 60000 + 20000, expenses 7000 + 12000; net worth and the other
+  // modules have no figures.
+  EXPECT_EQ(table.out,
+            "                          Net   Yearly   Yearly  Retire.    Add'l    Educ.\n"
+            "  # Taken               worth   income expenses lump sum life ins lump sum Modules\n"
+            "  1 2026-01-01 00:00        -    80000    19000        -        -        - 2\n"
+            "  2 2027-01-01 00:00        -    85000    19000        -        -        - 2\n");
+  ShellOutput csv = Kovex("history --csv");
+  EXPECT_TRUE(Contains(csv.out, "\r\n2,2027-01-01 00:00:00,session,2,,85000,19000,,,,\r\n")) << csv.out;
+
+  ShellOutput diff = Kovex("diff 1");
+  EXPECT_EQ(diff.status, 0) << diff.err;
+  EXPECT_EQ(diff.out, "KVXA2.DAT B(1) your yearly salary: 60000 -> 65000\n");
+  EXPECT_EQ(Kovex("diff 2").out, "");
+  EXPECT_EQ(Kovex("diff 2 1").out, "KVXA2.DAT B(1) your yearly salary: 65000 -> 60000\n");
+  EXPECT_EQ(Kovex("diff 9").status, 66);
+  EXPECT_EQ(Kovex("diff first").status, 64);
+}
+
+TEST_F(History, KovexmKeepsWhatItErasesAndKeepPrunesTheOldest) {
+  PutIncomes(60000, 20000);
+  StartPlanner();
+  PutIncomes(61000, 20000);  // typed in the session, never snapshotted yet
+  const Record typed = s.Bytes(kIncomeFile.name);
+  s.UseReal("KOVEXM");
+  s.PutControl({2, 0, 11, 5, 0, 0, 4, 0, 0, 0});
+  e2e::Result r = s.Run("KOVEXM", {"1"});
+  EXPECT_EQ(r.status, 0) << r.errors;
+  EXPECT_FALSE(s.Exists(kIncomeFile.name));
+  std::vector<history::Snapshot> all = Snapshots();
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_EQ(all[1].reason, "delete");
+  std::string error;
+  auto files = history::HistoryDb::Open(s.data(), false, &error)->Files(2, &error);
+  ASSERT_TRUE(files);
+  EXPECT_EQ(files->at(kIncomeFile.name), typed);
+
+  ShellOutput keep = Kovex("history --keep 1");
+  EXPECT_EQ(keep.status, 0) << keep.err;
+  EXPECT_EQ(Snapshots().size(), 1u);
+  EXPECT_EQ(Kovex("history --keep x").status, 64);
+  {
+    SessionLock lock = SessionLock::Acquire(s.data().string(), SessionLock::PassOn::kNo);
+    EXPECT_EQ(Kovex("history --keep 0").status, 75);
+  }
+  EXPECT_EQ(Snapshots().size(), 1u);
+}
+
+TEST_F(History, ADamagedHistoryNeverStopsThePlannerOrTheErasure) {
+  PutIncomes(60000, 20000);
+  const Record damaged(3000, 'x');
+  s.Put(history::kHistoryFile, damaged);
+  ShellOutput r = Kovex("");
+  EXPECT_EQ(r.status, 1) << "the planner ran to the end of its input";
+  EXPECT_TRUE(Contains(r.err, "kovex: history: ")) << r.err;
+  EXPECT_TRUE(Contains(r.out, "MAIN MENU")) << r.out;
+  s.UseReal("KOVEXM");
+  s.PutControl({2, 0, 11, 5, 0, 0, 4, 0, 0, 0});
+  e2e::Result erased = s.Run("KOVEXM", {"1"});
+  EXPECT_TRUE(Contains(erased.errors, "KOVEXM: history: ")) << erased.errors;
+  EXPECT_FALSE(s.Exists(kIncomeFile.name));
+  EXPECT_EQ(s.Bytes(history::kHistoryFile), damaged);
+  EXPECT_EQ(Kovex("history").status, 74);
+}
+
+}  // namespace
+}  // namespace kovex
