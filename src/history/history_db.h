@@ -24,8 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "figures/folder_image.h"
-#include "figures/key_figures.h"
+#include "history/key_figures.h"
 
 struct sqlite3;
 

@@ -11,7 +11,6 @@
 #include "common/clock.h"
 #include "common/data_store.h"
 #include "common/shared_files.h"
-#include "figures/key_figures.h"
 #include "history/history_db.h"
 
 namespace kovex::history {

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "figures/folder_image.h"
+#include "history/key_figures.h"
 
 namespace kovex::history {
 

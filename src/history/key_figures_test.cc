@@ -1,4 +1,4 @@
-#include "figures/key_figures.h"
+#include "history/key_figures.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +41,9 @@ TEST(KeyFigures, IncomeExpensesAndNetWorthAsWorkedByHand) {
   sheet.d1 = 10000;
   sheet.d6 = 5000;
   sheet.d14 = 150000;
+  sheet.d12a = 1000;  // IRA/Keogh
+  sheet.d12b = 2000;  // vested pension
+  sheet.d12c = 500;   // annuities
   sheet.e1 = 90000;
   sheet.e4 = 2500;
   FolderFiles files;
@@ -53,8 +56,9 @@ TEST(KeyFigures, IncomeExpensesAndNetWorthAsWorkedByHand) {
   KeyFigures k = WorkOutKeyFigures(files);
   EXPECT_EQ(k.yearly_income, 86200.0f);
   EXPECT_EQ(k.yearly_expenses, 24500.0f);
-  // 10000 + 5000 + 150000 in assets, 92500 owed.
-  EXPECT_EQ(k.net_worth, 72500.0f);
+  // 10000 + 5000 + 150000 + 3500 in assets, 92500 owed.
+  EXPECT_EQ(k.net_worth, 76000.0f);
+  EXPECT_EQ(k.retirement_savings, 3500.0f);
 }
 
 TEST(KeyFigures, RetirementLumpSumOfTheWorkedExample) {
