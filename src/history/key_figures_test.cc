@@ -8,7 +8,7 @@
 #include "deska/balance_sheet_files.h"
 #include "deska/income_statement_files.h"
 #include "deskc/retirement_file.h"
-#include "deskd/deskd_files.h"
+#include "deskd/capital_needs_files.h"
 #include "testing/deskc_fixture.h"
 
 namespace kovex {
