@@ -42,15 +42,9 @@
 #include <vector>
 
 #include "cli/data_folder.h"
+#include "common/exit_status.h"
 
 namespace kovex::cli {
-
-// Exit statuses of the kovex command itself (the planner's programs have
-// their own: 0, 1 at end of input, 70 on an unexpected failure, 130 when
-// interrupted).
-inline constexpr int kExitUsage = 64;       // unknown option or argument
-inline constexpr int kExitCannotCreate = 73;  // the data folder cannot be made
-inline constexpr int kExitCannotStart = 127;  // the planner's programs are missing
 
 struct Context;
 using Action = std::function<int(Context&)>;

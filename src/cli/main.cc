@@ -11,6 +11,7 @@
 #include "common/program_main.h"
 
 int main(int argc, char** argv) {
+  using namespace kovex;
   using namespace kovex::cli;
   std::error_code ec;
   std::filesystem::path cwd = std::filesystem::current_path(ec);

@@ -12,6 +12,7 @@
 #include "cli/projection_chart.h"
 #include "cli/projection_report.h"
 #include "common/data_store.h"
+#include "common/exit_status.h"
 #include "deskc/retirement_file.h"
 #include "deskc/retirement_state.h"
 
@@ -77,18 +78,18 @@ int RunProjection(const ProjectionRequest& request, const std::filesystem::path&
     fig = DemonstrationFigures();
   } else if (auto missing = LoadFigures(data, fig)) {
     err << "kovex projection: " << *missing << "\n";
-    return kNoRetirementFigures;
+    return kExitNoInput;
   }
   float to_age = kDefaultHorizon;
   if (auto bad = HorizonAge(request.to_age, fig.current_age, to_age)) {
     err << "kovex projection: " << *bad << "\n";
-    return kBadHorizon;
+    return kExitUsage;
   }
   const Projection projection = Project(fig, to_age);
   if (request.svg) {
     if (auto failed = WriteChart(*request.svg, ProjectionChart(projection))) {
       err << "kovex projection: " << *failed << "\n";
-      return kChartNotWritten;
+      return kExitCannotCreate;
     }
   }
   out << (request.csv ? ProjectionCsv(projection) : ProjectionTable(projection));

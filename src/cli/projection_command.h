@@ -17,13 +17,7 @@ struct ProjectionRequest {
   std::string to_age;  // the horizon age as typed; empty: kDefaultHorizon
 };
 
-// Exit statuses besides 0.
-// No KVX6.DAT (or one without a current age), a data file that cannot be
-// read, or no yield rate.
-inline constexpr int kNoRetirementFigures = 66;
-inline constexpr int kChartNotWritten = 73;
-// A horizon age that is not a number from the current age to kMostHorizonAge.
-inline constexpr int kBadHorizon = 64;
+// The oldest horizon age taken.
 inline constexpr float kMostHorizonAge = 150;
 
 // kovex projection [--demo] [--csv] [--svg FILE] [--to-age AGE]: runs the request on the

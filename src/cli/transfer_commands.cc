@@ -11,6 +11,7 @@
 #include "cli/export.h"
 #include "cli/import.h"
 #include "common/data_store.h"
+#include "common/exit_status.h"
 #include "common/session_lock.h"
 
 namespace kovex::cli {
@@ -60,7 +61,7 @@ int RunImport(Context& ctx, const std::string& file) {
   if (lock.status() == SessionLock::Status::kInUse) {
     ctx.err << "kovex import: " << InUseMessage(ctx.data.string()) << "\n";
     ctx.err << "kovex import: nothing was written\n";
-    return kExitInUse;
+    return kExitTempFail;
   }
   DataStore store(ctx.data);
   if (std::optional<std::string> err = WriteAllOrNothing(store, files)) {

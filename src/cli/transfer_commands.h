@@ -10,11 +10,6 @@
 
 namespace kovex::cli {
 
-// Exit statuses of these subcommands (as sysexits.h numbers them).
-inline constexpr int kExitDataError = 65;  // import: the document has problems; nothing written
-inline constexpr int kExitNoInput = 66;    // the input file cannot be read
-inline constexpr int kExitIoError = 74;    // a data file cannot be read or written
-
 // Reads a file the user names (a regular file only, so that a FIFO never
 // hangs the command). Returns the reason it cannot be read, or nullopt;
 // `missing`, when given, says whether it is simply not there.

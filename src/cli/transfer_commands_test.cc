@@ -98,7 +98,7 @@ TEST(TransferCommands, ImportWritesTheDocumentOrNothing) {
     EXPECT_EQ(run({"import", "bad.json"}), kExitDataError) << "the document is still checked first";
     good.replace(good.find("4.5"), 3, "6.5");
     run.t.Put("cwd/good.json", Record(good.begin(), good.end()));
-    EXPECT_EQ(run({"import", "good.json"}), kExitInUse);
+    EXPECT_EQ(run({"import", "good.json"}), kExitTempFail);
     EXPECT_NE(run.err.str().find("kovex import: the planner is already in use in the data folder "), std::string::npos)
         << run.err.str();
     after.gen1 = run.Data("GEN1.DAT");

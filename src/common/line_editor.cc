@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/exit_status.h"
+
 namespace kovex {
 
 namespace {
@@ -28,7 +30,7 @@ void OnInterrupt(int) {
   if (line_end_fd >= 0) (void)!::write(line_end_fd, "\n", 1);
   static const char kMessage[] = "interrupted, nothing saved since the last save\n";
   (void)!::write(STDERR_FILENO, kMessage, sizeof kMessage - 1);
-  ::_exit(130);
+  ::_exit(kExitInterrupted);
 }
 
 // Answers are UTF-8: Backspace must remove whole characters even where the

@@ -1,8 +1,8 @@
 // Title line, subjects menu, module dispatch and return path.
 #include "common/program.h"
 
+#include "common/exit_status.h"
 #include "common/module_registry.h"
-#include "common/session_lock.h"
 
 namespace kovex {
 
@@ -131,7 +131,7 @@ Next Program::ReturnToMainMenu() {
   // always leave. Nothing unsaved is lost by it: the way back saves nothing.
   if (std::optional<std::string> err = WriteControl(store, ctl)) {
     ShowStopError(con, *err);
-    return Next::End(kExitCannotGoOn);
+    return Next::End(kExitIoError);
   }
   return Next::Chain(target);
 }

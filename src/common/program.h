@@ -55,7 +55,7 @@ class Program {
   Next ModuleDispatch();
   // The way back to the main menu: the returning message, run mode 7 and the
   // chain to the profile's `return_to`. When the control record cannot be
-  // written, the reason is shown and the program ends with kExitCannotGoOn.
+  // written, the reason is shown and the program ends with kExitIoError.
   Next ReturnToMainMenu();
   // From a module's option 3: choice 0, clear the screen, return path.
   Next ExitToMainMenu();

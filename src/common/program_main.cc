@@ -10,6 +10,7 @@
 #include <cstring>
 #include <iostream>
 
+#include "common/exit_status.h"
 #include "common/module_registry.h"
 #include "common/session_lock.h"
 #include "common/std_device.h"
@@ -47,7 +48,7 @@ int ProgramMain(const char* self_name, const ProgramFlow& flow) {
   SessionLock lock = SessionLock::Acquire(".", SessionLock::PassOn::kToStartedPrograms);
   if (lock.status() == SessionLock::Status::kInUse) {
     std::cerr << self_name << ": " << InUseMessage(".") << "\n";
-    return kExitInUse;
+    return kExitTempFail;
   }
   StdDevice device(PrinterPathFromEnvironment());
   Console console(device);
@@ -65,19 +66,19 @@ int ProgramMain(const char* self_name, const ProgramFlow& flow) {
     if (console.column() != 1) console.PrintLine();
     device.Finish();
     std::cerr << self_name << ": end of input, stopping\n";
-    return 1;
+    return kExitEndOfInput;
   }
   catch (const std::exception& e) {
     device.Finish();
     std::cerr << self_name << ": stopping: " << e.what() << "\n";
-    return 70;
+    return kExitSoftware;
   }
   // The screen is out and the unread answers are left for the next program.
   device.Finish();
   if (out.kind == Outcome::Kind::kEnd) return out.exit_status;
   std::string why = ExecProgram(out.program);
   std::cerr << self_name << ": cannot start " << out.program << ": " << why << "\n";
-  return 127;
+  return kExitCannotStart;
 }
 
 }  // namespace kovex

@@ -52,9 +52,4 @@ class SessionLock {
 // What a second session says on standard error, for the folder `dir`.
 std::string InUseMessage(const std::string& dir);
 
-// The exit status of a session refused because the folder is in use.
-inline constexpr int kExitInUse = 75;  // EX_TEMPFAIL
-// The exit status when the planner cannot go on (a file it must write).
-inline constexpr int kExitCannotGoOn = 74;  // EX_IOERR
-
 }  // namespace kovex

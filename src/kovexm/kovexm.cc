@@ -3,7 +3,7 @@
 #include "kovexm/kovexm.h"
 
 #include "common/module_registry.h"
-#include "common/session_lock.h"
+#include "common/exit_status.h"
 #include "kovexm/exit_banner.h"
 
 namespace kovex {
@@ -141,7 +141,7 @@ Next Kovexm::LeaveSystem() {
   // planner cannot go on.
   if (std::optional<std::string> err = WriteControl(store, ctl)) {
     ShowStopError(con, *err);
-    return Next::End(kExitCannotGoOn);
+    return Next::End(kExitIoError);
   }
   con.Clear();
   for (const std::string& line : ExitBannerLines()) con.PrintLine(line);

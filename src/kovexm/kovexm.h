@@ -40,7 +40,7 @@ class Kovexm : public Program {
   // Delete variant when disk_pass is 2, return variant otherwise.
   Next DiskChangeScreen();
   // Option 1 of the change-program-disk options: record, banner, end; a
-  // record that cannot be written is shown and ends with kExitCannotGoOn.
+  // record that cannot be written is shown and ends with kExitIoError.
   Next LeaveSystem();
 
   // 0 at start and whenever the subjects menu is shown; 2 after the first
