@@ -34,8 +34,8 @@ Values Regular(float module) { return {2, 0, module, 5, 0, 0, 4, 0, 0, 0}; }
 
 void PutWorkedExample(const e2e::Session& s) {
   DataStore store(s.data());
-  ASSERT_FALSE(WriteSharedFiles(store, WorkedExampleShared()));
-  ASSERT_FALSE(store.Write(kRetirementFile.name, EncodeRetirement(WorkedExampleFigures(), {})));
+  ASSERT_TRUE(IsOk(WriteSharedFiles(store, WorkedExampleShared())));
+  ASSERT_TRUE(IsOk(store.Write(kRetirementFile.name, EncodeRetirement(WorkedExampleFigures(), {}))));
 }
 
 std::string ReadAll(const fs::path& p) {

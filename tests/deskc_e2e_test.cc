@@ -29,9 +29,9 @@ class DeskcEndToEnd : public ::testing::Test {
   }
   // The worked example's shared files and KVX6.DAT.
   void PutWorkedExample() {
-    const DataStore store(s.data());
-    WriteSharedFiles(store, WorkedExampleShared());
-    store.Write(kRetirementFile.name, EncodeRetirement(WorkedExampleFigures(), {}));
+    DataStore store(s.data());
+    ASSERT_TRUE(IsOk(WriteSharedFiles(store, WorkedExampleShared())));
+    ASSERT_TRUE(IsOk(store.Write(kRetirementFile.name, EncodeRetirement(WorkedExampleFigures(), {}))));
   }
   e2e::Result Run(const std::string& input) { return s.RunInput("DESKC", input); }
   // The control record `program` was started with.
@@ -42,7 +42,10 @@ class DeskcEndToEnd : public ::testing::Test {
     return {};
   }
   std::vector<std::string> Printed() const { return Lines(s.Text("PRINTER.TXT")); }
-  SharedFiles Shared() const { return ReadSharedFiles(DataStore(s.data())); }
+  SharedFiles Shared() {
+    DataStore store(s.data());
+    return ReadSharedFiles(store);
+  }
 
   e2e::Session s;
 };

@@ -45,7 +45,8 @@ TEST(DeskdRuns, ModuleEightFromKovexmIsSavedAndTheWayBackCarriesTheControlValues
   sh.set_marginal_tax_bracket(25);
   sh.set_emergency_fund_amount(10000);
   sh.gen3[40] = 0x77;  // a reserved field of another program
-  ASSERT_FALSE(WriteSharedFiles(DataStore(s.data()), sh));
+  DataStore store(s.data());
+  ASSERT_TRUE(IsOk(WriteSharedFiles(store, sh)));
   s.PutControl({2, 0, 0, 5, 55, 66, 4, 0, 99, 1});
   // KOVEXM's menu: 8; DESKD: the worked example typed in, saved; Return at
   // DESKD's menu goes back through KOVEXM, which (one disk) hands straight
@@ -59,7 +60,7 @@ TEST(DeskdRuns, ModuleEightFromKovexmIsSavedAndTheWayBackCarriesTheControlValues
   ASSERT_EQ(kvx8.size(), 70u);
   EXPECT_EQ(GetReal(kvx8, 50), 3);  // J(6): Return gave 3 months
   for (size_t i = 4; i < 10; ++i) EXPECT_EQ(kvx8[i], ' ');
-  const SharedFiles after = ReadSharedFiles(DataStore(s.data()));
+  const SharedFiles after = ReadSharedFiles(store);
   EXPECT_EQ(after.disability_income_gap(), 1500);
   EXPECT_EQ(after.gen3[40], 0x77);
   EXPECT_EQ(after.additional_life_insurance(), 0);

@@ -24,7 +24,8 @@ void PutRates(e2e::Session& s, float yield, float inflation, float tax_bracket) 
   sh.set_before_tax_yield_rate(yield);
   sh.set_inflation_rate(inflation);
   sh.set_marginal_tax_bracket(tax_bracket);
-  ASSERT_FALSE(WriteSharedFiles(DataStore(s.data()), sh));
+  DataStore store(s.data());
+  ASSERT_TRUE(IsOk(WriteSharedFiles(store, sh)));
 }
 
 // Option 1, the worked example's two students, the other two left empty.
@@ -60,7 +61,8 @@ TEST(EducationProgram, ChosenAtKovexmSavedWithReturnThenDeskbsOwnMenu) {
   EXPECT_EQ(s.LastStart()->program, "KOVEX");
   EXPECT_EQ(s.LastStart()->ctl.value, (Values{7, 0, 0, 5, 55, 66, 4, 3, 99, 0}));
   EXPECT_EQ(s.Bytes("KVX5.DAT").size(), 258u);
-  const SharedFiles sh = ReadSharedFiles(DataStore(s.data()));
+  DataStore store(s.data());
+  const SharedFiles sh = ReadSharedFiles(store);
   EXPECT_EQ(sh.education_lump_sum_now(), 103178.5f);
   EXPECT_EQ(std::round(sh.education_yearly_savings()), 25806);
   EXPECT_EQ(std::round(sh.education_fund_today()), 143179);

@@ -61,8 +61,8 @@ TEST(Fuzz, RandomAnswersNeverCrashCorruptOrReachTheScreenAsControls) {
     s.UseReal({"KOVEX", "KOVEXM", "DESKA", "DESKB", "DESKC", "DESKD"});
     if (rng() % 2) {
       DataStore store(s.data());
-      ASSERT_FALSE(WriteSharedFiles(store, WorkedExampleShared()));
-      ASSERT_FALSE(store.Write(kRetirementFile.name, EncodeRetirement(WorkedExampleFigures(), {})));
+      ASSERT_TRUE(IsOk(WriteSharedFiles(store, WorkedExampleShared())));
+      ASSERT_TRUE(IsOk(store.Write(kRetirementFile.name, EncodeRetirement(WorkedExampleFigures(), {}))));
     }
     s.PutControl({pick({0, 1, 2, 5, 7}), pick({0, 0, 1}), pick({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}), pick({0, 5}), 0,
                   0, pick({0, 4, 4}), 0, 0, pick({0, 1, 2})});

@@ -109,7 +109,8 @@ TEST(WholeWalk, TotalAnalysisInRegularModeThroughEveryProgram) {
       {"KVX7.DAT", 100},  {"KVX8.DAT", 70},   {"KVX9.DAT", 20},  {"KVXA2.DAT", 40},  {"KVXB2.DAT", 108},
       {"KVXA3.DAT", 120}, {"KVXB3.DAT", 120}, {"KVXC3.DAT", 110}, {"OPNS.CTR", 27}};
   for (const auto& [name, length] : lengths) EXPECT_EQ(s.Bytes(name).size(), length) << name;
-  const SharedFiles gen = ReadSharedFiles(DataStore(s.data()));
+  DataStore store(s.data());
+  const SharedFiles gen = ReadSharedFiles(store);
   EXPECT_EQ(gen.before_tax_yield_rate(), 8);
   EXPECT_EQ(gen.inflation_rate(), 5);
   EXPECT_EQ(gen.marginal_tax_bracket(), 25);

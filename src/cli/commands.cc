@@ -16,35 +16,30 @@ namespace kovex::cli {
 namespace {
 
 Command ProjectionCommand() {
-  auto request = std::make_shared<ProjectionRequest>();
-  auto svg = std::make_shared<std::string>();
+  auto o = std::make_shared<ProjectionOptions>();
   return {
       .name = "projection",
       .description = "Project the retirement savings year by year: to what age do they last?",
       .options = {{.name = "--demo",
                    .help = "Project the sample case of demonstration mode (reads no file)",
-                   .flag = &request->demo},
+                   .flag = &o->demo},
                   {.name = "--csv",
                    .help = "Write CSV (a row per year and scenario) in place of the table",
-                   .flag = &request->csv},
+                   .flag = &o->csv},
                   {.name = "--svg",
                    .help = "Also write the chart of the savings by age to FILE, as SVG",
-                   .value = svg.get(),
+                   .value = &o->svg,
                    .type_name = "FILE"},
                   {.name = "--to-age",
                    .help = "The age the savings are to last to (default 95)",
-                   .value = &request->to_age,
+                   .value = &o->to_age,
                    .type_name = "AGE"}},
       .footer = "Reads KVX6.DAT and the shared files GEN1.DAT to GEN3.DAT of the data folder and\n"
                 "changes nothing there. Exit status 66 when the retirement figures are missing\n"
                 "(no KVX6.DAT or no current age in it, or no before-tax yield rate), 64 when the\n"
                 "horizon age is not from the current age to 150, 73 when the chart cannot be\n"
                 "written.",
-      .run =
-          [request, svg](Context& c) {
-            if (!svg->empty()) request->svg = *svg;
-            return RunProjection(*request, c.data, c.out, c.err);
-          },
+      .run = [o](Context& c) { return RunProjection(c, *o); },
   };
 }
 

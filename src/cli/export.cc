@@ -12,14 +12,14 @@
 
 namespace kovex {
 
-std::optional<std::string> ReadDataFolder(const DataStore& store, std::vector<DataFile>& files) {
+Status ReadDataFolder(DataStore& store, std::vector<DataFile>& files) {
   for (const FileDescription* d : DataFileDescriptions()) {
     ReadResult r = store.ReadFile(d->file, d->length);
     if (r.status == ReadStatus::kNotFound) continue;
-    if (r.status != ReadStatus::kOkay) return r.error;
+    if (r.status != ReadStatus::kOkay) return Status::Error(r.error);
     files.push_back({d, std::move(r.record)});
   }
-  return std::nullopt;
+  return Status::Ok();
 }
 
 std::string RealText(float v) {

@@ -9,6 +9,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "common/file_description.h"
+#include "common/status.h"
 
 namespace kovex {
 
@@ -22,9 +23,9 @@ struct DataFile {
 };
 
 // Reads every known data file that exists in the folder, in the registry's
-// order. Returns the error text for a file that exists but cannot be read
-// (a folder or other non-regular file included), or nullopt.
-std::optional<std::string> ReadDataFolder(const DataStore& store, std::vector<DataFile>& files);
+// order. Fails, with its error text, at a file that exists but cannot be
+// read (a folder or other non-regular file included).
+Status ReadDataFolder(DataStore& store, std::vector<DataFile>& files);
 
 // The shortest decimal text that reads back as exactly this real ("0.1",
 // "1e-07", "52000").

@@ -37,7 +37,7 @@ class ExportTest : public ::testing::Test {
   }
   std::vector<DataFile> Read() {
     std::vector<DataFile> files;
-    EXPECT_EQ(ReadDataFolder(store, files), std::nullopt);
+    EXPECT_TRUE(IsOk(ReadDataFolder(store, files)));
     return files;
   }
   TempDir dir;
@@ -107,9 +107,9 @@ TEST_F(ExportTest, AShortFileReadsAsTheProgramsReadItAndAnUnreadableOneFails) {
 
   std::filesystem::create_directory(dir / "GEN2.DAT");
   std::vector<DataFile> more;
-  std::optional<std::string> err = ReadDataFolder(store, more);
-  ASSERT_TRUE(err);
-  EXPECT_EQ(err->rfind("Could not read GEN2.DAT: ", 0), 0u) << *err;
+  Status read = ReadDataFolder(store, more);
+  ASSERT_FALSE(read.ok());
+  EXPECT_EQ(read.error().rfind("Could not read GEN2.DAT: ", 0), 0u) << read.error();
 }
 
 TEST(ExportText, RealsAndHex) {

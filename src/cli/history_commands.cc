@@ -11,7 +11,7 @@
 
 #include "cli/data_files.h"
 #include "cli/export.h"
-#include "cli/transfer_commands.h"
+#include "common/exit_status.h"
 #include "common/data_store.h"
 #include "common/session_lock.h"
 #include "history/snapshot.h"
@@ -84,7 +84,7 @@ std::optional<int64_t> SnapshotNumber(const std::string& text) {
   return n;
 }
 
-std::optional<std::string> WriteFileSafely(const fs::path& path, const std::string& text) {
+Status WriteFileSafely(const fs::path& path, const std::string& text) {
   DataStore folder(path.has_parent_path() ? path.parent_path() : fs::path("."));
   return folder.Write(path.filename().string(), Record(text.begin(), text.end()));
 }
@@ -297,7 +297,7 @@ int RunHistory(Context& ctx, const HistoryOptions& o) {
     lock.emplace(SessionLock::Acquire(ctx.data.string(), SessionLock::PassOn::kNo));
     if (lock->status() == SessionLock::Status::kInUse) {
       ctx.err << "kovex history: " << InUseMessage(ctx.data.string()) << "; nothing was removed\n";
-      return kExitInUse;
+      return kExitTempFail;
     }
   }
   int status = 0;
@@ -319,8 +319,8 @@ int RunHistory(Context& ctx, const HistoryOptions& o) {
     return kExitIoError;
   }
   if (!o.svg.empty()) {
-    if (auto failed = WriteFileSafely(ctx.cwd / o.svg, HistoryChart(*all))) {
-      ctx.err << "kovex history: " << *failed << "\n";
+    if (Status written = WriteFileSafely(ctx.cwd / o.svg, HistoryChart(*all)); !written.ok()) {
+      ctx.err << "kovex history: " << written.error() << "\n";
       return kExitCannotCreate;
     }
   }
@@ -370,7 +370,7 @@ int SnapshotBeforeSession(const fs::path& data, std::ostream& err) {
   SessionLock lock = SessionLock::Acquire(data.string(), SessionLock::PassOn::kNo);
   if (lock.status() == SessionLock::Status::kInUse) {
     err << "kovex: " << InUseMessage(data.string()) << "\n";
-    return kExitInUse;
+    return kExitTempFail;
   }
   for (const std::string& w : history::TakeSnapshot(data, "session").warnings) err << "kovex: history: " << w << "\n";
   return 0;

@@ -33,7 +33,7 @@ int RunDiff(Context& ctx, const DiffOptions& o);
 
 // Before the planner starts on `data`: under the session lock, a snapshot
 // when the data files differ from the latest one. Returns 0, or
-// kExitInUse (with the message) when another session holds the folder.
+// kExitTempFail (with the message) when another session holds the folder.
 int SnapshotBeforeSession(const std::filesystem::path& data, std::ostream& err);
 
 // The history's lines for an 80-column screen, CSV (a header row, then a

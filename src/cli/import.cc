@@ -62,48 +62,49 @@ class DuplicateKeys {
   std::vector<std::string>* problems_;
 };
 
-// The problem with a field's value, or nullopt; fills the content.
-std::optional<std::string> ValueContent(const FieldDescription& f, const Json& v, FieldContent& c) {
+// Fills the content from a field's value; a failure's error text is the
+// problem with the value.
+Status ValueContent(const FieldDescription& f, const Json& v, FieldContent& c) {
   switch (f.kind) {
     case FieldKind::kReal: {
-      if (!v.is_number()) return "not a number";
+      if (!v.is_number()) return Status::Error("not a number");
       double d = v.get<double>();
-      if (!std::isfinite(d) || std::fabs(d) > FLT_MAX) return "not a finite 32-bit real";
+      if (!std::isfinite(d) || std::fabs(d) > FLT_MAX) return Status::Error("not a finite 32-bit real");
       c = {FieldContent::Form::kNumber, d, {}};
-      return std::nullopt;
+      return Status::Ok();
     }
     case FieldKind::kWhole: {
-      if (!v.is_number()) return "not a number";
+      if (!v.is_number()) return Status::Error("not a number");
       double d = v.get<double>();
-      if (v.is_number_float() && d != std::trunc(d)) return "not a whole number from -32768 to 32767";
-      if (!(d >= -32768 && d <= 32767)) return "not a whole number from -32768 to 32767";
+      if (v.is_number_float() && d != std::trunc(d)) return Status::Error("not a whole number from -32768 to 32767");
+      if (!(d >= -32768 && d <= 32767)) return Status::Error("not a whole number from -32768 to 32767");
       c = {FieldContent::Form::kNumber, d, {}};
-      return std::nullopt;
+      return Status::Ok();
     }
     case FieldKind::kText: {
-      if (!v.is_string()) return "not a text";
+      if (!v.is_string()) return Status::Error("not a text");
       std::string text = v.get<std::string>();
-      if (!IsPrintableUtf8(text)) return "a text holding a control character";
+      if (!IsPrintableUtf8(text)) return Status::Error("a text holding a control character");
       if (text.size() > f.width)
-        return "text too long: " + std::to_string(text.size()) + " bytes, the field holds " +
-               std::to_string(f.width);
+        return Status::Error("text too long: " + std::to_string(text.size()) + " bytes, the field holds " +
+                             std::to_string(f.width));
       c = {FieldContent::Form::kText, 0, text};
-      return std::nullopt;
+      return Status::Ok();
     }
     case FieldKind::kReserved:
       break;
   }
-  return "reserved bytes take \"hex\", not \"value\"";
+  return Status::Error("reserved bytes take \"hex\", not \"value\"");
 }
 
-std::optional<std::string> HexContent(const FieldDescription& f, const Json& v, FieldContent& c) {
-  if (!v.is_string()) return "bad hex: not a text";
+Status HexContent(const FieldDescription& f, const Json& v, FieldContent& c) {
+  if (!v.is_string()) return Status::Error("bad hex: not a text");
   std::optional<std::string> bytes = FromHex(v.get<std::string>());
-  if (!bytes) return "bad hex";
+  if (!bytes) return Status::Error("bad hex");
   if (bytes->size() != f.width)
-    return "hex of " + std::to_string(bytes->size()) + " bytes, the field has " + std::to_string(f.width);
+    return Status::Error("hex of " + std::to_string(bytes->size()) + " bytes, the field has " + std::to_string(f.width));
   c = {FieldContent::Form::kBytes, 0, *bytes};
-  return std::nullopt;
+  return Status::Ok();
 }
 
 // The problems of one field's entry (prefixed with its place by the caller).
@@ -126,16 +127,11 @@ std::vector<std::string> FieldProblems(const FieldDescription& f, const Json& en
   expect("code", std::string(f.code));
   expect("unit", std::string(f.unit));
   bool has_value = entry.contains("value"), has_hex = entry.contains("hex");
-  std::optional<std::string> problem;
-  if (has_value && has_hex)
-    problem = "both \"value\" and \"hex\"";
-  else if (has_value)
-    problem = ValueContent(f, entry["value"], c);
-  else if (has_hex)
-    problem = HexContent(f, entry["hex"], c);
-  else
-    problem = "no \"value\"";
-  if (problem) problems.push_back(*problem);
+  Status content = has_value && has_hex ? Status::Error("both \"value\" and \"hex\"")
+                   : has_value           ? ValueContent(f, entry["value"], c)
+                   : has_hex             ? HexContent(f, entry["hex"], c)
+                                         : Status::Error("no \"value\"");
+  if (!content.ok()) problems.push_back(content.error());
   return problems;
 }
 
@@ -184,34 +180,32 @@ std::vector<std::string> ParseImport(std::string_view json_text, std::vector<Dat
   return problems;
 }
 
-std::optional<std::string> WriteAllOrNothing(const DataStore& store, const std::vector<DataFile>& files) {
+Status WriteAllOrNothing(DataStore& store, const std::vector<DataFile>& files) {
   // Everything that could stop the import is found before the first write.
   std::vector<std::optional<Record>> former;
   for (const DataFile& f : files) {
     ReadResult r = store.ReadWholeFile(f.description->file);
-    if (r.status == ReadStatus::kOtherError) return r.error + "; nothing was written";
+    if (r.status == ReadStatus::kOtherError) return Status::Error(r.error + "; nothing was written");
     former.push_back(r.status == ReadStatus::kOkay ? std::optional<Record>(std::move(r.record)) : std::nullopt);
   }
   for (size_t i = 0; i < files.size(); ++i) {
-    std::optional<std::string> err = store.Write(files[i].description->file, files[i].record);
-    if (!err) continue;
-    std::string message = *err;
+    Status written = store.Write(files[i].description->file, files[i].record);
+    if (written.ok()) continue;
+    std::string message = written.error();
     std::vector<std::string> not_restored;
     for (size_t k = 0; k < i; ++k) {
       std::string name(files[k].description->file);
-      if (former[k]) {
-        if (store.Write(name, *former[k])) not_restored.push_back(name);
-      } else if (store.Remove(name)) {
-        not_restored.push_back(name);
-      }
+      Status put_back = former[k] ? store.Write(name, *former[k]) : store.Remove(name);
+      if (!put_back.ok()) not_restored.push_back(name);
     }
     if (not_restored.empty())
-      return message + (i == 0 ? "; nothing was written" : "; the files already written were put back as they were");
+      return Status::Error(message + (i == 0 ? "; nothing was written"
+                                             : "; the files already written were put back as they were"));
     message += "; could not put back";
     for (const std::string& n : not_restored) message += " " + n;
-    return message;
+    return Status::Error(message);
   }
-  return std::nullopt;
+  return Status::Ok();
 }
 
 }  // namespace kovex

@@ -22,8 +22,8 @@ std::vector<std::string> ParseImport(std::string_view json_text, std::vector<Dat
 
 // Writes every record through the data store's safe save, all or nothing:
 // when a write fails, the files already replaced get their former bytes
-// back (and files that did not exist before are removed). Returns nullopt
-// on success, else what failed and what could not be put back.
-std::optional<std::string> WriteAllOrNothing(const DataStore& store, const std::vector<DataFile>& files);
+// back (and files that did not exist before are removed). A failure's error
+// text says what failed and what could not be put back.
+Status WriteAllOrNothing(DataStore& store, const std::vector<DataFile>& files);
 
 }  // namespace kovex

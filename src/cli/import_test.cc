@@ -160,7 +160,7 @@ class WriteAllOrNothingTest : public ::testing::Test {
 };
 
 TEST_F(WriteAllOrNothingTest, WritesEveryFile) {
-  EXPECT_EQ(WriteAllOrNothing(store, Files()), std::nullopt);
+  EXPECT_TRUE(IsOk(WriteAllOrNothing(store, Files())));
   EXPECT_EQ(disk.Bytes("GEN1.DAT"), Record(64, '1'));
   EXPECT_EQ(disk.Bytes("GEN2.DAT"), Record(112, '2'));
   EXPECT_EQ(disk.Bytes("GEN3.DAT"), Record(140, '3'));
@@ -168,9 +168,8 @@ TEST_F(WriteAllOrNothingTest, WritesEveryFile) {
 
 TEST_F(WriteAllOrNothingTest, AFailedWritePutsBackTheFilesAlreadyReplaced) {
   disk.Fail("rename", EIO, 2);  // GEN1.DAT and GEN2.DAT are saved, GEN3.DAT fails
-  std::optional<std::string> err = WriteAllOrNothing(store, Files());
-  ASSERT_TRUE(err);
-  EXPECT_EQ(*err, "Could not save GEN3.DAT: Input/output error; the files already written were put back as they were");
+  EXPECT_EQ(ErrorOf(WriteAllOrNothing(store, Files())),
+            "Could not save GEN3.DAT: Input/output error; the files already written were put back as they were");
   EXPECT_EQ(disk.Bytes("GEN1.DAT"), Record(64, 'a'));
   EXPECT_EQ(disk.Bytes("GEN2.DAT"), std::nullopt);
   EXPECT_EQ(disk.Bytes("GEN3.DAT"), Record(7, 'c'));
@@ -179,17 +178,16 @@ TEST_F(WriteAllOrNothingTest, AFailedWritePutsBackTheFilesAlreadyReplaced) {
 TEST_F(WriteAllOrNothingTest, WhatCouldNotBePutBackIsNamed) {
   disk.Fail("rename", EIO, 2);
   disk.Fail("unlink", EIO, 1);  // after the failed save's own clean-up, GEN2.DAT cannot be taken away
-  std::optional<std::string> err = WriteAllOrNothing(store, Files());
-  ASSERT_TRUE(err);
-  EXPECT_EQ(*err, "Could not save GEN3.DAT: Input/output error; could not put back GEN2.DAT");
+  EXPECT_EQ(ErrorOf(WriteAllOrNothing(store, Files())),
+            "Could not save GEN3.DAT: Input/output error; could not put back GEN2.DAT");
   EXPECT_EQ(disk.Bytes("GEN1.DAT"), Record(64, 'a'));
 }
 
 TEST_F(WriteAllOrNothingTest, AFileThatCannotBeReadStopsItBeforeAnyWrite) {
   disk.PutFolder("GEN2.DAT");
-  std::optional<std::string> err = WriteAllOrNothing(store, Files());
-  ASSERT_TRUE(err);
-  EXPECT_NE(err->find("nothing was written"), std::string::npos) << *err;
+  Status written = WriteAllOrNothing(store, Files());
+  ASSERT_FALSE(written.ok());
+  EXPECT_NE(written.error().find("nothing was written"), std::string::npos) << written.error();
   EXPECT_EQ(disk.Bytes("GEN1.DAT"), Record(64, 'a'));
   EXPECT_TRUE(disk.CallsOf("rename").empty());
 }

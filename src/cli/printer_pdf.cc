@@ -180,29 +180,21 @@ std::string Describe(const HaruError& e) {
 
 }  // namespace
 
-std::optional<std::string> MakePdf(const std::vector<Page>& pages, const std::string& font_file, std::string& error) {
-  if (std::FILE* f = std::fopen(font_file.c_str(), "rb")) {
-    std::fclose(f);
-  } else {
-    error = "cannot read the font " + font_file;
-    return std::nullopt;
-  }
+Status MakePdf(const std::vector<Page>& pages, const std::string& font_file, std::string& bytes) {
+  std::FILE* f = std::fopen(font_file.c_str(), "rb");
+  if (!f) return Status::Error("cannot read the font " + font_file);
+  std::fclose(f);
   HaruError failure;
   std::unique_ptr<std::remove_pointer_t<HPDF_Doc>, void (*)(HPDF_Doc)> pdf(HPDF_New(OnHaruError, &failure), HPDF_Free);
-  if (!pdf) {
-    error = "the PDF library could not start";
-    return std::nullopt;
-  }
+  if (!pdf) return Status::Error("the PDF library could not start");
   HPDF_Doc doc = pdf.get();
   HPDF_SetCompressionMode(doc, HPDF_COMP_ALL);
   HPDF_UseUTFEncodings(doc);
   HPDF_SetCurrentEncoder(doc, "UTF-8");
   const char* name = HPDF_LoadTTFontFromFile(doc, font_file.c_str(), HPDF_TRUE);
   HPDF_Font font = name ? HPDF_GetFont(doc, name, "UTF-8") : nullptr;
-  if (!font || failure.code != HPDF_OK) {
-    error = "cannot load the font " + font_file + ": " + Describe(failure);
-    return std::nullopt;
-  }
+  if (!font || failure.code != HPDF_OK)
+    return Status::Error("cannot load the font " + font_file + ": " + Describe(failure));
   for (const Page& lines : pages) {
     PdfLayout layout = LayoutOf(lines);
     HPDF_Page page = HPDF_AddPage(doc);
@@ -219,14 +211,11 @@ std::optional<std::string> MakePdf(const std::vector<Page>& pages, const std::st
   }
   HPDF_SaveToStream(doc);
   HPDF_UINT32 size = HPDF_GetStreamSize(doc);
-  std::string bytes(size, '\0');
+  bytes.assign(size, '\0');
   HPDF_UINT32 got = size;
   HPDF_ReadFromStream(doc, reinterpret_cast<HPDF_BYTE*>(bytes.data()), &got);
-  if (failure.code != HPDF_OK || got != size) {
-    error = Describe(failure);
-    return std::nullopt;
-  }
-  return bytes;
+  if (failure.code != HPDF_OK || got != size) return Status::Error(Describe(failure));
+  return Status::Ok();
 }
 
 }  // namespace kovex

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/printer_index.h"
+#include "common/status.h"
 
 namespace kovex {
 
@@ -47,7 +48,8 @@ PdfLayout LayoutOf(const Page& page);
 inline constexpr double kPdfMargin = 36;
 
 // The PDF of the pages, one sheet each, with `font_file` (a TrueType font)
-// embedded. Returns the bytes, or nullopt with the reason in `error`.
-std::optional<std::string> MakePdf(const std::vector<Page>& pages, const std::string& font_file, std::string& error);
+// embedded, into `pdf` (its bytes when done); a failure's error text is
+// the reason.
+Status MakePdf(const std::vector<Page>& pages, const std::string& font_file, std::string& pdf);
 
 }  // namespace kovex

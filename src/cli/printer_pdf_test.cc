@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "testing/testing.h"
+
 namespace kovex {
 namespace {
 
@@ -88,13 +90,11 @@ TEST(PrinterPdf, LayoutFitsTheSheet) {
 }
 
 TEST(PrinterPdf, MakesADocumentOrSaysWhyNot) {
-  std::string error;
-  std::optional<std::string> pdf = MakePdf({Page{"ONE", "", "  \xE2\x82\xAC 1,234"}, Page{"TWO"}}, KOVEX_PDF_FONT, error);
-  ASSERT_TRUE(pdf) << error;
-  EXPECT_EQ(pdf->rfind("%PDF-", 0), 0u);
-  EXPECT_NE(pdf->find("DejaVuSansMono"), std::string::npos);
-  EXPECT_FALSE(MakePdf({Page{"x"}}, "/no/such/font.ttf", error));
-  EXPECT_EQ(error, "cannot read the font /no/such/font.ttf");
+  std::string pdf;
+  ASSERT_TRUE(testing::IsOk(MakePdf({Page{"ONE", "", "  \xE2\x82\xAC 1,234"}, Page{"TWO"}}, KOVEX_PDF_FONT, pdf)));
+  EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);
+  EXPECT_NE(pdf.find("DejaVuSansMono"), std::string::npos);
+  EXPECT_EQ(testing::ErrorOf(MakePdf({Page{"x"}}, "/no/such/font.ttf", pdf)), "cannot read the font /no/such/font.ttf");
 }
 
 }  // namespace

@@ -16,85 +16,87 @@
 #include "deskc/retirement_file.h"
 #include "deskc/retirement_state.h"
 
-namespace kovex {
+namespace kovex::cli {
 
 namespace {
 
-// The figures of the data folder, or a message saying which are missing.
-std::optional<std::string> LoadFigures(const std::filesystem::path& data, RetirementFigures& fig) {
+// The figures of the data folder; a failure's error text says which are
+// missing.
+Status LoadFigures(const std::filesystem::path& data, RetirementFigures& fig) {
   DataStore store(data);
   std::string unreadable;
   store.SetReadErrorHandler([&unreadable](const std::string& e) {
     if (unreadable.empty()) unreadable = e;
   });
   if (store.ReadFile(kRetirementFile).status == ReadStatus::kNotFound)
-    return "no retirement figures in " + data.string() + ": " + kRetirementFile.name +
-           " is missing; enter them in retirement planning (module 6) first";
+    return Status::Error("no retirement figures in " + data.string() + ": " + kRetirementFile.name +
+                         " is missing; enter them in retirement planning (module 6) first");
   RetirementState state;
   LoadRetirement(store, state);
-  if (!unreadable.empty()) return unreadable;
+  if (!unreadable.empty()) return Status::Error(unreadable);
   // The retirement module takes a current age of 0 as figures never entered
   // (a first start, or a save that bypassed the module) and asks for them.
   if (state.fig.current_age == 0)
-    return "no retirement figures in " + data.string() + ": " + kRetirementFile.name +
-           " holds no current age; enter them in retirement planning (module 6) first";
+    return Status::Error("no retirement figures in " + data.string() + ": " + kRetirementFile.name +
+                         " holds no current age; enter them in retirement planning (module 6) first");
   const float yield = state.fig.yield_rate;
   if (!(std::isfinite(yield) && yield != 0))
-    return "no before-tax yield rate in " + (data / kGen1File.name).string() +
-           "; enter the economic assumptions (module 4) first";
+    return Status::Error("no before-tax yield rate in " + (data / kGen1File.name).string() +
+                         "; enter the economic assumptions (module 4) first");
   fig = state.fig;
-  return std::nullopt;
+  return Status::Ok();
 }
 
-std::optional<std::string> WriteChart(const std::filesystem::path& path, const std::string& svg) {
+Status WriteChart(const std::filesystem::path& path, const std::string& svg) {
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   if (file) file << svg;
   if (file) file.close();
-  if (!file) return "cannot write the chart to " + path.string() + ": " + std::strerror(errno);
-  return std::nullopt;
+  if (!file) return Status::Error("cannot write the chart to " + path.string() + ": " + std::strerror(errno));
+  return Status::Ok();
 }
 
-// The horizon age of the request, or a message saying why it cannot be one.
-std::optional<std::string> HorizonAge(const std::string& text, float current_age, float& age) {
+// The horizon age of the request; a failure's error text says why the text
+// cannot be one.
+Status HorizonAge(const std::string& text, float current_age, float& age) {
   age = kDefaultHorizon;
-  if (text.empty()) return std::nullopt;
+  if (text.empty()) return Status::Ok();
   char* end = nullptr;
   errno = 0;
   const double v = std::strtod(text.c_str(), &end);
   const bool number = end != text.c_str() && *end == '\0' && errno == 0 && std::isfinite(v);
   if (!number || v < current_age || v > kMostHorizonAge)
-    return "--to-age " + text + ": the horizon must be an age from the current age (" + AgeText(current_age) +
-           ") to " + AgeText(kMostHorizonAge);
+    return Status::Error("--to-age " + text + ": the horizon must be an age from the current age (" +
+                         AgeText(current_age) + ") to " + AgeText(kMostHorizonAge));
   age = static_cast<float>(v);
-  return std::nullopt;
+  return Status::Ok();
 }
 
 }  // namespace
 
-int RunProjection(const ProjectionRequest& request, const std::filesystem::path& data, std::ostream& out,
-                  std::ostream& err) {
+int RunProjection(Context& ctx, const ProjectionOptions& o) {
   RetirementFigures fig;
-  if (request.demo) {
+  if (o.demo) {
     fig = DemonstrationFigures();
-  } else if (auto missing = LoadFigures(data, fig)) {
-    err << "kovex projection: " << *missing << "\n";
+  } else if (Status loaded = LoadFigures(ctx.data, fig); !loaded.ok()) {
+    ctx.err << "kovex projection: " << loaded.error() << "\n";
     return kExitNoInput;
   }
   float to_age = kDefaultHorizon;
-  if (auto bad = HorizonAge(request.to_age, fig.current_age, to_age)) {
-    err << "kovex projection: " << *bad << "\n";
+  if (Status horizon = HorizonAge(o.to_age, fig.current_age, to_age); !horizon.ok()) {
+    ctx.err << "kovex projection: " << horizon.error() << "\n";
     return kExitUsage;
   }
   const Projection projection = Project(fig, to_age);
-  if (request.svg) {
-    if (auto failed = WriteChart(*request.svg, ProjectionChart(projection))) {
-      err << "kovex projection: " << *failed << "\n";
+  // The chart's file is named as given (from where the user stands).
+  if (!o.svg.empty()) {
+    if (Status written = WriteChart(o.svg, ProjectionChart(projection)); !written.ok()) {
+      ctx.err << "kovex projection: " << written.error() << "\n";
       return kExitCannotCreate;
     }
   }
-  out << (request.csv ? ProjectionCsv(projection) : ProjectionTable(projection));
-  out.flush();
-  return 0;
+  ctx.out << (o.csv ? ProjectionCsv(projection) : ProjectionTable(projection));
+  ctx.out.flush();
+  return kExitOk;
 }
 
-}  // namespace kovex
+}  // namespace kovex::cli

@@ -3,7 +3,8 @@
 
 #include <unistd.h>
 
-#include "cli/transfer_commands.h"
+#include "cli/whole_file.h"
+#include "common/exit_status.h"
 
 namespace kovex::cli {
 
@@ -25,8 +26,8 @@ std::optional<ReturnsProblem> LoadReturns(const fs::path& named, const fs::path&
                                               "; name one with --returns FILE"};
   }
   std::string text;
-  if (std::optional<std::string> why = ReadWholeFile(path, text))
-    return ReturnsProblem{kExitNoInput, "cannot read the returns table " + path.string() + ": " + *why};
+  if (Status read = ReadWholeFile(path, text); !read.ok())
+    return ReturnsProblem{kExitNoInput, "cannot read the returns table " + path.string() + ": " + read.error()};
   odds::ReturnsRead read = odds::ParseReturns(text);
   if (read.error)
     return ReturnsProblem{kExitDataError, path.string() + ":" + std::to_string(read.error->line) + ":" +

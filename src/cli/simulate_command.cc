@@ -7,7 +7,6 @@
 
 #include "cli/returns_file.h"
 #include "cli/simulate_report.h"
-#include "cli/transfer_commands.h"
 #include "common/text.h"
 #include "odds/withdrawal_study.h"
 

@@ -1,15 +1,13 @@
 // kovex export and kovex import.
 #include "cli/transfer_commands.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 #include "cli/export.h"
 #include "cli/import.h"
+#include "cli/whole_file.h"
 #include "common/data_store.h"
 #include "common/exit_status.h"
 #include "common/session_lock.h"
@@ -21,8 +19,8 @@ namespace fs = std::filesystem;
 int RunExport(Context& ctx, const ExportOptions& o) {
   DataStore store(ctx.data);
   std::vector<DataFile> files;
-  if (std::optional<std::string> err = ReadDataFolder(store, files)) {
-    ctx.err << "kovex export: " << *err << "\n";
+  if (Status read = ReadDataFolder(store, files); !read.ok()) {
+    ctx.err << "kovex export: " << read.error() << "\n";
     return kExitIoError;
   }
   std::string text = o.format == "csv" ? ExportCsv(files) : ExportJsonText(files);
@@ -45,8 +43,8 @@ int RunExport(Context& ctx, const ExportOptions& o) {
 int RunImport(Context& ctx, const std::string& file) {
   fs::path path = ctx.cwd / file;
   std::string text;
-  if (std::optional<std::string> err = ReadWholeFile(path, text)) {
-    ctx.err << "kovex import: cannot read " << path.string() << ": " << *err << "\n";
+  if (Status read = ReadWholeFile(path, text); !read.ok()) {
+    ctx.err << "kovex import: cannot read " << path.string() << ": " << read.error() << "\n";
     return kExitNoInput;
   }
   std::vector<DataFile> files;
@@ -64,25 +62,11 @@ int RunImport(Context& ctx, const std::string& file) {
     return kExitTempFail;
   }
   DataStore store(ctx.data);
-  if (std::optional<std::string> err = WriteAllOrNothing(store, files)) {
-    ctx.err << "kovex import: " << *err << "\n";
+  if (Status written = WriteAllOrNothing(store, files); !written.ok()) {
+    ctx.err << "kovex import: " << written.error() << "\n";
     return kExitIoError;
   }
   return 0;
-}
-
-std::optional<std::string> ReadWholeFile(const fs::path& path, std::string& text, bool* missing) {
-  struct stat st;
-  if (::stat(path.c_str(), &st) != 0) {
-    if (missing) *missing = errno == ENOENT;
-    return std::strerror(errno);
-  }
-  if (!S_ISREG(st.st_mode)) return S_ISDIR(st.st_mode) ? "it is a folder" : "it is not a regular file";
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::strerror(errno);
-  text.assign(std::istreambuf_iterator<char>(in), {});
-  if (in.bad()) return std::strerror(errno);
-  return std::nullopt;
 }
 
 }  // namespace kovex::cli

@@ -3,18 +3,11 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 
 #include "cli/cli.h"
 
 namespace kovex::cli {
-
-// Reads a file the user names (a regular file only, so that a FIFO never
-// hangs the command). Returns the reason it cannot be read, or nullopt;
-// `missing`, when given, says whether it is simply not there.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::string& text,
-                                         bool* missing = nullptr);
 
 struct ExportOptions {
   std::string format = "json";  // or "csv"

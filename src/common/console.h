@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/status.h"
+
 namespace kovex {
 
 // What the console drives. Screen text may hold '\n'; Clear blanks the
@@ -21,10 +23,10 @@ class Device {
   virtual void Clear() = 0;
   virtual std::optional<std::string> ReadLine() = 0;
   virtual void PrinterLine(std::string_view line) = 0;
-  // The first printer failure since the last call ("Could not print to
-  // PRINTER.TXT: reason"), or nullopt. Lines after a failure are not printed
-  // until it has been taken.
-  virtual std::optional<std::string> TakePrinterError() { return std::nullopt; }
+  // How printing went since the last call: a failure's error text is the
+  // first failure's ("Could not print to PRINTER.TXT: reason"). Lines after
+  // a failure are not printed until it has been taken.
+  virtual Status TakePrinterError() { return Status::Ok(); }
   // Around the lines of one printout (a printed illustration), so that the
   // device can note where each one starts.
   virtual void PrintoutStart() {}

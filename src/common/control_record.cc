@@ -50,11 +50,11 @@ ControlRecord DecodeControl(const Record& rec) {
   return c;
 }
 
-ControlRecord ReadControl(const DataStore& store) {
+ControlRecord ReadControl(DataStore& store) {
   return DecodeControl(store.Read(kControlFile));
 }
 
-std::optional<std::string> WriteControl(const DataStore& store, const ControlRecord& c) {
+Status WriteControl(DataStore& store, const ControlRecord& c) {
   return store.Write(kControlFile.name, EncodeControl(c));
 }
 

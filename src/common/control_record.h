@@ -9,6 +9,7 @@
 
 #include "common/fields.h"
 #include "common/file_description.h"
+#include "common/status.h"
 
 namespace kovex {
 
@@ -54,8 +55,8 @@ ControlRecord DecodeControl(const Record& rec);
 // whole numbers each.
 const FileDescription& ControlFileDescription();
 
-ControlRecord ReadControl(const DataStore& store);
-// Error text naming the file and the reason, or nullopt.
-std::optional<std::string> WriteControl(const DataStore& store, const ControlRecord& c);
+ControlRecord ReadControl(DataStore& store);
+// A failure's error text names the file and the reason.
+Status WriteControl(DataStore& store, const ControlRecord& c);
 
 }  // namespace kovex

@@ -50,11 +50,11 @@ bool DataStore::IsTemporaryName(std::string_view n) {
   return IsDataFileName(n.substr(0, n.size() - 7));
 }
 
-ReadResult DataStore::ReadFile(std::string_view name, size_t length) const { return ReadUpTo(name, length); }
+ReadResult DataStore::ReadFile(std::string_view name, size_t length) { return ReadUpTo(name, length); }
 
-ReadResult DataStore::ReadWholeFile(std::string_view name) const { return ReadUpTo(name, std::nullopt); }
+ReadResult DataStore::ReadWholeFile(std::string_view name) { return ReadUpTo(name, std::nullopt); }
 
-ReadResult DataStore::ReadUpTo(std::string_view name, std::optional<size_t> wanted) const {
+ReadResult DataStore::ReadUpTo(std::string_view name, std::optional<size_t> wanted) {
   ReadResult r;
   size_t length = wanted.value_or(0);
   r.record.assign(length, 0);
@@ -104,16 +104,16 @@ ReadResult DataStore::ReadUpTo(std::string_view name, std::optional<size_t> want
   return r;
 }
 
-std::optional<std::string> DataStore::SyncFolder() const {
+Status DataStore::SyncFolder() {
   const bool opened = folder_fd_ < 0;
   int fd = opened ? disk_.Open(dir_.string(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0) : folder_fd_;
-  if (fd < 0) return Reason(errno);
+  if (fd < 0) return Status::Error(Reason(errno));
   int rc = disk_.Fsync(fd);
   int err = errno;
   if (opened) disk_.Close(fd);
   // Some file systems cannot sync a folder; the rename then stands as done.
-  if (rc != 0 && err != EINVAL) return Reason(err);
-  return std::nullopt;
+  if (rc != 0 && err != EINVAL) return Status::Error(Reason(err));
+  return Status::Ok();
 }
 
 bool DataStore::HoldsAlready(const std::string& path, const Record& rec, struct stat* st, bool* regular) const {
@@ -150,20 +150,20 @@ bool DataStore::HoldsAlready(const std::string& path, const Record& rec, struct 
   return same;
 }
 
-std::optional<std::string> DataStore::Write(std::string_view name, const Record& rec) const {
+Status DataStore::Write(std::string_view name, const Record& rec) {
   if (auto it = unreadable_.find(name); it != unreadable_.end())
-    return "Not saved over " + std::string(name) + ", which could not be read (" +
-           it->second.substr(it->second.rfind(": ") + 2) + ")";
+    return Status::Error("Not saved over " + std::string(name) + ", which could not be read (" +
+                         it->second.substr(it->second.rfind(": ") + 2) + ")");
   const std::string target = PathOf(name).string();
   auto error = [&](const char* what, int err) {
-    return std::string("Could not ") + what + " " + std::string(name) + ": " + Reason(err);
+    return Status::Error(std::string("Could not ") + what + " " + std::string(name) + ": " + Reason(err));
   };
 
   // A replaced file keeps its mode and owner; a new one is the user's alone.
   // A file that already holds exactly these bytes is left as it is.
   struct stat old;
   bool replacing = false;
-  if (HoldsAlready(target, rec, &old, &replacing)) return std::nullopt;
+  if (HoldsAlready(target, rec, &old, &replacing)) return Status::Ok();
 
   std::string temp;
   int fd = -1;
@@ -202,34 +202,37 @@ std::optional<std::string> DataStore::Write(std::string_view name, const Record&
   if (disk_.Fsync(fd) != 0) return fail("write", errno, true);
   if (disk_.Close(fd) != 0) return fail("write", errno, false);
   if (disk_.Rename(temp, target) != 0) return fail("save", errno, false);
-  if (std::optional<std::string> why = SyncFolder()) return "Could not save " + std::string(name) + ": " + *why;
-  return std::nullopt;
+  if (Status synced = SyncFolder(); !synced.ok())
+    return Status::Error("Could not save " + std::string(name) + ": " + synced.error());
+  return Status::Ok();
 }
 
-std::optional<std::string> DataStore::Remove(std::string_view name) const {
+Status DataStore::Remove(std::string_view name) {
   if (disk_.Unlink(PathOf(name).string()) != 0 && errno != ENOENT)
-    return "Could not delete " + std::string(name) + ": " + Reason(errno);
-  if (std::optional<std::string> why = SyncFolder()) return "Could not delete " + std::string(name) + ": " + *why;
-  return std::nullopt;
+    return Status::Error("Could not delete " + std::string(name) + ": " + Reason(errno));
+  if (Status synced = SyncFolder(); !synced.ok())
+    return Status::Error("Could not delete " + std::string(name) + ": " + synced.error());
+  return Status::Ok();
 }
 
-std::optional<std::string> DataStore::DeleteAllEndingIn(std::string_view suffix) const {
+Status DataStore::DeleteAllEndingIn(std::string_view suffix) {
   std::vector<std::string> names;
-  if (disk_.List(dir_.string(), &names) != 0) return "Could not list the data folder: " + Reason(errno);
-  std::optional<std::string> first_error;
+  if (disk_.List(dir_.string(), &names) != 0) return Status::Error("Could not list the data folder: " + Reason(errno));
+  Status deleted = Status::Ok();  // the first failure
   for (const std::string& name : names) {
     if (!std::string_view(name).ends_with(suffix)) continue;
     struct stat st;
     if (disk_.Lstat(PathOf(name).string(), &st) == 0 && S_ISDIR(st.st_mode)) continue;
-    if (disk_.Unlink(PathOf(name).string()) != 0 && errno != ENOENT && !first_error)
-      first_error = "Could not delete " + name + ": " + Reason(errno);
+    if (disk_.Unlink(PathOf(name).string()) != 0 && errno != ENOENT && deleted.ok())
+      deleted = Status::Error("Could not delete " + name + ": " + Reason(errno));
   }
-  if (std::optional<std::string> why = SyncFolder(); why && !first_error)
-    first_error = "Could not delete the data files: " + *why;
-  return first_error;
+  Status synced = SyncFolder();
+  if (!deleted.ok()) return deleted;
+  if (!synced.ok()) return Status::Error("Could not delete the data files: " + synced.error());
+  return Status::Ok();
 }
 
-void DataStore::RemoveLeftovers() const {
+void DataStore::RemoveLeftovers() {
   std::vector<std::string> names;
   if (disk_.List(dir_.string(), &names) != 0) return;
   for (const std::string& name : names) {
@@ -251,12 +254,10 @@ void ShowReadError(Console& con, const std::string& error) {
   ShowFailureAndWait(con, error, "Its figures show as zero here, and nothing is saved over it.");
 }
 
-bool WriteOrWarn(Console& con, const DataStore& store, std::string_view name, const Record& rec) {
-  if (std::optional<std::string> err = store.Write(name, rec)) {
-    ShowFileError(con, *err);
-    return false;
-  }
-  return true;
+bool WriteOrWarn(Console& con, DataStore& store, std::string_view name, const Record& rec) {
+  Status saved = store.Write(name, rec);
+  if (!saved.ok()) ShowFileError(con, saved.error());
+  return saved.ok();
 }
 
 }  // namespace kovex

@@ -17,6 +17,7 @@
 
 #include "common/disk.h"
 #include "common/fields.h"
+#include "common/status.h"
 
 namespace kovex {
 
@@ -40,16 +41,17 @@ class DataStore {
 
   // Record 1 of the file, exactly `length` bytes, and how the read went. A
   // failed read (other than a missing file) is given to the read error
-  // handler the first time it happens for that file.
-  ReadResult ReadFile(std::string_view name, size_t length) const;
+  // handler the first time it happens for that file, and the store keeps
+  // the file from being saved over from then on.
+  ReadResult ReadFile(std::string_view name, size_t length);
   // The record alone (zeros where ReadFile could not read it).
-  Record Read(std::string_view name, size_t length) const { return ReadFile(name, length).record; }
+  Record Read(std::string_view name, size_t length) { return ReadFile(name, length).record; }
   // The same for one of the family's data files, at its record length.
-  ReadResult ReadFile(const RecordFile& file) const { return ReadFile(file.name, file.length); }
-  Record Read(const RecordFile& file) const { return Read(file.name, file.length); }
+  ReadResult ReadFile(const RecordFile& file) { return ReadFile(file.name, file.length); }
+  Record Read(const RecordFile& file) { return Read(file.name, file.length); }
   // The whole file as it stands, whatever its length (empty unless the
   // status is kOkay), with the same reporting as ReadFile.
-  ReadResult ReadWholeFile(std::string_view name) const;
+  ReadResult ReadWholeFile(std::string_view name);
 
   // Writes the record as the whole file: into a new temporary file of a
   // fresh name (never an existing file or link), synced, closed and renamed
@@ -57,22 +59,22 @@ class DataStore {
   // and, where the system allows, its owner; a new file is created 0600. A
   // file that holds exactly these bytes already (it is read and compared
   // first) is left as it is, and that is a success.
-  // Returns an error text naming the file and the reason, or nullopt on
-  // success. A file that could not be read is never written.
-  std::optional<std::string> Write(std::string_view name, const Record& rec) const;
+  // A failure's error text names the file and the reason. A file that could
+  // not be read is never written.
+  Status Write(std::string_view name, const Record& rec);
 
-  // Deletes the one file (a missing file is no error). Returns an error text
-  // naming the file and the reason, or nullopt.
-  std::optional<std::string> Remove(std::string_view name) const;
+  // Deletes the one file (a missing file is no error); a failure's error
+  // text names the file and the reason.
+  Status Remove(std::string_view name);
 
-  // Deletes every file whose name ends in `suffix` (".DAT"). Returns an error
-  // text for the first file that could not be deleted, or nullopt.
-  std::optional<std::string> DeleteAllEndingIn(std::string_view suffix) const;
+  // Deletes every file whose name ends in `suffix` (".DAT"); a failure's
+  // error text is that of the first file that could not be deleted.
+  Status DeleteAllEndingIn(std::string_view suffix);
 
   // Removes the temporary files that saves killed part way left behind
   // (only names this store makes for its own data files). Run at the start
   // of a session, while its lock is held, so no save of it is under way.
-  void RemoveLeftovers() const;
+  void RemoveLeftovers();
 
   // An open descriptor of the data folder (the session lock's) that saves
   // sync instead of opening the folder each time; -1 for none. It must stay
@@ -92,25 +94,26 @@ class DataStore {
   static bool IsTemporaryName(std::string_view name);
 
  private:
-  std::optional<std::string> SyncFolder() const;
+  // A failure's error text is the reason alone.
+  Status SyncFolder();
   // True when the regular file at `path` holds exactly `rec`. Sets *st to the
   // file's status and *regular to whether it is a regular file (a link is
   // never followed).
   bool HoldsAlready(const std::string& path, const Record& rec, struct stat* st, bool* regular) const;
   // ReadFile for `length` bytes, or for the whole file when it is nullopt.
-  ReadResult ReadUpTo(std::string_view name, std::optional<size_t> length) const;
+  ReadResult ReadUpTo(std::string_view name, std::optional<size_t> length);
 
   std::filesystem::path dir_;
   Disk& disk_;
   int folder_fd_ = -1;
   std::function<void(const std::string&)> on_read_error_;
   // Files that could not be read in this run, with the reason.
-  mutable std::map<std::string, std::string, std::less<>> unreadable_;
+  std::map<std::string, std::string, std::less<>> unreadable_;
 };
 
 // Writes the record; on failure shows the reason on the screen and waits for
-// Return, so that nothing failed is taken as saved. Returns true on success.
-bool WriteOrWarn(Console& con, const DataStore& store, std::string_view name, const Record& rec);
+// Return, so that nothing failed is taken as saved. True when saved.
+[[nodiscard]] bool WriteOrWarn(Console& con, DataStore& store, std::string_view name, const Record& rec);
 
 // Shows a failed save (file error text) on the screen and waits for Return.
 void ShowFileError(Console& con, const std::string& error);

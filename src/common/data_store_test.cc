@@ -44,7 +44,7 @@ TEST(DataStore, ReadsZeroFilledAndWritesWhole) {
   dir.Put("A.DAT", {1, 2});
   EXPECT_EQ(store.ReadFile("A.DAT", 4).status, ReadStatus::kOkay);
   EXPECT_EQ(store.Read("A.DAT", 4), (Record{1, 2, 0, 0}));
-  ASSERT_FALSE(store.Write("A.DAT", {9, 8, 7}));
+  ASSERT_TRUE(IsOk(store.Write("A.DAT", {9, 8, 7})));
   EXPECT_EQ(dir.Bytes("A.DAT"), (Record{9, 8, 7}));
   EXPECT_EQ(Entries(dir.path()), 1u) << "no temporary left";
 }
@@ -54,7 +54,7 @@ TEST(DataStore, SaveWritesSyncsClosesRenamesThenSyncsTheFolder) {
   DataStore store(disk.folder(), disk);
   disk.Put("A.DAT", {1, 1, 1}, 0640);
   disk.ClearCalls();
-  ASSERT_FALSE(store.Write("A.DAT", {9, 8, 7}));
+  ASSERT_TRUE(IsOk(store.Write("A.DAT", {9, 8, 7})));
   std::vector<std::string> order;
   for (const std::string& c : disk.calls())
     if (c.rfind("lstat", 0) != 0 && c.rfind("fchmod", 0) != 0) order.push_back(c);
@@ -81,7 +81,7 @@ TEST(DataStore, SaveWritesSyncsClosesRenamesThenSyncsTheFolder) {
   ASSERT_GE(folder, 0);
   store.UseFolderDescriptor(folder);
   disk.ClearCalls();
-  ASSERT_FALSE(store.Write("A.DAT", {1, 2, 3}));
+  ASSERT_TRUE(IsOk(store.Write("A.DAT", {1, 2, 3})));
   EXPECT_EQ(disk.CallsOf("open").size(), 2u) << "the file to compare and the temporary file";
   EXPECT_EQ(disk.CallsOf("fsync").back(), "fsync .");
 }
@@ -105,7 +105,7 @@ TEST(DataStore, ASaveOfTheBytesTheFileHoldsWritesNothing) {
     DataStore store(disk.folder(), disk);
     if (!c.present.empty()) disk.Put("A.DAT", c.present, 0640);
     disk.ClearCalls();
-    ASSERT_FALSE(store.Write("A.DAT", c.saved));
+    ASSERT_TRUE(IsOk(store.Write("A.DAT", c.saved)));
     EXPECT_EQ(disk.Bytes("A.DAT"), c.saved);
     EXPECT_EQ(disk.CallsOf("rename").size(), c.written ? 1u : 0u);
     EXPECT_EQ(disk.CallsOf("write").size(), c.written ? 1u : 0u);
@@ -119,7 +119,7 @@ TEST(DataStore, ASaveOfTheBytesTheFileHoldsWritesNothing) {
     DataStore store(disk.folder(), disk);
     disk.Put("A.DAT", {1, 2, 3}, 0640);
     disk.Fail(call, EIO);
-    ASSERT_FALSE(store.Write("A.DAT", {1, 2, 3}));
+    ASSERT_TRUE(IsOk(store.Write("A.DAT", {1, 2, 3})));
     EXPECT_EQ(disk.CallsOf("rename").size(), 1u);
     EXPECT_EQ(disk.Stat("A.DAT")->st_mode & 07777, 0640u) << "its mode is kept";
   }
@@ -147,9 +147,7 @@ TEST(DataStore, EveryFailedStepOfASaveIsReportedAndKeepsTheOldFile) {
               : std::string(c.says).find("Permission") != std::string::npos ? EACCES
                                                                               : EIO;
     disk.Fail(c.call, err, c.pass);
-    std::optional<std::string> e = store.Write("A.DAT", {9, 8, 7});
-    ASSERT_TRUE(e.has_value());
-    EXPECT_EQ(*e, c.says);
+    EXPECT_EQ(ErrorOf(store.Write("A.DAT", {9, 8, 7})), c.says);
     EXPECT_EQ(disk.Bytes("A.DAT"), (Record{1, 1, 1}));
     EXPECT_EQ(disk.Names(), std::vector<std::string>{"A.DAT"}) << "the temporary file is removed";
   }
@@ -161,7 +159,7 @@ TEST(DataStore, AWriteThatStopsPartWayIsAFailedSave) {
   disk.Put("A.DAT", {1, 1, 1, 1});
   disk.LimitWrites(2);
   disk.Fail("write", ENOSPC, 1);  // two bytes go, then the disk is full
-  EXPECT_EQ(store.Write("A.DAT", {9, 8, 7, 6}), "Could not write A.DAT: No space left on device");
+  EXPECT_EQ(ErrorOf(store.Write("A.DAT", {9, 8, 7, 6})), "Could not write A.DAT: No space left on device");
   EXPECT_EQ(disk.Bytes("A.DAT"), (Record{1, 1, 1, 1}));
   EXPECT_EQ(disk.Names(), std::vector<std::string>{"A.DAT"});
 }
@@ -171,7 +169,7 @@ TEST(DataStore, ShortWritesAreCarriedOnUntilTheRecordIsWhole) {
   DataStore store(disk.folder(), disk);
   disk.LimitWrites(1);
   disk.Fail("write", EINTR, 1);  // an interrupted write is tried again
-  ASSERT_FALSE(store.Write("A.DAT", {9, 8, 7}));
+  ASSERT_TRUE(IsOk(store.Write("A.DAT", {9, 8, 7})));
   EXPECT_EQ(disk.Bytes("A.DAT"), (Record{9, 8, 7}));
   EXPECT_EQ(disk.CallsOf("write").size(), 4u);
 }
@@ -180,9 +178,9 @@ TEST(DataStore, AFailedFolderSyncIsReportedButAFolderThatCannotBeSyncedIsNot) {
   MemoryDisk disk;
   DataStore store(disk.folder(), disk);
   disk.Fail("fsync", EIO, 1);  // the file's sync passes, the folder's fails
-  EXPECT_EQ(store.Write("A.DAT", {1}), "Could not save A.DAT: Input/output error");
+  EXPECT_EQ(ErrorOf(store.Write("A.DAT", {1})), "Could not save A.DAT: Input/output error");
   disk.Fail("fsync", EINVAL, 1);
-  EXPECT_FALSE(store.Write("A.DAT", {2}));
+  EXPECT_TRUE(IsOk(store.Write("A.DAT", {2})));
   EXPECT_EQ(disk.Bytes("A.DAT"), Record{2});
 }
 
@@ -190,7 +188,7 @@ TEST(DataStore, ATakenTemporaryNameIsNeverReusedAndALinkThereIsNotFollowed) {
   MemoryDisk disk;
   DataStore store(disk.folder(), disk);
   disk.Fail("open", EEXIST);  // the first fresh name is taken
-  ASSERT_FALSE(store.Write("A.DAT", {5}));
+  ASSERT_TRUE(IsOk(store.Write("A.DAT", {5})));
   EXPECT_EQ(disk.CallsOf("open").size(), 3u) << "a second fresh name, then the folder";
 
   // On the real disk: links planted at the old fixed name and at names of
@@ -200,7 +198,7 @@ TEST(DataStore, ATakenTemporaryNameIsNeverReusedAndALinkThereIsNotFollowed) {
   for (const char* planted : {".OPNS.CTR.tmp", ".OPNS.CTR.AAAAAA.tmp"})
     fs::create_symlink(dir / "victim.txt", dir / planted);
   DataStore real(dir.path());
-  ASSERT_FALSE(real.Write("OPNS.CTR", {1, 2}));
+  ASSERT_TRUE(IsOk(real.Write("OPNS.CTR", {1, 2})));
   EXPECT_EQ(dir.Bytes("victim.txt"), Record{'v'});
   EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir / "OPNS.CTR")));
   EXPECT_EQ(dir.Bytes("OPNS.CTR"), (Record{1, 2}));
@@ -209,10 +207,10 @@ TEST(DataStore, ATakenTemporaryNameIsNeverReusedAndALinkThereIsNotFollowed) {
 TEST(DataStore, AReplacedFileKeepsItsModeAndOwnerANewOneIsPrivate) {
   TempDir dir;
   DataStore store(dir.path());
-  ASSERT_FALSE(store.Write("NEW.DAT", {1}));
+  ASSERT_TRUE(IsOk(store.Write("NEW.DAT", {1})));
   dir.Put("OLD.DAT", {1});
   ::chmod((dir / "OLD.DAT").c_str(), 0640);
-  ASSERT_FALSE(store.Write("OLD.DAT", {2}));
+  ASSERT_TRUE(IsOk(store.Write("OLD.DAT", {2})));
   struct stat st;
   ASSERT_EQ(::stat((dir / "NEW.DAT").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0600u);
@@ -222,7 +220,7 @@ TEST(DataStore, AReplacedFileKeepsItsModeAndOwnerANewOneIsPrivate) {
   MemoryDisk disk;
   DataStore mem(disk.folder(), disk);
   disk.Put("A.DAT", {1}, 0604, ::geteuid() + 1, ::getegid() + 1);
-  ASSERT_FALSE(mem.Write("A.DAT", {2}));
+  ASSERT_TRUE(IsOk(mem.Write("A.DAT", {2})));
   EXPECT_EQ(disk.Stat("A.DAT")->st_uid, ::geteuid() + 1);
   EXPECT_EQ(disk.Stat("A.DAT")->st_gid, ::getegid() + 1);
   EXPECT_EQ(disk.Stat("A.DAT")->st_mode & 07777, 0604u);
@@ -257,9 +255,9 @@ TEST(DataStore, AFileThatCannotBeReadIsReportedOnceAndNeverSavedOver) {
     }
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.back(), c.says);
-    std::optional<std::string> e = store.Write(c.name, {1, 2, 3});
-    ASSERT_TRUE(e.has_value());
-    EXPECT_NE(e->find(c.name), std::string::npos);
+    Status written = store.Write(c.name, {1, 2, 3});
+    ASSERT_FALSE(written.ok());
+    EXPECT_NE(written.error().find(c.name), std::string::npos);
   }
   EXPECT_EQ(shown.size(), 4u) << "each failure is shown once";
   EXPECT_EQ(disk.Bytes("LOCKED.DAT"), Record{7});
@@ -296,7 +294,7 @@ TEST(DataStore, DeletesOnlyNamesEndingInDatAndReportsAFailedDelete) {
   DataStore store(dir.path());
   for (const char* n : {"A.DAT", "GEN1.DAT", "OPNS.CTR", "notes.txt", "X.dat"}) dir.Put(n, {1});
   fs::create_directory(dir / "SUB.DAT");
-  EXPECT_FALSE(store.DeleteAllEndingIn(".DAT"));
+  EXPECT_TRUE(IsOk(store.DeleteAllEndingIn(".DAT")));
   EXPECT_FALSE(dir.Exists("A.DAT"));
   EXPECT_FALSE(dir.Exists("GEN1.DAT"));
   EXPECT_TRUE(dir.Exists("OPNS.CTR"));
@@ -309,7 +307,7 @@ TEST(DataStore, DeletesOnlyNamesEndingInDatAndReportsAFailedDelete) {
   disk.Put("A.DAT", {1});
   disk.Put("B.DAT", {1});
   disk.Fail("unlink", EACCES);
-  EXPECT_EQ(mem.DeleteAllEndingIn(".DAT"), "Could not delete A.DAT: Permission denied");
+  EXPECT_EQ(ErrorOf(mem.DeleteAllEndingIn(".DAT")), "Could not delete A.DAT: Permission denied");
   EXPECT_EQ(disk.Names(), std::vector<std::string>{"A.DAT"}) << "the others are still deleted";
 }
 

@@ -122,8 +122,8 @@ Next ModuleLoop::PrintDialog(PlanningModule& module) {
   con.printer().EndPrintout();
   // A printout that failed (a full disk, a printer that is not there) says so
   // and waits, as a failed save does, instead of passing for printed.
-  if (std::optional<std::string> err = con.device().TakePrinterError())
-    ShowFailureAndWait(con, *err, "The illustration was not printed in full.");
+  if (Status printed = con.device().TakePrinterError(); !printed.ok())
+    ShowFailureAndWait(con, printed.error(), "The illustration was not printed in full.");
   return [m] { return m->AfterPrinting(); };
 }
 

@@ -74,8 +74,8 @@ class PlanningModule {
   // The module's own files, and the shared planning summary files, as the
   // program's save sequence calls them (in regular mode only). False when a
   // write failed; the failure has been shown to the user by then.
-  virtual bool SaveModuleFiles() = 0;
-  virtual bool SaveSharedFiles() { return true; }
+  [[nodiscard]] virtual bool SaveModuleFiles() = 0;
+  [[nodiscard]] virtual bool SaveSharedFiles() { return true; }
 };
 
 class ModuleLoop {
@@ -99,7 +99,7 @@ class ModuleLoop {
 
  private:
   // Runs the profile's save sequence; false when a write failed.
-  bool Save(PlanningModule& module);
+  [[nodiscard]] bool Save(PlanningModule& module);
   Program& program_;
 };
 

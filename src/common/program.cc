@@ -117,7 +117,7 @@ Next Program::ModuleDispatch() {
   if (!target) {
     // No entry of the chain table matches: the record is written as the
     // dispatch always writes it, and the menu is shown again.
-    if (std::optional<std::string> err = WriteControl(store, ctl)) ShowFileError(con, *err);
+    if (Status err = WriteControl(store, ctl); !err.ok()) ShowFileError(con, err.error());
     return [this] { return SubjectsMenu(); };
   }
   return ChainTo(*target);
@@ -129,8 +129,8 @@ Next Program::ReturnToMainMenu() {
   // read-only folder, a full disk), the reason is shown and the program stops
   // with the status that says the planner cannot go on, so the user can
   // always leave. Nothing unsaved is lost by it: the way back saves nothing.
-  if (std::optional<std::string> err = WriteControl(store, ctl)) {
-    ShowStopError(con, *err);
+  if (Status err = WriteControl(store, ctl); !err.ok()) {
+    ShowStopError(con, err.error());
     return Next::End(kExitIoError);
   }
   return Next::Chain(target);
@@ -157,8 +157,8 @@ Next Program::ExitToMainMenu() {
 }
 
 Next Program::ChainTo(const std::string& program) {
-  if (std::optional<std::string> err = WriteControl(store, ctl)) {
-    ShowFileError(con, *err);
+  if (Status err = WriteControl(store, ctl); !err.ok()) {
+    ShowFileError(con, err.error());
     return [this] { return SubjectsMenu(); };
   }
   return Next::Chain(program);

@@ -164,7 +164,7 @@ void SharedFiles::set_sale_of_assets_at_retirement(float v) { Put7(gen3, 18, v);
 float SharedFiles::sale_of_assets_answer() const { return Get7(gen3, 19); }
 void SharedFiles::set_sale_of_assets_answer(float v) { Put7(gen3, 19, v); }
 
-SharedFiles ReadSharedFiles(const DataStore& store) {
+SharedFiles ReadSharedFiles(DataStore& store) {
   SharedFiles f;
   f.gen1 = store.Read(kGen1File);
   f.gen2 = store.Read(kGen2File);
@@ -207,18 +207,16 @@ Record SevenByteFieldsOut(Record r, int fields) {
 
 }  // namespace
 
-std::optional<std::string> WriteSharedFiles(const DataStore& store, const SharedFiles& f) {
-  if (auto err = store.Write(kGen1File.name, Gen1Out(f.gen1))) return err;
-  if (auto err = store.Write(kGen2File.name, SevenByteFieldsOut(f.gen2, 16))) return err;
+Status WriteSharedFiles(DataStore& store, const SharedFiles& f) {
+  if (Status s = store.Write(kGen1File.name, Gen1Out(f.gen1)); !s.ok()) return s;
+  if (Status s = store.Write(kGen2File.name, SevenByteFieldsOut(f.gen2, 16)); !s.ok()) return s;
   return store.Write(kGen3File.name, SevenByteFieldsOut(f.gen3, 19));
 }
 
-bool WriteSharedFilesOrWarn(Console& con, const DataStore& store, const SharedFiles& f) {
-  if (std::optional<std::string> err = WriteSharedFiles(store, f)) {
-    ShowFileError(con, *err);
-    return false;
-  }
-  return true;
+bool WriteSharedFilesOrWarn(Console& con, DataStore& store, const SharedFiles& f) {
+  Status saved = WriteSharedFiles(store, f);
+  if (!saved.ok()) ShowFileError(con, saved.error());
+  return saved.ok();
 }
 
 }  // namespace kovex

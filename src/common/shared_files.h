@@ -12,6 +12,7 @@
 
 #include "common/fields.h"
 #include "common/file_description.h"
+#include "common/status.h"
 
 namespace kovex {
 
@@ -141,16 +142,15 @@ const FileDescription& Gen3FileDescription();
 
 // Reads GEN1.DAT, GEN2.DAT and GEN3.DAT whole, in this order (a missing file
 // reads as zeros).
-SharedFiles ReadSharedFiles(const DataStore& store);
+SharedFiles ReadSharedFiles(DataStore& store);
 
 // Writes GEN1.DAT, GEN2.DAT and GEN3.DAT whole, in this order, stopping at
 // the first failure. A numeric field whose bytes are all zero (never written)
-// goes out as 0 with its blank filler. Returns the error text, or nullopt.
-std::optional<std::string> WriteSharedFiles(const DataStore& store, const SharedFiles& files);
+// goes out as 0 with its blank filler.
+Status WriteSharedFiles(DataStore& store, const SharedFiles& files);
 
 // As WriteSharedFiles, but a failure is shown on the screen (naming the file
-// and the reason) and waits for Return. Returns true when all three were
-// written.
-bool WriteSharedFilesOrWarn(Console& con, const DataStore& store, const SharedFiles& files);
+// and the reason) and waits for Return. True when all three were written.
+[[nodiscard]] bool WriteSharedFilesOrWarn(Console& con, DataStore& store, const SharedFiles& files);
 
 }  // namespace kovex

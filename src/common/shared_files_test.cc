@@ -137,7 +137,7 @@ TEST(SharedFiles, ReadChangeWriteCarriesEveryForeignByte) {
   SharedFiles f = ReadSharedFiles(store);
   f.set_before_tax_yield_rate(8);
   f.set_income(2, 32000);
-  ASSERT_EQ(WriteSharedFiles(store, f), std::nullopt);
+  ASSERT_TRUE(IsOk(WriteSharedFiles(store, f)));
 
   Record g1 = Pattern(kGen1File.length, 10);
   PutReal(g1, 16, 4, 8);
@@ -154,7 +154,7 @@ TEST(SharedFiles, ReadChangeWriteCarriesEveryForeignByte) {
 TEST(SharedFiles, FieldsNeverWrittenGetTheirBlankFillerOnWrite) {
   TempDir dir;
   DataStore store(dir.path());
-  ASSERT_EQ(WriteSharedFiles(store, ReadSharedFiles(store)), std::nullopt);
+  ASSERT_TRUE(IsOk(WriteSharedFiles(store, ReadSharedFiles(store))));
   auto field = [](size_t width) {
     Record r(width, ' ');
     for (size_t b = 0; b < 4; ++b) r[b] = 0;
@@ -187,7 +187,7 @@ TEST(SharedFiles, ShortFileIsReadZeroFilledAndWrittenAtFullLength) {
   DataStore store(dir.path());
   dir.Put(kGen3File.name, Record{0x95, 0xBF, 0xD6, 0x33});
   SharedFiles f = ReadSharedFiles(store);
-  ASSERT_EQ(WriteSharedFiles(store, f), std::nullopt);
+  ASSERT_TRUE(IsOk(WriteSharedFiles(store, f)));
   EXPECT_EQ(dir.Bytes(kGen1File.name).size(), kGen1File.length);
   EXPECT_EQ(dir.Bytes(kGen2File.name).size(), kGen2File.length);
   Record g3 = dir.Bytes(kGen3File.name);
@@ -198,7 +198,7 @@ TEST(SharedFiles, ShortFileIsReadZeroFilledAndWrittenAtFullLength) {
 TEST(SharedFiles, FailedWriteIsReported) {
   TempDir dir;
   DataStore store(dir.path() / "missing-folder");
-  EXPECT_NE(WriteSharedFiles(store, SharedFiles()), std::nullopt);
+  EXPECT_FALSE(WriteSharedFiles(store, SharedFiles()).ok());
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <utility>
 
@@ -35,15 +34,6 @@ void WriteAll(int fd, std::string_view text) {
   }
 }
 }  // namespace
-
-std::string PrinterPathFromEnvironment() {
-  return PrinterChosenByUser() ? std::getenv("KOVEX_PRINTER") : "PRINTER.TXT";
-}
-
-bool PrinterChosenByUser() {
-  const char* p = std::getenv("KOVEX_PRINTER");
-  return p && *p;
-}
 
 StdDevice::StdDevice(std::string printer_path, bool follow_links)
     : printer_path_(std::move(printer_path)),
@@ -84,8 +74,8 @@ void StdDevice::Flush() {
 void StdDevice::FlushPrinter() {
   if (printer_.empty()) return;
   const std::string lines = std::exchange(printer_, std::string());
-  if (printer_error_) return;  // the rest of a failed printout is not printed
-  auto fail = [&](std::string reason) { printer_error_ = "Could not print to " + printer_path_ + ": " + reason; };
+  if (!printed_.ok()) return;  // the rest of a failed printout is not printed
+  auto fail = [&](std::string reason) { printed_ = Status::Error("Could not print to " + printer_path_ + ": " + reason); };
   // One opening of the printer file for all the lines of a printout.
   // Non-blocking, so that a FIFO nobody reads or a device that is not ready
   // gives a message instead of a hang.
@@ -119,15 +109,15 @@ void StdDevice::FlushPrinter() {
   if (::close(fd) != 0) fail(std::strerror(errno));
 }
 
-std::optional<std::string> StdDevice::TakePrinterError() {
+Status StdDevice::TakePrinterError() {
   FlushPrinter();
-  return std::exchange(printer_error_, std::nullopt);
+  return std::exchange(printed_, Status::Ok());
 }
 
 void StdDevice::Finish() {
   Flush();
   // A printer failure that no screen has shown is not lost either.
-  if (printer_error_) WriteAll(STDERR_FILENO, *std::exchange(printer_error_, std::nullopt) + "\n");
+  if (!printed_.ok()) WriteAll(STDERR_FILENO, std::exchange(printed_, Status::Ok()).error() + "\n");
   if (in_is_file_ && in_at_ < in_.size())
     ::lseek(STDIN_FILENO, -static_cast<off_t>(in_.size() - in_at_), SEEK_CUR);
   in_.clear();
@@ -190,7 +180,7 @@ void StdDevice::PrinterLine(std::string_view line) {
 void StdDevice::PrintoutStart() {
   printout_.reset();
   FlushPrinter();
-  if (printer_error_) return;  // its lines will not be printed
+  if (!printed_.ok()) return;  // its lines will not be printed
   struct stat st;
   int rc = printer_follows_links_ ? ::stat(printer_path_.c_str(), &st) : ::lstat(printer_path_.c_str(), &st);
   if (rc == 0) {
@@ -203,7 +193,7 @@ void StdDevice::PrintoutStart() {
 void StdDevice::PrintoutEnd() {
   std::optional<Printout> done = std::exchange(printout_, std::nullopt);
   FlushPrinter();
-  if (printer_error_ || !done || done->lines == 0) return;
+  if (!printed_.ok() || !done || done->lines == 0) return;
   // Opened as the printer file is: never through a planted link, never
   // hanging on a FIFO.
   const std::string index = PrinterIndexPath(printer_path_);

@@ -16,14 +16,10 @@
 
 #include "common/console.h"
 #include "common/line_editor.h"
+#include "common/printer_file.h"
 #include "common/printer_index.h"
 
 namespace kovex {
-
-// KOVEX_PRINTER when set, else PRINTER.TXT in the current directory.
-std::string PrinterPathFromEnvironment();
-// True when KOVEX_PRINTER names the printer.
-bool PrinterChosenByUser();
 
 class StdDevice : public Device {
  public:
@@ -39,7 +35,7 @@ class StdDevice : public Device {
   std::optional<std::string> ReadLine() override;
   void PrinterLine(std::string_view line) override;
   // Sends the printer lines kept so far, then gives the first failure.
-  std::optional<std::string> TakePrinterError() override;
+  Status TakePrinterError() override;
   // When the printer file is a regular file (or not there yet), each
   // printout that reaches it whole is noted in its index
   // (common/printer_index.h): the printer file's length at the start and
@@ -59,7 +55,7 @@ class StdDevice : public Device {
   // More input into in_; false at end of input or on an error.
   bool Refill();
   // Appends the kept printer lines to the printer file; a failure is kept
-  // in printer_error_ and the lines are dropped.
+  // in printed_ and the lines are dropped.
   void FlushPrinter();
 
   std::string printer_path_;
@@ -69,7 +65,8 @@ class StdDevice : public Device {
   // The default printer file is opened without following a link (one could
   // be planted in the data folder); a printer the user named is followed.
   bool printer_follows_links_;
-  std::optional<std::string> printer_error_;
+  // How printing went since it was last taken: the first failure.
+  Status printed_ = Status::Ok();
   bool index_warned_ = false;
   // The printout under way: where it started, and its lines so far.
   std::optional<Printout> printout_;

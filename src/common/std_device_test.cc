@@ -1,7 +1,6 @@
 #include "common/std_device.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include "testing/testing.h"
 
@@ -58,15 +57,6 @@ TEST(StdDevice, APrinterThatIsNoRegularFileHasNoIndex) {
   con.printer().PrintLine("gone");
   con.printer().EndPrintout();
   EXPECT_FALSE(std::filesystem::exists("/dev/null.idx"));
-}
-
-TEST(StdDevice, PrinterFileFromTheEnvironment) {
-  ::setenv("KOVEX_PRINTER", "/tmp/somewhere/lp.txt", 1);
-  EXPECT_EQ(PrinterPathFromEnvironment(), "/tmp/somewhere/lp.txt");
-  ::setenv("KOVEX_PRINTER", "", 1);
-  EXPECT_EQ(PrinterPathFromEnvironment(), "PRINTER.TXT");
-  ::unsetenv("KOVEX_PRINTER");
-  EXPECT_EQ(PrinterPathFromEnvironment(), "PRINTER.TXT");
 }
 
 }  // namespace

@@ -115,13 +115,13 @@ void DecodeBalanceSheet(const BalanceSheetRecords& r, BalanceSheet& s) {
   Decode(r.c, BalanceFileCDescription(), kFieldsC, s);
 }
 
-void ReadBalanceSheetFiles(const DataStore& store, BalanceSheet& s) {
+void ReadBalanceSheetFiles(DataStore& store, BalanceSheet& s) {
   DecodeBalanceSheet({store.Read(kBalanceFileA), store.Read(kBalanceFileB),
                       store.Read(kBalanceFileC)},
                      s);
 }
 
-bool WriteBalanceSheetFiles(Console& con, const DataStore& store, const BalanceSheet& s) {
+bool WriteBalanceSheetFiles(Console& con, DataStore& store, const BalanceSheet& s) {
   BalanceSheetRecords r = EncodeBalanceSheet(s);
   // Stop at the first failure (shown on the screen, naming the file); the
   // summary then comes back, and the next save writes all three again.

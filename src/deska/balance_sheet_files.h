@@ -51,11 +51,11 @@ void DecodeBalanceSheet(const BalanceSheetRecords& r, BalanceSheet& s);
 
 // The 33 items and IRA/Keogh/pension assets.
 // Missing files read as zeros.
-void ReadBalanceSheetFiles(const DataStore& store, BalanceSheet& s);
+void ReadBalanceSheetFiles(DataStore& store, BalanceSheet& s);
 // The three files in order. A failed write is
 // shown on the screen (and the files after it are not written); returns
 // false then.
-bool WriteBalanceSheetFiles(Console& con, const DataStore& store, const BalanceSheet& s);
+[[nodiscard]] bool WriteBalanceSheetFiles(Console& con, DataStore& store, const BalanceSheet& s);
 
 // With mode flag 0 or less, the sample items
 // and the date "10/15/90"; otherwise nothing.

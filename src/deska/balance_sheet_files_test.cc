@@ -91,14 +91,16 @@ TEST(BalanceSheetFiles, SecondTwinOfD6Wins) {
   PutReal(a, 60, 10, 222);
   dir.Put("KVXA3.DAT", a);
   BalanceSheet s;
-  ReadBalanceSheetFiles(DataStore(dir.path()), s);
+  DataStore store(dir.path());
+  ReadBalanceSheetFiles(store, s);
   EXPECT_EQ(s.d6, 222);
 }
 
 TEST(BalanceSheetFiles, MissingFilesReadAsZerosAndAreNotCreated) {
   TempDir dir;
   BalanceSheet s = Distinct();
-  ReadBalanceSheetFiles(DataStore(dir.path()), s);
+  DataStore store(dir.path());
+  ReadBalanceSheetFiles(store, s);
   for (size_t i = 0; i < kAll.size(); ++i) EXPECT_EQ(s.*kAll[i], 0) << "figure " << i;
   EXPECT_FALSE(dir.Exists("KVXA3.DAT"));
 }

@@ -37,7 +37,7 @@ const SharedFigure<DeskaFigures> kSharedFigures[] = {
 
 }  // namespace
 
-void ReadSharedFigures(const DataStore& store, DeskaFigures& f) {
+void ReadSharedFigures(DataStore& store, DeskaFigures& f) {
   f.shared = ReadSharedFiles(store);
   const SharedFiles& s = f.shared;
   TakeSharedFigures(s, kSharedFigures, f);
@@ -85,7 +85,7 @@ void AssumptionsSummaryStep(float mode_flag, DeskaFigures& f) {
   e.after_tax_rate = AfterTaxRate(e.marginal_tax_bracket, e.before_tax_yield_rate);
 }
 
-bool WriteSharedFigures(Console& con, const DataStore& store, DeskaFigures& f) {
+bool WriteSharedFigures(Console& con, DataStore& store, DeskaFigures& f) {
   PutSharedFigures(f);
   return WriteSharedFilesOrWarn(con, store, f.shared);
 }

@@ -38,13 +38,13 @@ struct DeskaFigures {
 
 // The three records, and from them every field DESKA uses into its figures
 // (B(1) to B(4) and the module 2 totals included).
-void ReadSharedFigures(const DataStore& store, DeskaFigures& f);
+void ReadSharedFigures(DataStore& store, DeskaFigures& f);
 // The figures DESKA owns put into the records (text fields only where they
 // changed, so that an untouched text field keeps its bytes).
 void PutSharedFigures(DeskaFigures& f);
 // PutSharedFigures, then the three files; a failure is shown on the screen.
 // Returns true when all three were written.
-bool WriteSharedFigures(Console& con, const DataStore& store, DeskaFigures& f);
+[[nodiscard]] bool WriteSharedFigures(Console& con, DataStore& store, DeskaFigures& f);
 
 // The balance sheet's totals step: the totals, then the actual before-tax
 // rate from B(3) when cash and investment assets are at least 1, the

@@ -116,7 +116,7 @@ TEST(DeskaSharedFigures, ReadTakesEveryOwnedFigureAndCashAssetsFromFieldThirteen
   PutReal(s.gen2, 84, 7, 13);  // field 13 wins
   s.set_balance_sheet_date("10/15/90");
   s.set_date_answer("10/15/90X");
-  ASSERT_EQ(WriteSharedFiles(store, s), std::nullopt);
+  ASSERT_TRUE(IsOk(WriteSharedFiles(store, s)));
 
   DeskaFigures f;
   ReadSharedFigures(store, f);

@@ -39,7 +39,7 @@ struct Session {
     c.printer_type() = printer;
     c.value[4] = 17;  // carried values
     c.value[8] = -3;
-    ASSERT_EQ(WriteControl(store, c), std::nullopt);
+    ASSERT_TRUE(IsOk(WriteControl(store, c)));
     for (std::string& a : answers) dev.Answer(a);
     con = std::make_unique<Console>(dev);
     deska = std::make_unique<Deska>(*con, store);
@@ -49,7 +49,7 @@ struct Session {
       ran_out_of_answers = true;
     }
   }
-  ControlRecord Written() const { return ReadControl(store); }
+  ControlRecord Written() { return ReadControl(store); }
   bool Shows(const std::string& text) const { return dev.screen().find(text) != std::string::npos; }
 };
 
@@ -305,7 +305,7 @@ TEST(Deska, ModuleFourStartSeesTheSharedFilesAndNoModuleTwoFile) {
     SharedFiles sh;
     sh.set_income(3, c.investment_income);
     sh.set_emergency_fund_guideline(1234);
-    ASSERT_EQ(WriteSharedFiles(s.store, sh), std::nullopt);
+    ASSERT_TRUE(IsOk(WriteSharedFiles(s.store, sh)));
     s.Run(2, 4, kRegular, {"3"});
     EXPECT_TRUE(s.Shows("ECONOMIC ASSUMPTIONS\n"));
     EXPECT_TRUE(s.Shows(std::string("Investment Income before Taxes:........ ") + c.shown + "\n"));
@@ -323,14 +323,14 @@ TEST(Deska, SharedFilesAreReadOnEveryPassInRegularModeOnly) {
   SharedFiles sh;
   sh.set_income(1, 44444);
   sh.set_before_tax_yield_rate(9);
-  ASSERT_EQ(WriteSharedFiles(s.store, sh), std::nullopt);
+  ASSERT_TRUE(IsOk(WriteSharedFiles(s.store, sh)));
   s.Run(2, 0, kRegular, {"7"});
   EXPECT_EQ(s.deska->figures.income.B(1), 44444);
   EXPECT_EQ(s.deska->figures.assumptions.before_tax_yield_rate, 9);
   EXPECT_EQ(ReadSharedFiles(s.store).income(1), 44444);  // written back by the dispatch
 
   Session demo;
-  ASSERT_EQ(WriteSharedFiles(demo.store, sh), std::nullopt);
+  ASSERT_TRUE(IsOk(WriteSharedFiles(demo.store, sh)));
   demo.Run(2, 0, kDemo, {"7"});
   EXPECT_EQ(demo.deska->figures.assumptions.before_tax_yield_rate, 0);
 }

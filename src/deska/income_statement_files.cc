@@ -60,12 +60,12 @@ Record EncodeExpenses(const IncomeExpense& it) { return EncodeReals(ExpenseFileD
 void DecodeIncomes(const Record& rec, IncomeExpense& it) { DecodeReals(IncomeFileDescription(), rec, it.b); }
 void DecodeExpenses(const Record& rec, IncomeExpense& it) { DecodeReals(ExpenseFileDescription(), rec, it.c); }
 
-void ReadIncomeFiles(const DataStore& store, IncomeExpense& it) {
+void ReadIncomeFiles(DataStore& store, IncomeExpense& it) {
   DecodeIncomes(store.Read(kIncomeFile), it);
   DecodeExpenses(store.Read(kExpenseFile), it);
 }
 
-bool WriteIncomeFiles(Console& con, const DataStore& store, const IncomeExpense& it) {
+bool WriteIncomeFiles(Console& con, DataStore& store, const IncomeExpense& it) {
   return WriteOrWarn(con, store, kIncomeFile.name, EncodeIncomes(it)) &&
          WriteOrWarn(con, store, kExpenseFile.name, EncodeExpenses(it));
 }

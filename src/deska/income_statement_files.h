@@ -27,9 +27,9 @@ void DecodeIncomes(const Record& rec, IncomeExpense& items);
 void DecodeExpenses(const Record& rec, IncomeExpense& items);
 
 // Both records; a missing file reads as zeros.
-void ReadIncomeFiles(const DataStore& store, IncomeExpense& items);
+void ReadIncomeFiles(DataStore& store, IncomeExpense& items);
 // KVXA2.DAT, then KVXB2.DAT. A failed write is shown
 // on the screen (the second file is then not written); returns false.
-bool WriteIncomeFiles(Console& con, const DataStore& store, const IncomeExpense& items);
+[[nodiscard]] bool WriteIncomeFiles(Console& con, DataStore& store, const IncomeExpense& items);
 
 }  // namespace kovex

@@ -57,7 +57,7 @@ TEST(DeskbSession, SavesThePlanAndTheThreeTotalsAndCarriesEveryOtherByte) {
   DeskbSession s;
   s.Control(4, 5);
   const SharedFiles before = WorkedExampleShared();
-  ASSERT_FALSE(WriteSharedFiles(s.store, before));
+  ASSERT_TRUE(IsOk(WriteSharedFiles(s.store, before)));
   const Record gen1 = s.dir.Bytes("GEN1.DAT"), gen2 = s.dir.Bytes("GEN2.DAT");
   Record gen3 = s.dir.Bytes("GEN3.DAT");
   // Return saves and shows DESKB's subjects menu; Return there goes back.
@@ -88,7 +88,7 @@ TEST(DeskbSession, SavesThePlanAndTheThreeTotalsAndCarriesEveryOtherByte) {
 TEST(DeskbSession, TotalAnalysisGoesOnToRetirementPlanningAfterSaving) {
   DeskbSession s;
   s.Control(4, 5, 1);
-  WriteSharedFiles(s.store, WorkedExampleShared());
+  ASSERT_TRUE(IsOk(WriteSharedFiles(s.store, WorkedExampleShared())));
   EXPECT_EQ(s.Run(Then(TypeWorkedExample(), {""})), ChainOf("DESKC"));
   EXPECT_TRUE(s.Has("Type OPTION# Desired or Just Press Return to Continue (Saves New Data):.... \n"));
   EXPECT_TRUE(s.Has("  ----  Loading Selected SUBJECT & DATA - Wait for MENU SCREEN  ----"));
@@ -101,7 +101,7 @@ TEST(DeskbSession, TotalAnalysisGoesOnToRetirementPlanningAfterSaving) {
 TEST(DeskbSession, OptionThreeLeavesWithoutSavingAndTheNextStartShowsTheLastSave) {
   DeskbSession s;
   s.Control(4, 5);
-  WriteSharedFiles(s.store, WorkedExampleShared());
+  ASSERT_TRUE(IsOk(WriteSharedFiles(s.store, WorkedExampleShared())));
   const Record gen3 = s.dir.Bytes("GEN3.DAT");
   EXPECT_EQ(s.Run(Then(TypeWorkedExample(), {"3"})), ChainOf("KOVEXM"));
   EXPECT_FALSE(s.dir.Exists(kEducationFile));
@@ -170,7 +170,7 @@ TEST(DeskbSession, DemonstrationShowsTheSamplesWhateverIsTypedAndWritesNothing) 
 TEST(DeskbSession, PrintDialogOnALaserPrinterAndCancelled) {
   DeskbSession s;
   s.Control(4, 5, 2, 1);
-  WriteSharedFiles(s.store, WorkedExampleShared());
+  ASSERT_TRUE(IsOk(WriteSharedFiles(s.store, WorkedExampleShared())));
   // Print (cancelled with 1), print, then leave.
   EXPECT_EQ(s.Run({"2", "1", "2", "", "3"}), ChainOf("KOVEXM"));
   EXPECT_TRUE(s.Has("            PRINTER SET-UP FOR: LASER PRINTER\n"));
@@ -181,8 +181,8 @@ TEST(DeskbSession, PrintDialogOnALaserPrinterAndCancelled) {
 TEST(DeskbSession, StartsAtItsSubjectsMenuForAnyOtherModule) {
   DeskbSession s;
   s.Control(4, 7);
-  WriteSharedFiles(s.store, WorkedExampleShared());
-  s.store.Write(kEducationFile, EncodeEducation(SamplePlan()));
+  ASSERT_TRUE(IsOk(WriteSharedFiles(s.store, WorkedExampleShared())));
+  ASSERT_TRUE(IsOk(s.store.Write(kEducationFile, EncodeEducation(SamplePlan()))));
   // Module 5 from this menu loads the plan; 3 leaves. Then a second run
   // picks module 6, which is handed to DESKC.
   EXPECT_EQ(s.Run({"5", "3"}), ChainOf("KOVEXM"));
@@ -198,7 +198,7 @@ TEST(DeskbSession, StartsAtItsSubjectsMenuForAnyOtherModule) {
 TEST(DeskbSession, AFailedSaveIsShownAndTheSummaryFollows) {
   DeskbSession s;
   s.Control(4, 5, 1);
-  WriteSharedFiles(s.store, WorkedExampleShared());
+  ASSERT_TRUE(IsOk(WriteSharedFiles(s.store, WorkedExampleShared())));
   std::filesystem::create_directory(s.dir / kEducationFile);  // no file can take its place
   EXPECT_EQ(s.Run({"", "", "3"}), ChainOf("KOVEXM"));
   EXPECT_TRUE(s.Has("   *** Your figures are kept in memory.\n"));

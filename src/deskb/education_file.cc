@@ -87,7 +87,7 @@ EducationPlan DecodeEducation(const Record& rec) {
   return plan;
 }
 
-EducationPlan ReadEducation(const DataStore& store) {
+EducationPlan ReadEducation(DataStore& store) {
   return DecodeEducation(store.Read(kEducationFile, kEducationLength));
 }
 

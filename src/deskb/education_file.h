@@ -29,6 +29,6 @@ Record EncodeEducation(const EducationPlan& plan);
 EducationPlan DecodeEducation(const Record& rec);
 
 // A missing file reads as every field 0 and every name empty.
-EducationPlan ReadEducation(const DataStore& store);
+EducationPlan ReadEducation(DataStore& store);
 
 }  // namespace kovex

@@ -77,7 +77,7 @@ void DecodeRetirement(const Record& rec, RetirementFigures& f, RetirementFileExt
   x.reserved = GetRawReal(rec, RetirementFileDescription().fields[8].offset);
 }
 
-void ReadRetirement(const DataStore& store, RetirementFigures& f, RetirementFileExtras& x) {
+void ReadRetirement(DataStore& store, RetirementFigures& f, RetirementFileExtras& x) {
   DecodeRetirement(store.Read(kRetirementFile), f, x);
 }
 

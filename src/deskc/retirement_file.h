@@ -30,6 +30,6 @@ Record EncodeRetirement(const RetirementFigures& f, const RetirementFileExtras& 
 void DecodeRetirement(const Record& rec, RetirementFigures& f, RetirementFileExtras& x);
 
 // A missing file reads as every field 0.
-void ReadRetirement(const DataStore& store, RetirementFigures& f, RetirementFileExtras& x);
+void ReadRetirement(DataStore& store, RetirementFigures& f, RetirementFileExtras& x);
 
 }  // namespace kovex

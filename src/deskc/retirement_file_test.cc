@@ -110,7 +110,7 @@ TEST(RetirementFile, MissingFileReadsAsZerosAndWriteCreatesIt) {
 
   f.current_age = 45;
   x.reserved = 3;
-  EXPECT_EQ(store.Write(kRetirementFile.name, EncodeRetirement(f, x)), std::nullopt);
+  EXPECT_TRUE(IsOk(store.Write(kRetirementFile.name, EncodeRetirement(f, x))));
   EXPECT_EQ(dir.Bytes("KVX6.DAT").size(), 108u);
   Record first = dir.Bytes("KVX6.DAT");
   RetirementFigures g;
@@ -118,7 +118,7 @@ TEST(RetirementFile, MissingFileReadsAsZerosAndWriteCreatesIt) {
   ReadRetirement(store, g, y);
   EXPECT_EQ(g.current_age, 45.0f);
   EXPECT_EQ(y.reserved, 3.0f);
-  EXPECT_EQ(store.Write(kRetirementFile.name, EncodeRetirement(g, y)), std::nullopt);
+  EXPECT_TRUE(IsOk(store.Write(kRetirementFile.name, EncodeRetirement(g, y))));
   EXPECT_EQ(dir.Bytes("KVX6.DAT"), first);
 }
 

@@ -38,7 +38,7 @@ void TakeRetirement(const SharedFiles& shared, const Record& retirement, Retirem
   DecodeRetirement(retirement, s.fig, s.file);
 }
 
-void LoadRetirement(const DataStore& store, RetirementState& s) {
+void LoadRetirement(DataStore& store, RetirementState& s) {
   const SharedFiles shared = ReadSharedFiles(store);
   TakeRetirement(shared, store.Read(kRetirementFile), s);
 }

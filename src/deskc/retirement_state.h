@@ -28,7 +28,7 @@ void TakeRetirement(const SharedFiles& shared, const Record& retirement, Retirem
 
 // Reads GEN1.DAT, GEN2.DAT and GEN3.DAT, then KVX6.DAT, and takes the
 // figures from them as TakeRetirement does.
-void LoadRetirement(const DataStore& store, RetirementState& s);
+void LoadRetirement(DataStore& store, RetirementState& s);
 
 // Puts the figures this module writes into the shared records (the economic
 // assumptions, the bypass answer, the total cash assets in both its fields,

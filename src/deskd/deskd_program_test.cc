@@ -30,7 +30,7 @@ struct DeskdSession {
   void Control(float mode_flag, float selected_module, float run_mode = 2) {
     ControlRecord c;
     c.value = {run_mode, 0, selected_module, 0, 11, 12, mode_flag, 0, 13, 0};
-    WriteControl(store, c);
+    ASSERT_TRUE(IsOk(WriteControl(store, c)));
   }
   Outcome Run(const std::vector<std::string>& answers) {
     for (const std::string& a : answers) dev.Answer(a);
@@ -38,8 +38,8 @@ struct DeskdSession {
     EXPECT_EQ(dev.answers_left(), 0u);
     return o;
   }
-  ControlRecord Ctl() const { return ReadControl(store); }
-  SharedFiles Shared() const { return ReadSharedFiles(store); }
+  ControlRecord Ctl() { return ReadControl(store); }
+  SharedFiles Shared() { return ReadSharedFiles(store); }
   const std::string& Screen() const { return dev.screen(); }
 };
 
@@ -78,7 +78,7 @@ std::vector<std::string> Then(std::vector<std::string> a, const std::vector<std:
 TEST(DeskdProgram, ModuleSevenEnteredSavedWithItsSharedFieldAndEveryOtherByteCarried) {
   DeskdSession s;
   s.Control(4, 7);
-  WriteSharedFiles(s.store, Planned());
+  ASSERT_TRUE(IsOk(WriteSharedFiles(s.store, Planned())));
   const SharedFiles before = s.Shared();
   // 1: the entry pages; Return saves; Return at the subjects menu leaves.
   Outcome o = s.Run(Then(Then({"1"}, kCapitalEntry), {"", ""}));
@@ -105,7 +105,7 @@ TEST(DeskdProgram, ModuleSevenEnteredSavedWithItsSharedFieldAndEveryOtherByteCar
 TEST(DeskdProgram, TotalAnalysisRunsSevenToTenAndEndsAtTheMainMenu) {
   DeskdSession s;
   s.Control(4, 7, 1);
-  WriteSharedFiles(s.store, Planned());
+  ASSERT_TRUE(IsOk(WriteSharedFiles(s.store, Planned())));
   // 7 and 8 entered, 9 as it is (Return at N(1) takes the cash and
   // investments, at N(2) the 10 years), the recap, then the main menu.
   Outcome o = s.Run(Then(Then(Then(Then({"1"}, kCapitalEntry), {"", "1"}), kIncomeEntry),
@@ -207,8 +207,8 @@ TEST(DeskdProgram, AFailedSaveIsShownAndTheAnalysisStaysOnTheModule) {
   DataStore store(disk.folder(), disk);
   ControlRecord c;
   c.value = {1, 0, 7, 0, 0, 0, 4, 0, 0, 0};
-  ASSERT_FALSE(WriteControl(store, c));
-  ASSERT_FALSE(WriteSharedFiles(store, Planned()));
+  ASSERT_TRUE(IsOk(WriteControl(store, c)));
+  ASSERT_TRUE(IsOk(WriteSharedFiles(store, Planned())));
   const Record gen3 = *disk.Bytes("GEN3.DAT");
   // The shared files hold their bytes already and are not written; KVX7.DAT,
   // the file the save changes, cannot be renamed into place: the reason is

@@ -386,11 +386,11 @@ TEST(DeskdRecap, GathersWhatIsPlannedFromTheDataFolder) {
         << name;
 
   // Module 3 and module 6 (bypassed) and module 7 (a surplus) saved.
-  store.Write("KVXA3.DAT", Record(120, ' '));
-  store.Write("KVX6.DAT", Record(108, ' '));
-  store.Write(kCapitalNeedsFile.name, EncodeCapitalNeeds({{15000, 150000, 25000, 58071, 0, 6000, 20, 2500, 1000000, 80000}}));
+  ASSERT_TRUE(IsOk(store.Write("KVXA3.DAT", Record(120, ' '))));
+  ASSERT_TRUE(IsOk(store.Write("KVX6.DAT", Record(108, ' '))));
+  ASSERT_TRUE(IsOk(store.Write(kCapitalNeedsFile.name, EncodeCapitalNeeds({{15000, 150000, 25000, 58071, 0, 6000, 20, 2500, 1000000, 80000}}))));
   s.capital = {};  // figures entered but not saved do not count
-  store.Write(kIncomeProtectionFile.name, EncodeIncomeProtection({}));
+  ASSERT_TRUE(IsOk(store.Write(kIncomeProtectionFile.name, EncodeIncomeProtection({}))));
   s.rates = Rates::Of(10, 5, 25);
   s.shared.set_total_personal_assets(500000);
   s.shared.set_total_liabilities(600000);

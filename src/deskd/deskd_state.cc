@@ -16,7 +16,7 @@ float Finite(float v) { return StoreReal(D(v)); }
 
 }  // namespace
 
-void LoadDeskd(const DataStore& store, DeskdState& s) {
+void LoadDeskd(DataStore& store, DeskdState& s) {
   s.shared = ReadSharedFiles(store);
   s.rates = FromEconomicRates(TakeSharedRates(s.shared));
   s.capital = DecodeCapitalNeeds(store.Read(kCapitalNeedsFile));

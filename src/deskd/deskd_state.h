@@ -36,7 +36,7 @@ struct DeskdState {
 
 // Regular mode: reads GEN1.DAT to GEN3.DAT and KVX7.DAT to KVX9.DAT (a
 // missing file reads as zeros) and takes the rates from the shared files.
-void LoadDeskd(const DataStore& store, DeskdState& s);
+void LoadDeskd(DataStore& store, DeskdState& s);
 
 // The linked figures: the shared files' in regular mode, the other
 // modules' samples in demonstration mode.

@@ -15,13 +15,13 @@ namespace {
 float Finite(float v) { return StoreReal(D(v)); }
 
 // A file that stands in the data folder, readable or not.
-bool InFolder(const DataStore& store, const char* name) {
+bool InFolder(DataStore& store, const char* name) {
   return store.ReadWholeFile(name).status != ReadStatus::kNotFound;
 }
 
 }  // namespace
 
-Recap GatherRecap(const DataStore& store, const DeskdState& s) {
+Recap GatherRecap(DataStore& store, const DeskdState& s) {
   Recap r;
   const SharedFiles& sh = s.shared;
   r.planned[kIncomeStatementModule] = InFolder(store, "KVXA2.DAT");

@@ -37,7 +37,7 @@ struct Recap {
 // module files stand in the data folder. Module 7's surplus, which no
 // shared field holds, is worked out from KVX7.DAT as saved, at the rates in
 // use, when no additional insurance is recorded.
-Recap GatherRecap(const DataStore& store, const DeskdState& s);
+Recap GatherRecap(DataStore& store, const DeskdState& s);
 // Demonstration mode: every module's samples.
 Recap SampleRecap();
 

@@ -64,8 +64,8 @@ class MainMenu {
     con_.Clear();
     con_.EmptyLines(3);
     con_.PrintLine("  ----  Loading PLANNING SUBJECTS MENU - Wait for MENU SCREEN  ----");
-    if (std::optional<std::string> err = WriteControl(store_, ctl_)) {
-      ShowFileError(con_, *err);
+    if (Status err = WriteControl(store_, ctl_); !err.ok()) {
+      ShowFileError(con_, err.error());
       return [this] { return Menu(); };
     }
     return Next::Chain(kMenuProgram);
@@ -91,7 +91,7 @@ class MainMenu {
     else return [this] { return Utilities(); };
     // The settings are kept in the control record, which the delete-all-data
     // utility keeps.
-    if (std::optional<std::string> err = WriteControl(store_, ctl_)) ShowFileError(con_, *err);
+    if (Status err = WriteControl(store_, ctl_); !err.ok()) ShowFileError(con_, err.error());
     return [this] { return Utilities(); };
   }
 

@@ -30,9 +30,9 @@ struct Kovex {
   void Put(std::array<float, 10> v) {
     ControlRecord c;
     c.value = v;
-    ASSERT_FALSE(WriteControl(store, c));
+    ASSERT_TRUE(IsOk(WriteControl(store, c)));
   }
-  std::array<float, 10> Written() const { return ReadControl(store).value; }
+  std::array<float, 10> Written() { return ReadControl(store).value; }
 };
 
 TEST(Kovex, StartingPlanningWritesTheRecordAndChainsToKovexm) {

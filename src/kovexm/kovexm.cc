@@ -103,8 +103,8 @@ Next Kovexm::DataDeletion() {
   // the erasure is never reported as done when it was not.
   if (before_erasure) before_erasure();
   if (!WriteOrWarn(con, store, kDeleteMarkerFile.name, DeleteMarker())) return Menu();
-  if (std::optional<std::string> err = store.DeleteAllEndingIn(".DAT")) {
-    ShowFileError(con, *err);
+  if (Status err = store.DeleteAllEndingIn(".DAT"); !err.ok()) {
+    ShowFileError(con, err.error());
     return Menu();
   }
   con.Clear();
@@ -139,8 +139,8 @@ Next Kovexm::LeaveSystem() {
   // way out reported as a good one: the reason stays on the screen, the user
   // leaves with Return, and the program ends with the status that says the
   // planner cannot go on.
-  if (std::optional<std::string> err = WriteControl(store, ctl)) {
-    ShowStopError(con, *err);
+  if (Status err = WriteControl(store, ctl); !err.ok()) {
+    ShowStopError(con, err.error());
     return Next::End(kExitIoError);
   }
   con.Clear();

@@ -29,7 +29,7 @@ struct Menu {
   void Run(std::array<float, 10> values, std::vector<std::string> answers) {
     ControlRecord c;
     c.value = values;
-    ASSERT_FALSE(WriteControl(store, c));
+    ASSERT_TRUE(IsOk(WriteControl(store, c)));
     for (auto& a : answers) dev.Answer(a);
     try {
       outcome = RunKovexm(con, store);
@@ -37,7 +37,7 @@ struct Menu {
       outcome.reset();
     }
   }
-  ControlRecord Written() const { return ReadControl(store); }
+  ControlRecord Written() { return ReadControl(store); }
   bool ChainedTo(const std::string& p) const {
     return outcome && outcome->kind == Outcome::Kind::kChain && outcome->program == p;
   }

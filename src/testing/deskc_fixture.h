@@ -50,16 +50,16 @@ inline SharedFiles WorkedExampleShared() {
 }
 
 struct DeskcSession : ProgramSession<RunDeskc> {
-  void PutShared(const SharedFiles& sh) { WriteSharedFiles(store, sh); }
+  void PutShared(const SharedFiles& sh) { ASSERT_TRUE(IsOk(WriteSharedFiles(store, sh))); }
   void PutRetirement(const RetirementFigures& f, const RetirementFileExtras& x = {}) {
-    store.Write(kRetirementFile.name, EncodeRetirement(f, x));
+    ASSERT_TRUE(IsOk(store.Write(kRetirementFile.name, EncodeRetirement(f, x))));
   }
   void PutWorkedExample() {
     PutShared(WorkedExampleShared());
     PutRetirement(WorkedExampleFigures());
   }
-  SharedFiles Shared() const { return ReadSharedFiles(store); }
-  RetirementFigures Retirement() const {
+  SharedFiles Shared() { return ReadSharedFiles(store); }
+  RetirementFigures Retirement() {
     RetirementFigures f;
     RetirementFileExtras x;
     ReadRetirement(store, f, x);

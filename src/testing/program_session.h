@@ -24,13 +24,13 @@ struct ProgramSession {
 
   // OPNS.CTR as StartingControl makes it.
   void Control(float mode_flag, float selected_module, float run_mode = 2, float printer_type = 0) {
-    WriteControl(store, StartingControl(mode_flag, selected_module, run_mode, printer_type));
+    ASSERT_TRUE(IsOk(WriteControl(store, StartingControl(mode_flag, selected_module, run_mode, printer_type))));
   }
   Outcome Run(const std::vector<std::string>& answers) {
     for (const std::string& a : answers) dev.Answer(a);
     return RunProgram(con, store);
   }
-  ControlRecord Ctl() const { return ReadControl(store); }
+  ControlRecord Ctl() { return ReadControl(store); }
 };
 
 }  // namespace kovex::testing

@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "common/control_record.h"
 #include "common/fields.h"
+#include "common/status.h"
 
 namespace kovex::testing {
 
@@ -16,6 +19,16 @@ namespace kovex::testing {
 // every program only carries (5, 6 and 9) at 11, 12 and 13, so that a
 // program that loses one shows.
 ControlRecord StartingControl(float mode_flag, float selected_module, float run_mode = 2, float printer_type = 0);
+
+// Passes when the status is ok; else fails, showing its error text.
+inline ::testing::AssertionResult IsOk(const Status& s) {
+  if (s.ok()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "failed: " << s.error();
+}
+
+// A failed status's error text, for comparing with the one expected;
+// "(done)" for one that did not fail.
+inline std::string ErrorOf(const Status& s) { return s.ok() ? "(done)" : s.error(); }
 
 class TempDir {
  public:

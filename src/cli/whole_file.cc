@@ -1,0 +1,27 @@
+// Reading a file the user names whole.
+#include "cli/whole_file.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace kovex::cli {
+
+Status ReadWholeFile(const std::filesystem::path& path, std::string& text, bool* missing) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) {
+    if (missing) *missing = errno == ENOENT;
+    return Status::Error(std::strerror(errno));
+  }
+  if (!S_ISREG(st.st_mode)) return Status::Error(S_ISDIR(st.st_mode) ? "it is a folder" : "it is not a regular file");
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return Status::Error(std::strerror(errno));
+  text.assign(std::istreambuf_iterator<char>(in), {});
+  if (in.bad()) return Status::Error(std::strerror(errno));
+  return Status::Ok();
+}
+
+}  // namespace kovex::cli
