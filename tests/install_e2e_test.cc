@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 #include "testing/e2e.h"
 #include "testing/testing.h"
@@ -58,7 +59,9 @@ TEST(Installed, RunsFromAnyFolderAndKeepsItsDataInTheDataFolder) {
                 .status,
             0);
   for (const char* p : kPrograms) EXPECT_TRUE(fs::exists(prefix / "libexec/kovex" / p)) << p;
-  for (const char* f : {"bin/kovex", "share/man/man1/kovex.1", "share/doc/kovex/README.md"})
+  for (const char* f : {"bin/kovex", "share/man/man1/kovex.1.gz", "share/doc/kovex/README.md",
+                        "share/doc/kovex/copyright", "share/doc/kovex/changelog.gz",
+                        "share/bash-completion/completions/kovex"})
     EXPECT_TRUE(fs::exists(prefix / f)) << f;
   EXPECT_FALSE(fs::exists(prefix / "bin/KOVEX")) << "the programs stay out of bin/";
   // The returns table is found in the package's data folder.
@@ -118,7 +121,7 @@ TEST(Installed, RunsFromAnyFolderAndKeepsItsDataInTheDataFolder) {
   EXPECT_TRUE(Contains(help.out, "Data folder in use: " + data.string())) << help.out;
   Ran version = Kovex(kovex, elsewhere, "--version", "", env, t.path());
   EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.out, "kovex 3.0\n");
+  EXPECT_EQ(version.out.substr(0, version.out.find('\n')), "kovex 3.0");
   Ran bad = Kovex(kovex, elsewhere, "--colour", "", env, t.path());
   EXPECT_EQ(bad.status, 64);
   EXPECT_EQ(bad.out, "");
@@ -133,7 +136,7 @@ TEST(Installed, DestDirStagesTheWholeTree) {
                 .status,
             0);
   EXPECT_TRUE(fs::exists(stage / "opt/kovex/libexec/kovex/KOVEX"));
-  EXPECT_TRUE(fs::exists(stage / "opt/kovex/share/man/man1/kovex.1"));
+  EXPECT_TRUE(fs::exists(stage / "opt/kovex/share/man/man1/kovex.1.gz"));
   // The staged tree runs where it stands: the command finds its programs
   // beside it.
   const fs::path kovex = stage / "opt/kovex/bin/kovex";
@@ -153,21 +156,42 @@ TEST(Package, DebHoldsTheProgramsTheCommandAndTheManPage) {
 
   const std::string listing = Sh("dpkg-deb -c " + ShellQuote(deb));
   for (const char* p : kPrograms) EXPECT_TRUE(Contains(listing, std::string(" ./usr/libexec/kovex/") + p + "\n")) << p;
-  for (const char* f : {" ./usr/bin/kovex\n", " ./usr/share/man/man1/kovex.1", " ./usr/share/doc/kovex/README.md"})
+  for (const char* f : {" ./usr/bin/kovex\n", " ./usr/share/man/man1/kovex.1.gz\n", " ./usr/share/doc/kovex/README.md\n",
+                        " ./usr/share/doc/kovex/copyright\n", " ./usr/share/doc/kovex/changelog.gz\n",
+                        " ./usr/share/bash-completion/completions/kovex\n", " ./usr/share/lintian/overrides/kovex\n"})
     EXPECT_TRUE(Contains(listing, f)) << f << listing;
 
   auto field = [&](const std::string& name) { return Sh("dpkg-deb -f " + ShellQuote(deb) + " " + name); };
-  EXPECT_EQ(field("Maintainer"), "KOVEX planner maintainers\n");
+  EXPECT_EQ(field("Maintainer"), "KOVEX planner maintainers <kovex-maintainers@example.org>\n");
   EXPECT_EQ(field("Package"), "kovex\n");
   EXPECT_EQ(field("Version"), "3.0\n");
   EXPECT_TRUE(Contains(field("Description"), "personal financial planner"));
   const std::string depends = field("Depends");
   EXPECT_TRUE(Contains(depends, "libc6")) << depends;
-  // The line-editing library is a dependency only where the programs load
-  // it as a shared library (it is linked in when its static archives are
-  // installed).
-  const bool loads_libedit = Contains(Sh("ldd " + ShellQuote((e2e::BinDir() / "KOVEX").string())), "libedit.so");
+  // The line-editing library is a dependency only where a program loads it
+  // as a shared library (the six programs have it inside them when its
+  // static archives are installed; the kovex command loads it).
+  bool loads_libedit = false;
+  for (const char* p : {"KOVEX", "kovex"})
+    loads_libedit |= Contains(Sh("ldd " + ShellQuote((e2e::BinDir() / p).string())), "libedit.so");
   EXPECT_EQ(Contains(depends, "libedit2"), loads_libedit) << depends;
+
+  // lintian passes it: no error, no warning (the overrides it holds say why
+  // the programs are linked whole).
+  ShellResult lint = Shell("lintian " + ShellQuote(deb) + " 2>&1");
+  std::string complaints;
+  std::istringstream lines(lint.out);
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind("E: ", 0) == 0 || line.rfind("W: ", 0) == 0) complaints += line + "\n";
+  EXPECT_EQ(complaints, "") << lint.out;
+  EXPECT_EQ(lint.status, 0) << lint.out;
+
+  // The copyright file is the licence, in the machine-readable form.
+  const std::string copyright = Sh("dpkg-deb --fsys-tarfile " + ShellQuote(deb) +
+                                   " | tar -xO ./usr/share/doc/kovex/copyright");
+  EXPECT_TRUE(Contains(copyright, "\nCopyright: 2026 KOVEX planner maintainers\nLicense: Expat\n Permission is hereby"))
+      << copyright;
+  EXPECT_TRUE(Contains(copyright, "\n .\n THE SOFTWARE IS PROVIDED \"AS IS\"")) << copyright;
 }
 
 TEST(ManPage, RendersWithoutWarnings) {

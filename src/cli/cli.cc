@@ -6,10 +6,16 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <memory>
 #include <sstream>
+
+#include "cli/wrapped_text.h"
 
 #ifndef KOVEX_VERSION
 #error "KOVEX_VERSION must be the project version"
+#endif
+#if !defined(KOVEX_COPYRIGHT) || !defined(KOVEX_BUG_ADDRESS)
+#error "KOVEX_COPYRIGHT must be the licence's copyright line, KOVEX_BUG_ADDRESS where bugs are reported"
 #endif
 #ifndef KOVEX_PROGRAMS_SUBDIR
 #error "KOVEX_PROGRAMS_SUBDIR must be the programs' folder relative to the command's"
@@ -19,28 +25,94 @@ namespace kovex::cli {
 
 namespace fs = std::filesystem;
 
+// What --version says after the version.
+#define KOVEX_LICENCE \
+    "License MIT: see LICENSE, installed as share/doc/kovex/copyright.\n" \
+    "This is free software: you are free to change and redistribute it.\n" \
+    "There is NO WARRANTY, to the extent permitted by law."
+
 fs::path FindPlanner(const fs::path& self_dir, const fs::path& programs_subdir) {
   for (const fs::path& p : {self_dir / programs_subdir / "KOVEX", self_dir / "KOVEX"})
     if (::access(p.c_str(), X_OK) == 0) return p.lexically_normal();
   return {};
 }
 
+std::vector<std::string> OptionNames(const CommandOption& o) {
+  std::vector<std::string> names;
+  for (size_t at = 0; at <= o.name.size();) {
+    size_t comma = o.name.find(',', at);
+    if (comma == std::string::npos) comma = o.name.size();
+    names.push_back(o.name.substr(at, comma - at));
+    at = comma + 1;
+  }
+  if (o.name == "--output") names.insert(names.begin(), "-o");
+  return names;
+}
+
+std::vector<CommandOption> CommandLevelOptions(std::string* data) {
+  return {{.name = "--data",
+           .help = "Keep the data files in DIR (before or after a subcommand)",
+           .value = data,
+           .type_name = "DIR"},
+          {.name = kHelpOption, .help = "Show this help and exit"},
+          {.name = kVersionOption, .help = "Show the version, the copyright and the licence, and exit"}};
+}
+
 namespace {
+
+// The columns every line of the help fits in.
+constexpr int kHelpWidth = 80;
+
+constexpr char kBugReports[] = "Report bugs to <" KOVEX_BUG_ADDRESS ">.";
+
+// CLI11's help, with every text wrapped to the help's width: option and
+// subcommand descriptions under their column, the rest under each line's
+// head.
+class HelpFormatter : public CLI::Formatter {
+ public:
+  std::string make_option_desc(const CLI::Option* opt) const override {
+    return Fitted(CLI::Formatter::make_option_desc(opt));
+  }
+  std::string make_subcommand(const CLI::App* sub) const override {
+    std::stringstream out;
+    CLI::detail::format_help(out, sub->get_display_name(true), Fitted(sub->get_description()), column_width_);
+    return out.str();
+  }
+  std::string make_description(const CLI::App* app) const override {
+    return WrappedLines(CLI::Formatter::make_description(app), kHelpWidth);
+  }
+  std::string make_footer(const CLI::App* app) const override {
+    return WrappedLines(CLI::Formatter::make_footer(app), kHelpWidth);
+  }
+
+ private:
+  // A description that stands from column column_width_ on.
+  std::string Fitted(const std::string& text) const {
+    std::string lines = WrappedLines(text, kHelpWidth - static_cast<int>(column_width_));
+    return lines;
+  }
+};
+
+// Tells the parser of option `o` of `app`.
+void AddOption(CLI::App& app, CommandOption& o) {
+  std::string names;
+  for (const std::string& n : OptionNames(o)) names += (names.empty() ? "" : ",") + n;
+  const std::string& help = o.help;  // as a const text CLI11 takes it for the help, not the result
+  CLI::Option* opt = o.value  ? app.add_option(names, *o.value, help)
+                     : o.flag ? app.add_flag(names, *o.flag, help)
+                              : app.add_flag(names, help);
+  if (!o.type_name.empty()) opt->type_name(o.type_name);
+  if (!o.choices.empty()) opt->check(CLI::IsMember(o.choices));
+  if (o.required) opt->required();
+}
 
 // Tells the parser of subcommand `c`; when it is chosen, its action is
 // the one to run.
 void AddCommand(CLI::App& app, Context& ctx, Command& c) {
   CLI::App* cmd = app.add_subcommand(c.name, c.description);
   cmd->callback([&ctx, run = c.run] { ctx.action = run; });
-  if (!c.footer.empty()) cmd->footer(c.footer);
-  for (CommandOption& o : c.options) {
-    CLI::Option* opt = o.value  ? cmd->add_option(o.name, *o.value, o.help)
-                       : o.flag ? cmd->add_flag(o.name, *o.flag, o.help)
-                                : cmd->add_flag(o.name, o.help);
-    if (!o.type_name.empty()) opt->type_name(o.type_name);
-    if (!o.choices.empty()) opt->check(CLI::IsMember(o.choices));
-    if (o.required) opt->required();
-  }
+  cmd->footer(c.footer.empty() ? kBugReports : c.footer + "\n\n" + kBugReports);
+  for (CommandOption& o : c.options) AddOption(*cmd, o);
 }
 
 std::string Footer(const Context& ctx) {
@@ -80,7 +152,9 @@ std::string Footer(const Context& ctx) {
        "  127  the planner's programs cannot be found or started\n"
        "  130  interrupted with Ctrl-C\n"
        "\n"
-       "See kovex(1) for the modules, the files and an example session.";
+       "See kovex(1) for the modules, the files and an example session.\n"
+       "\n"
+    << kBugReports;
   return f.str();
 }
 
@@ -88,11 +162,17 @@ std::string Footer(const Context& ctx) {
 
 Result RunCli(const std::vector<std::string>& args, Context& ctx, std::span<const CommandMaker> commands) {
   CLI::App app("KOVEX personal financial planner, version " KOVEX_VERSION, "kovex");
-  app.set_version_flag("--version", "kovex " KOVEX_VERSION, "Show the version and exit");
-  app.set_help_flag("-h,--help", "Show this help and exit");
+  app.formatter(std::make_shared<HelpFormatter>());
+  for (CommandOption& o : CommandLevelOptions(&ctx.data_option)) {
+    if (o.name == kHelpOption) {
+      app.set_help_flag(o.name, o.help);
+    } else if (o.name == kVersionOption) {
+      app.set_version_flag(o.name, "kovex " KOVEX_VERSION "\n" KOVEX_COPYRIGHT "\n" KOVEX_LICENCE, o.help);
+    } else {
+      AddOption(app, o);
+    }
+  }
   app.footer([&ctx] { return Footer(ctx); });
-  app.add_option("--data", ctx.data_option, "Keep the data files in DIR (before or after a subcommand)")
-      ->type_name("DIR");
   // Options of the command stay valid after a subcommand's name.
   app.fallthrough();
   app.require_subcommand(0, 1);
@@ -106,8 +186,15 @@ Result RunCli(const std::vector<std::string>& args, Context& ctx, std::span<cons
   } catch (const CLI::Success& e) {  // --help, --version
     return {app.exit(e, ctx.out, ctx.err), std::nullopt};
   } catch (const CLI::ParseError& e) {
-    ctx.err << "kovex: " << e.what() << "\n"
-            << CLI::Formatter().make_usage(&app, "kovex") << "Run kovex --help for more information.\n";
+    // The usage of the subcommand the error is in, when one was named.
+    const CLI::App* where = &app;
+    std::string name = "kovex";
+    for (const CLI::App* sub : app.get_subcommands()) {
+      where = sub;
+      name = "kovex " + sub->get_name();
+    }
+    ctx.err << name << ": " << e.what() << "\n"
+            << HelpFormatter().make_usage(where, name) << "Run " << name << " --help for more information.\n";
     return {kExitUsage, std::nullopt};
   }
 

@@ -90,6 +90,16 @@ struct Command {
 
 using CommandMaker = Command (*)();
 
+// The names the parser takes for option `o`: its name split at commas
+// ("-h,--help"), and -o before every --output.
+std::vector<std::string> OptionNames(const CommandOption& o);
+
+// The options of the kovex command itself, taken before and after a
+// subcommand's name: --data (its text into `data`), help and version.
+inline constexpr char kHelpOption[] = "-h,--help";
+inline constexpr char kVersionOption[] = "--version";
+std::vector<CommandOption> CommandLevelOptions(std::string* data);
+
 // Every subcommand of the kovex command (commands.cc).
 std::span<const CommandMaker> Commands();
 

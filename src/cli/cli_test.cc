@@ -78,7 +78,57 @@ TEST(Cli, HelpAndVersionSayTheirPieceAndStartNothing) {
   version({"--version"});
   EXPECT_EQ(version.result.status, 0);
   EXPECT_FALSE(version.result.start);
-  EXPECT_EQ(version.out.str(), "kovex 3.0\n");
+  EXPECT_EQ(version.out.str().rfind("kovex 3.0\nCopyright (c) 2026 KOVEX planner maintainers\nLicense MIT: see LICENSE", 0),
+            0u)
+      << version.out.str();
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// Whatever the table holds: the command's help and every subcommand's fit
+// 80 columns and end with where to report bugs, and so does the version.
+TEST(Cli, EveryHelpFitsEightyColumnsAndEndsWithWhereToReportBugs) {
+  std::vector<std::vector<std::string>> helps = {{"--help"}, {"--version"}};
+  for (CommandMaker make : Commands()) helps.push_back({make().name, "--help"});
+  for (const std::vector<std::string>& args : helps) {
+    CommandRun run;
+    EXPECT_EQ(run(args).status, 0);
+    std::vector<std::string> lines = Lines(run.out.str());
+    for (const std::string& line : lines) EXPECT_LE(line.size(), 80u) << args[0] << ": " << line;
+    while (!lines.empty() && lines.back().empty()) lines.pop_back();
+    ASSERT_FALSE(lines.empty());
+    if (args[0] != "--version") {
+      EXPECT_EQ(lines.back(), "Report bugs to <kovex-maintainers@example.org>.") << args[0];
+    }
+  }
+}
+
+TEST(Cli, LongHelpLinesAreWrappedUnderTheirColumn) {
+  CommandRun run;
+  const CommandMaker long_help[] = {[] {
+    return Command{.name = "long",
+                   .description = std::string(60, 'd') + " tail",
+                   .options = {{.name = "--wordy", .help = "word " + std::string(45, 'w') + " next"}},
+                   .footer = "  77   " + std::string(70, 'f') + " end",
+                   .run = [](Context&) { return 0; }};
+  }};
+  run({"long", "--help"}, long_help);
+  const std::string h = run.out.str();
+  EXPECT_NE(h.find("  --wordy                     word " + std::string(45, 'w') + "\n" + std::string(30, ' ') + "next\n"),
+            std::string::npos)
+      << h;
+  EXPECT_NE(h.find("  77   " + std::string(70, 'f') + "\n       end\n"), std::string::npos) << h;
+  CommandRun top;
+  top({"--help"}, long_help);
+  EXPECT_NE(top.out.str().find("  long                        " + std::string(60, 'd') + "\n" + std::string(30, ' ') +
+                               "tail\n"),
+            std::string::npos)
+      << top.out.str();
 }
 
 TEST(Cli, UnknownOptionOrArgumentGivesUsageOnStandardErrorAndStatus64) {
@@ -97,6 +147,7 @@ TEST(Cli, UnknownOptionOrArgumentGivesUsageOnStandardErrorAndStatus64) {
 
 // A subcommand of the tests: records the data folder it was given.
 fs::path probed;
+std::string probed_output;
 Command Probe() {
   return {.name = "probe",
           .description = "Test probe",
@@ -107,6 +158,62 @@ Command Probe() {
           }};
 }
 const CommandMaker kProbe[] = {Probe};
+
+// A usage error shows the usage of the subcommand it is in.
+TEST(Cli, UsageErrorOfASubcommandShowsItsOwnUsage) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string first_line, usage;
+  };
+  std::vector<Case> cases = {
+      {{"pdf", "--bogus"}, "kovex pdf: The following argument was not expected: --bogus",
+       "Usage: kovex pdf [OPTIONS] [PRINTER-FILE]"},
+      {{"import"}, "kovex import: FILE is required", "Usage: kovex import [OPTIONS] FILE"},
+      {{"export", "--format", "xml"}, "kovex export: --format: xml not in {json,csv}", "Usage: kovex export [OPTIONS]"},
+      {{"--bogus"}, "kovex: The following argument was not expected: --bogus", "Usage: kovex [OPTIONS] [SUBCOMMAND]"},
+  };
+  for (CommandMaker make : Commands()) {
+    const std::string name = make().name;
+    cases.push_back({{name, "--no-such-option"}, "kovex " + name + ": ", "Usage: kovex " + name + " "});
+  }
+  for (const Case& c : cases) {
+    CommandRun run;
+    EXPECT_EQ(run(c.args).status, kExitUsage) << c.args[0];
+    const std::vector<std::string> lines = Lines(run.err.str());
+    ASSERT_EQ(lines.size(), 3u) << run.err.str();
+    EXPECT_EQ(lines[0].rfind(c.first_line, 0), 0u) << lines[0];
+    EXPECT_EQ(lines[1].rfind(c.usage, 0), 0u) << lines[1];
+    const std::string command = c.args[0][0] == '-' ? "kovex" : "kovex " + c.args[0];
+    EXPECT_EQ(lines[2], "Run " + command + " --help for more information.");
+    EXPECT_EQ(run.out.str(), "");
+  }
+}
+
+TEST(Cli, EveryOutputOptionAlsoTakesMinusO) {
+  struct Case {
+    std::string name;
+    std::vector<std::string> names;
+  };
+  for (const Case& c : std::vector<Case>{{"--output", {"-o", "--output"}},
+                                         {"-h,--help", {"-h", "--help"}},
+                                         {"--svg", {"--svg"}},
+                                         {"FILE", {"FILE"}}})
+    EXPECT_EQ(OptionNames({.name = c.name, .help = ""}), c.names) << c.name;
+
+  const CommandMaker writer[] = {[] {
+    return Command{.name = "write",
+                   .description = "Writes",
+                   .options = {{.name = "--output", .help = "Where", .value = &probed_output}},
+                   .run = [](Context&) { return 0; }};
+  }};
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"write", "-o", "f.txt"}, {"write", "--output", "f.txt"}}) {
+    CommandRun run;
+    probed_output.clear();
+    EXPECT_EQ(run(args, writer).status, 0) << args[1] << run.err.str();
+    EXPECT_EQ(probed_output, "f.txt") << args[1];
+  }
+}
 
 TEST(Cli, DataOptionBeforeOrAfterASubcommand) {
   for (const std::vector<std::string>& args :

@@ -32,24 +32,6 @@ std::string When(const odds::StudyRequest& q) { return q.at_year_end ? "end" : "
 
 std::string PercentText(double v) { return Fixed(v, 2) + "%"; }
 
-std::string Wrapped(const std::string& text, int width, const std::string& indent) {
-  std::string out, line;
-  size_t i = 0;
-  while (i < text.size()) {
-    size_t end = text.find(' ', i);
-    if (end == std::string::npos) end = text.size();
-    const std::string word = text.substr(i, end - i);
-    i = end + 1;
-    if (!line.empty() && static_cast<int>(line.size() + 1 + word.size()) > width) {
-      out += line + "\n";
-      line = indent;
-    }
-    line += (line.empty() || line == indent ? "" : " ") + word;
-  }
-  if (!line.empty()) out += line + "\n";
-  return out;
-}
-
 std::string StudyTable(const StudyReport& r) {
   const odds::StudyRequest& q = r.request;
   const odds::StudyResult& s = r.result;

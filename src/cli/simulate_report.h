@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "cli/wrapped_text.h"
 #include "odds/withdrawal_study.h"
 
 namespace kovex::cli {
@@ -28,9 +29,5 @@ std::string StudyJson(const StudyReport& r);
 
 // A percent to two decimals, "3.67%"; any double gives a finite text.
 std::string PercentText(double v);
-
-// Text wrapped into lines of at most `width` columns at blanks, each line
-// begun with `indent` after the first.
-std::string Wrapped(const std::string& text, int width, const std::string& indent = "");
 
 }  // namespace kovex::cli
