@@ -10,7 +10,7 @@
 #include "deskd/capital_needs_files.h"
 #include "deskd/income_protection_files.h"
 #include "deskd/tax_inflation_files.h"
-#include "kovexm/kovexm.h"
+#include "kovexm/delete_marker.h"
 
 namespace kovex {
 

@@ -32,6 +32,10 @@ std::optional<std::string> ChainTarget(const ProgramProfile& profile, float sele
 class Program {
  public:
   Program(Console& con, DataStore& store, ProgramProfile profile);
+  // The profile's steps and the modules hold references to the program:
+  // it stays where it was built.
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
 
   Console& con;
   DataStore& store;

@@ -4,22 +4,10 @@
 
 #include "common/module_registry.h"
 #include "common/exit_status.h"
+#include "kovexm/delete_marker.h"
 #include "kovexm/exit_banner.h"
 
 namespace kovex {
-
-const FileDescription& DeleteMarkerDescription() {
-  static const FileDescription d{kDeleteMarkerFile.name, kDeleteMarkerFile.length, {
-      {0, kDeleteMarkerFile.length, FieldKind::kReal, "", "delete marker", "number"},
-  }};
-  return d;
-}
-
-Record DeleteMarker() {
-  Record rec;
-  PutReal(rec, 0, kDeleteMarkerFile.length, 0.0f);
-  return rec;
-}
 
 ProgramProfile KovexmProfile() {
   ProgramProfile p;

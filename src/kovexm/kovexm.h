@@ -6,21 +6,9 @@
 
 #include <functional>
 
-#include "common/fields.h"
-#include "common/file_description.h"
 #include "common/program.h"
 
 namespace kovex {
-
-inline constexpr RecordFile kDeleteMarkerFile{"DEL.DAT", 10};
-
-// The marker's one field. It outlives the erasure only when the erasure
-// failed.
-const FileDescription& DeleteMarkerDescription();
-
-// The 10-byte marker written just before the erasure: a real 0 in the first
-// four bytes, blanks after.
-Record DeleteMarker();
 
 // KOVEXM's menu heading, messages and way back; the steps are left empty for
 // the program to fill in.

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 
+#include "kovexm/delete_marker.h"
 #include "testing/memory_disk.h"
 #include "testing/test_device.h"
 #include "testing/testing.h"
