@@ -46,6 +46,7 @@ TEST(DataFiles, EveryDescriptionCoversItsRecordOnce) {
           EXPECT_EQ(f.unit, "text");
           break;
         case FieldKind::kReserved:
+        case FieldKind::kUnused:
           EXPECT_EQ(f.unit, "hex");
           EXPECT_TRUE(f.code.empty());
           break;

@@ -92,6 +92,7 @@ Status ValueContent(const FieldDescription& f, const Json& v, FieldContent& c) {
       return Status::Ok();
     }
     case FieldKind::kReserved:
+    case FieldKind::kUnused:
       break;
   }
   return Status::Error("reserved bytes take \"hex\", not \"value\"");

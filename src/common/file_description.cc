@@ -48,6 +48,7 @@ FieldContent ReadField(const FieldDescription& f, const Record& rec) {
       return {FieldContent::Form::kText, 0, text};
     }
     case FieldKind::kReserved:
+    case FieldKind::kUnused:
       break;
   }
   return Bytes(f, rec);
@@ -79,11 +80,6 @@ Record EncodeReals(const FileDescription& d, std::span<const float> values) {
 
 void DecodeReals(const FileDescription& d, const Record& rec, std::span<float> values) {
   for (size_t i = 0; i < values.size(); ++i) values[i] = GetReal(rec, d.fields[i].offset);
-}
-
-FieldDescription RealField(size_t width, size_t n, std::string_view code, std::string_view name,
-                           std::string_view unit) {
-  return {width * (n - 1), width, FieldKind::kReal, code, name, unit};
 }
 
 std::string ByteRange(const FieldDescription& f) {

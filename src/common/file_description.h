@@ -22,6 +22,7 @@ enum class FieldKind {
   kWhole,     // a 16-bit signed whole number in the first 2 bytes, blanks after
   kText,      // text, left-justified and blank-filled
   kReserved,  // bytes no program of the family gives a meaning: kept as they are
+  kUnused,    // bytes past a record's last field that no program ever writes: kept as they are
 };
 
 struct FieldDescription {
@@ -71,8 +72,15 @@ void DecodeReals(const FileDescription& d, const Record& rec, std::span<float> v
 
 // Field n (from 1) of a record whose fields stand one after another, each
 // `width` bytes wide: a real.
-FieldDescription RealField(size_t width, size_t n, std::string_view code, std::string_view name,
-                           std::string_view unit = "dollars");
+constexpr FieldDescription RealField(size_t width, size_t n, std::string_view code, std::string_view name,
+                                     std::string_view unit = "dollars") {
+  return {width * (n - 1), width, FieldKind::kReal, code, name, unit};
+}
+
+// The real of a numeric field (see GetReal), and the real put into it with
+// its blank filler (see PutReal).
+inline float GetReal(const Record& rec, const FieldDescription& f) { return GetReal(rec, f.offset); }
+inline void PutReal(Record& rec, const FieldDescription& f, float v) { PutReal(rec, f.offset, f.width, v); }
 
 // "0-9": the field's first and last byte.
 std::string ByteRange(const FieldDescription& f);

@@ -12,14 +12,14 @@ namespace {
 // Stands in for a yield or a bracket of 0 or below.
 constexpr float kSmallestRate = 0.00001f;
 
-#define RATE(name, figure) \
-  SharedFigure<EconomicRates> { &SharedFiles::name, &SharedFiles::set_##name, [](EconomicRates& r) -> float& { return figure; } }
 const SharedFigure<EconomicRates> kSharedRates[] = {
-    RATE(before_tax_yield_rate, r.yield_rate),
-    RATE(inflation_rate, r.inflation),
-    RATE(marginal_tax_bracket, r.tax_bracket),
+    {&SharedFiles::before_tax_yield_rate, &SharedFiles::set_before_tax_yield_rate,
+     [](EconomicRates& r) -> float& { return r.yield_rate; }},
+    {&SharedFiles::inflation_rate, &SharedFiles::set_inflation_rate,
+     [](EconomicRates& r) -> float& { return r.inflation; }},
+    {&SharedFiles::marginal_tax_bracket, &SharedFiles::set_marginal_tax_bracket,
+     [](EconomicRates& r) -> float& { return r.tax_bracket; }},
 };
-#undef RATE
 
 }  // namespace
 

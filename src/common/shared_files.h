@@ -23,6 +23,81 @@ inline constexpr RecordFile kGen1File{"GEN1.DAT", 64};
 inline constexpr RecordFile kGen2File{"GEN2.DAT", 112};
 inline constexpr RecordFile kGen3File{"GEN3.DAT", 140};
 
+// Every field of the three records, each written once here: its place, its
+// kind, its item code, its name and its unit. The descriptions list them in
+// byte order, and the accessors below read and write through them.
+namespace gen1 {
+inline constexpr FieldDescription kInflationRate{0, 4, FieldKind::kReal, "F(2)", "inflation rate", "percent"};
+inline constexpr FieldDescription kMarginalTaxBracket{4, 4, FieldKind::kReal, "F(3)", "marginal tax bracket",
+                                                      "percent"};
+inline constexpr FieldDescription kReserved8{8, 4, FieldKind::kReserved, "", "reserved bytes 8-11", "hex"};
+inline constexpr FieldDescription kRetirementBypassAnswer{12, 4, FieldKind::kReal, "", "retirement bypass answer",
+                                                          "number"};
+inline constexpr FieldDescription kBeforeTaxYieldRate{16, 4, FieldKind::kReal, "F(1)", "before-tax yield rate",
+                                                      "percent"};
+inline constexpr FieldDescription kActualBeforeTaxRateOfReturn{20, 4, FieldKind::kReal, "",
+                                                               "actual before-tax rate of return", "percent"};
+inline constexpr FieldDescription kBalanceSheetDate{24, 10, FieldKind::kText, "", "balance sheet date", "text"};
+inline constexpr FieldDescription kDateAnswer{34, 10, FieldKind::kText, "", "date answer", "text"};
+inline constexpr FieldDescription kReserved44{44, 10, FieldKind::kReserved, "", "reserved bytes 44-53", "hex"};
+inline constexpr FieldDescription kReserved54{54, 10, FieldKind::kReserved, "", "reserved bytes 54-63", "hex"};
+}  // namespace gen1
+
+// GEN2.DAT and GEN3.DAT: fields of 7 bytes, field n (from 1) at byte 7(n-1).
+inline constexpr size_t kSharedWide = 7;
+constexpr FieldDescription SharedReal(size_t n, std::string_view code, std::string_view name) {
+  return RealField(kSharedWide, n, code, name);
+}
+constexpr FieldDescription SharedBytes(size_t n, FieldKind kind, std::string_view name) {
+  return {kSharedWide * (n - 1), kSharedWide, kind, "", name, "hex"};
+}
+
+namespace gen2 {
+inline constexpr FieldDescription kEmergencyFundAmount = SharedReal(1, "F(4)", "emergency fund amount");
+inline constexpr FieldDescription kTotalPersonalAssets = SharedReal(2, "", "total personal assets");
+inline constexpr FieldDescription kTotalLiabilities = SharedReal(3, "", "total liabilities");
+inline constexpr FieldDescription kTotalYearlyIncome = SharedReal(4, "", "total yearly income");
+inline constexpr FieldDescription kTotalYearlyExpenses = SharedReal(5, "", "total yearly expenses");
+inline constexpr FieldDescription kTotalCashAssets = SharedReal(6, "", "total cash assets");
+inline constexpr FieldDescription kVestedPensionInterest = SharedReal(7, "D(12b)", "vested pension interest");
+inline constexpr FieldDescription kMortgageBalances = SharedReal(8, "", "mortgage balances");
+inline constexpr FieldDescription kInsurancePolicyLoans = SharedReal(9, "E(3)", "insurance policy loans");
+inline constexpr FieldDescription kOtherLiabilities = SharedReal(10, "", "other liabilities");
+inline constexpr FieldDescription kEmergencyFundGuideline = SharedReal(11, "", "emergency fund guideline");
+inline constexpr FieldDescription kRetirementAccountAssets = SharedReal(12, "", "retirement account assets");
+inline constexpr FieldDescription kTotalCashAssetsAgain = SharedReal(13, "", "total cash assets, written again");
+inline constexpr FieldDescription kReserved91 = SharedBytes(14, FieldKind::kReserved, "reserved bytes 91-97");
+inline constexpr FieldDescription kTotalInvestmentAssets = SharedReal(15, "", "total investment assets");
+inline constexpr FieldDescription kReserved105 = SharedBytes(16, FieldKind::kReserved, "reserved bytes 105-111");
+}  // namespace gen2
+
+namespace gen3 {
+inline constexpr FieldDescription kEducationLumpSumNow = SharedReal(1, "", "education total lump sum to invest now");
+inline constexpr FieldDescription kEducationYearlySavings =
+    SharedReal(2, "", "education total yearly savings required");
+inline constexpr FieldDescription kAdditionalLifeInsurance = SharedReal(3, "", "additional life insurance needed");
+inline constexpr FieldDescription kDisabilityIncomeGap = SharedReal(4, "", "monthly disability income gap");
+inline constexpr FieldDescription kEducationFundToday = SharedReal(5, "", "education fund needed in today's dollars");
+inline constexpr FieldDescription kReserved35 = SharedBytes(6, FieldKind::kReserved, "reserved bytes 35-41");
+inline constexpr FieldDescription kReserved42 = SharedBytes(7, FieldKind::kReserved, "reserved bytes 42-48");
+// B(1) to B(4), the incomes of module 2.
+inline constexpr FieldDescription kIncome[4] = {
+    SharedReal(8, "B(1)", "your yearly salary"),
+    SharedReal(9, "B(2)", "spouse's yearly salary"),
+    SharedReal(10, "B(3)", "yearly investment income"),
+    SharedReal(11, "B(4)", "yearly other income"),
+};
+inline constexpr FieldDescription kRetirementTotalToHave = SharedReal(12, "", "retirement total to have");
+inline constexpr FieldDescription kLumpSumToInvestNow = SharedReal(13, "", "lump sum to invest now");
+inline constexpr FieldDescription kYearlyAdditionsRequired = SharedReal(14, "", "yearly additions required");
+inline constexpr FieldDescription kReserved98 = SharedBytes(15, FieldKind::kReserved, "reserved bytes 98-104");
+inline constexpr FieldDescription kReserved105 = SharedBytes(16, FieldKind::kReserved, "reserved bytes 105-111");
+inline constexpr FieldDescription kCashAndInvestmentAssets = SharedReal(17, "", "cash and investment assets");
+inline constexpr FieldDescription kSaleOfAssetsAtRetirement = SharedReal(18, "H(11)", "sale of assets at retirement");
+inline constexpr FieldDescription kSaleOfAssetsAnswer = SharedReal(19, "H(11)", "sale of assets answer");
+inline constexpr FieldDescription kUnused133 = SharedBytes(20, FieldKind::kUnused, "unused bytes 133-139");
+}  // namespace gen3
+
 class SharedFiles {
  public:
   // All three records zero-filled, as when no file exists yet.

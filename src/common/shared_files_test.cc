@@ -21,51 +21,79 @@ Record Pattern(size_t length, uint8_t seed) {
   return r;
 }
 
+// Each named field's bytes, written out by hand, and the row of the file's
+// description it stands in.
 struct NumericField {
-  const char* name;
+  std::string name;
   int file;       // 1, 2 or 3
   size_t offset;
   size_t width;
+  const FieldDescription& row;
   std::function<float(const SharedFiles&)> get;
   std::function<void(SharedFiles&, float)> set;
 };
 
-#define FIELD(file, off, w, name) \
-  {#name, file, off, w, [](const SharedFiles& f) { return f.name(); }, [](SharedFiles& f, float v) { f.set_##name(v); }}
-
 std::vector<NumericField> Fields() {
   std::vector<NumericField> t = {
-      FIELD(1, 0, 4, inflation_rate),
-      FIELD(1, 4, 4, marginal_tax_bracket),
-      FIELD(1, 12, 4, retirement_bypass_answer),
-      FIELD(1, 16, 4, before_tax_yield_rate),
-      FIELD(1, 20, 4, actual_before_tax_rate_of_return),
-      FIELD(2, 0, 7, emergency_fund_amount),
-      FIELD(2, 7, 7, total_personal_assets),
-      FIELD(2, 14, 7, total_liabilities),
-      FIELD(2, 21, 7, total_yearly_income),
-      FIELD(2, 28, 7, total_yearly_expenses),
-      FIELD(2, 42, 7, vested_pension_interest),
-      FIELD(2, 49, 7, mortgage_balances),
-      FIELD(2, 56, 7, insurance_policy_loans),
-      FIELD(2, 63, 7, other_liabilities),
-      FIELD(2, 70, 7, emergency_fund_guideline),
-      FIELD(2, 77, 7, retirement_account_assets),
-      FIELD(2, 98, 7, total_investment_assets),
-      FIELD(3, 0, 7, education_lump_sum_now),
-      FIELD(3, 7, 7, education_yearly_savings),
-      FIELD(3, 14, 7, additional_life_insurance),
-      FIELD(3, 21, 7, disability_income_gap),
-      FIELD(3, 28, 7, education_fund_today),
-      FIELD(3, 77, 7, retirement_total_to_have),
-      FIELD(3, 84, 7, lump_sum_to_invest_now),
-      FIELD(3, 91, 7, yearly_additions_required),
-      FIELD(3, 112, 7, cash_and_investment_assets),
-      FIELD(3, 119, 7, sale_of_assets_at_retirement),
-      FIELD(3, 126, 7, sale_of_assets_answer),
+      {"inflation_rate", 1, 0, 4, gen1::kInflationRate,
+       &SharedFiles::inflation_rate, &SharedFiles::set_inflation_rate},
+      {"marginal_tax_bracket", 1, 4, 4, gen1::kMarginalTaxBracket,
+       &SharedFiles::marginal_tax_bracket, &SharedFiles::set_marginal_tax_bracket},
+      {"retirement_bypass_answer", 1, 12, 4, gen1::kRetirementBypassAnswer,
+       &SharedFiles::retirement_bypass_answer, &SharedFiles::set_retirement_bypass_answer},
+      {"before_tax_yield_rate", 1, 16, 4, gen1::kBeforeTaxYieldRate,
+       &SharedFiles::before_tax_yield_rate, &SharedFiles::set_before_tax_yield_rate},
+      {"actual_before_tax_rate_of_return", 1, 20, 4, gen1::kActualBeforeTaxRateOfReturn,
+       &SharedFiles::actual_before_tax_rate_of_return, &SharedFiles::set_actual_before_tax_rate_of_return},
+      {"emergency_fund_amount", 2, 0, 7, gen2::kEmergencyFundAmount,
+       &SharedFiles::emergency_fund_amount, &SharedFiles::set_emergency_fund_amount},
+      {"total_personal_assets", 2, 7, 7, gen2::kTotalPersonalAssets,
+       &SharedFiles::total_personal_assets, &SharedFiles::set_total_personal_assets},
+      {"total_liabilities", 2, 14, 7, gen2::kTotalLiabilities,
+       &SharedFiles::total_liabilities, &SharedFiles::set_total_liabilities},
+      {"total_yearly_income", 2, 21, 7, gen2::kTotalYearlyIncome,
+       &SharedFiles::total_yearly_income, &SharedFiles::set_total_yearly_income},
+      {"total_yearly_expenses", 2, 28, 7, gen2::kTotalYearlyExpenses,
+       &SharedFiles::total_yearly_expenses, &SharedFiles::set_total_yearly_expenses},
+      {"vested_pension_interest", 2, 42, 7, gen2::kVestedPensionInterest,
+       &SharedFiles::vested_pension_interest, &SharedFiles::set_vested_pension_interest},
+      {"mortgage_balances", 2, 49, 7, gen2::kMortgageBalances,
+       &SharedFiles::mortgage_balances, &SharedFiles::set_mortgage_balances},
+      {"insurance_policy_loans", 2, 56, 7, gen2::kInsurancePolicyLoans,
+       &SharedFiles::insurance_policy_loans, &SharedFiles::set_insurance_policy_loans},
+      {"other_liabilities", 2, 63, 7, gen2::kOtherLiabilities,
+       &SharedFiles::other_liabilities, &SharedFiles::set_other_liabilities},
+      {"emergency_fund_guideline", 2, 70, 7, gen2::kEmergencyFundGuideline,
+       &SharedFiles::emergency_fund_guideline, &SharedFiles::set_emergency_fund_guideline},
+      {"retirement_account_assets", 2, 77, 7, gen2::kRetirementAccountAssets,
+       &SharedFiles::retirement_account_assets, &SharedFiles::set_retirement_account_assets},
+      {"total_investment_assets", 2, 98, 7, gen2::kTotalInvestmentAssets,
+       &SharedFiles::total_investment_assets, &SharedFiles::set_total_investment_assets},
+      {"education_lump_sum_now", 3, 0, 7, gen3::kEducationLumpSumNow,
+       &SharedFiles::education_lump_sum_now, &SharedFiles::set_education_lump_sum_now},
+      {"education_yearly_savings", 3, 7, 7, gen3::kEducationYearlySavings,
+       &SharedFiles::education_yearly_savings, &SharedFiles::set_education_yearly_savings},
+      {"additional_life_insurance", 3, 14, 7, gen3::kAdditionalLifeInsurance,
+       &SharedFiles::additional_life_insurance, &SharedFiles::set_additional_life_insurance},
+      {"disability_income_gap", 3, 21, 7, gen3::kDisabilityIncomeGap,
+       &SharedFiles::disability_income_gap, &SharedFiles::set_disability_income_gap},
+      {"education_fund_today", 3, 28, 7, gen3::kEducationFundToday,
+       &SharedFiles::education_fund_today, &SharedFiles::set_education_fund_today},
+      {"retirement_total_to_have", 3, 77, 7, gen3::kRetirementTotalToHave,
+       &SharedFiles::retirement_total_to_have, &SharedFiles::set_retirement_total_to_have},
+      {"lump_sum_to_invest_now", 3, 84, 7, gen3::kLumpSumToInvestNow,
+       &SharedFiles::lump_sum_to_invest_now, &SharedFiles::set_lump_sum_to_invest_now},
+      {"yearly_additions_required", 3, 91, 7, gen3::kYearlyAdditionsRequired,
+       &SharedFiles::yearly_additions_required, &SharedFiles::set_yearly_additions_required},
+      {"cash_and_investment_assets", 3, 112, 7, gen3::kCashAndInvestmentAssets,
+       &SharedFiles::cash_and_investment_assets, &SharedFiles::set_cash_and_investment_assets},
+      {"sale_of_assets_at_retirement", 3, 119, 7, gen3::kSaleOfAssetsAtRetirement,
+       &SharedFiles::sale_of_assets_at_retirement, &SharedFiles::set_sale_of_assets_at_retirement},
+      {"sale_of_assets_answer", 3, 126, 7, gen3::kSaleOfAssetsAnswer,
+       &SharedFiles::sale_of_assets_answer, &SharedFiles::set_sale_of_assets_answer},
   };
   for (int i = 1; i <= 4; ++i)
-    t.push_back({"income", 3, 49 + 7 * static_cast<size_t>(i - 1), 7,
+    t.push_back({"income " + std::to_string(i), 3, 49 + 7 * static_cast<size_t>(i - 1), 7, gen3::kIncome[i - 1],
                  [i](const SharedFiles& f) { return f.income(i); },
                  [i](SharedFiles& f, float v) { f.set_income(i, v); }});
   return t;
@@ -76,6 +104,9 @@ Record& RecordOf(SharedFiles& f, int file) { return file == 1 ? f.gen1 : file ==
 TEST(SharedFiles, EachNamedFieldSitsAtItsBytesAndTouchesNothingElse) {
   for (const NumericField& field : Fields()) {
     SCOPED_TRACE(field.name);
+    EXPECT_EQ(field.row.offset, field.offset);
+    EXPECT_EQ(field.row.width, field.width);
+    EXPECT_EQ(field.row.kind, FieldKind::kReal);
     SharedFiles f;
     f.gen1 = Pattern(kGen1File.length, 1);
     f.gen2 = Pattern(kGen2File.length, 2);
@@ -95,6 +126,8 @@ TEST(SharedFiles, EachNamedFieldSitsAtItsBytesAndTouchesNothingElse) {
 }
 
 TEST(SharedFiles, TotalCashAssetsIsReadFromFieldThirteenAndWrittenToBoth) {
+  EXPECT_EQ(gen2::kTotalCashAssets.offset, 35u);
+  EXPECT_EQ(gen2::kTotalCashAssetsAgain.offset, 84u);
   SharedFiles f;
   PutReal(f.gen2, 35, 7, 111);  // field 6
   PutReal(f.gen2, 84, 7, 222);  // field 13
@@ -107,6 +140,8 @@ TEST(SharedFiles, TotalCashAssetsIsReadFromFieldThirteenAndWrittenToBoth) {
 }
 
 TEST(SharedFiles, TextFieldsAreTakenWholeAndCutAtTenCharacters) {
+  EXPECT_EQ(gen1::kBalanceSheetDate.offset, 24u);
+  EXPECT_EQ(gen1::kDateAnswer.offset, 34u);
   SharedFiles f;
   EXPECT_EQ(f.balance_sheet_date(), "");  // never written: zero bytes
   f.set_balance_sheet_date("10/15/90");

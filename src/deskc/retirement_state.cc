@@ -10,25 +10,29 @@ namespace {
 // Every field of the shared files that module 6 reads, beside the figure it
 // holds; the balance sheet's figures are read only, the others go back at
 // save.
-#define FIELD(name, figure, ...)                                                                        \
-  SharedFigure<RetirementState> {                                                                      \
-    &SharedFiles::name, &SharedFiles::set_##name, [](RetirementState& s) -> float& { return figure; }  \
-    __VA_OPT__(, ) __VA_ARGS__                                                                         \
-  }
 using Shared = SharedFigure<RetirementState>;
 const Shared kSharedFigures[] = {
-    FIELD(inflation_rate, s.fig.inflation),
-    FIELD(marginal_tax_bracket, s.fig.tax_bracket),
-    FIELD(retirement_bypass_answer, s.retirement_bypass_answer),
-    FIELD(before_tax_yield_rate, s.fig.yield_rate),
-    FIELD(total_cash_assets, s.fig.total_cash_assets),
-    FIELD(vested_pension_interest, s.fig.vested_pension_interest, Shared::kTakenOnly),
-    FIELD(retirement_account_assets, s.fig.retirement_account_assets, Shared::kTakenOnly),
-    FIELD(total_investment_assets, s.fig.total_investment_assets, Shared::kTakenOnly),
-    FIELD(sale_of_assets_at_retirement, s.fig.sale_of_assets),
-    FIELD(sale_of_assets_answer, s.sale_of_assets_answer),
+    {&SharedFiles::inflation_rate, &SharedFiles::set_inflation_rate,
+     [](RetirementState& s) -> float& { return s.fig.inflation; }},
+    {&SharedFiles::marginal_tax_bracket, &SharedFiles::set_marginal_tax_bracket,
+     [](RetirementState& s) -> float& { return s.fig.tax_bracket; }},
+    {&SharedFiles::retirement_bypass_answer, &SharedFiles::set_retirement_bypass_answer,
+     [](RetirementState& s) -> float& { return s.retirement_bypass_answer; }},
+    {&SharedFiles::before_tax_yield_rate, &SharedFiles::set_before_tax_yield_rate,
+     [](RetirementState& s) -> float& { return s.fig.yield_rate; }},
+    {&SharedFiles::total_cash_assets, &SharedFiles::set_total_cash_assets,
+     [](RetirementState& s) -> float& { return s.fig.total_cash_assets; }},
+    {&SharedFiles::vested_pension_interest, &SharedFiles::set_vested_pension_interest,
+     [](RetirementState& s) -> float& { return s.fig.vested_pension_interest; }, Shared::kTakenOnly},
+    {&SharedFiles::retirement_account_assets, &SharedFiles::set_retirement_account_assets,
+     [](RetirementState& s) -> float& { return s.fig.retirement_account_assets; }, Shared::kTakenOnly},
+    {&SharedFiles::total_investment_assets, &SharedFiles::set_total_investment_assets,
+     [](RetirementState& s) -> float& { return s.fig.total_investment_assets; }, Shared::kTakenOnly},
+    {&SharedFiles::sale_of_assets_at_retirement, &SharedFiles::set_sale_of_assets_at_retirement,
+     [](RetirementState& s) -> float& { return s.fig.sale_of_assets; }},
+    {&SharedFiles::sale_of_assets_answer, &SharedFiles::set_sale_of_assets_answer,
+     [](RetirementState& s) -> float& { return s.sale_of_assets_answer; }},
 };
-#undef FIELD
 
 }  // namespace
 
