@@ -183,7 +183,7 @@ TEST_F(ProjectionCommand, ChartThatCannotBeWritten) {
   s.PutWorkedExample();
   ShellOutput r = Kovex("projection --svg no/such/folder/chart.svg");
   EXPECT_EQ(r.status, 73);
-  EXPECT_TRUE(Contains(r.err, "cannot write the chart to no/such/folder/chart.svg")) << r.err;
+  EXPECT_EQ(r.err, "kovex projection: the chart: cannot write no/such/folder/chart.svg: No such file or directory\n");
 }
 
 }  // namespace

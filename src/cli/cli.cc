@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "cli/wrapped_text.h"
+#include "common/output_file.h"
 
 #ifndef KOVEX_VERSION
 #error "KOVEX_VERSION must be the project version"
@@ -143,10 +144,12 @@ std::string Footer(const Context& ctx) {
        "       or holds no printed page; simulate: the returns table cannot\n"
        "       be read\n"
        "  70   the planner stopped on an unexpected failure\n"
-       "  73   the data folder or a file to write cannot be created\n"
+       "  73   the data folder or a file to write cannot be created (no such\n"
+       "       folder, no permission, a folder, a FIFO or a device in its place)\n"
        "  74   export, import: a data file cannot be read or written; pdf: the\n"
-       "       PDF cannot be made; simulate: the output cannot be written; the\n"
-       "       planner: the control record it needs to go on cannot be written\n"
+       "       PDF cannot be made; any command: writing its output file or\n"
+       "       standard output failed; the planner: the control record it needs\n"
+       "       to go on cannot be written\n"
        "  75   another planner session is using the data folder; nothing was\n"
        "       written\n"
        "  127  the planner's programs cannot be found or started\n"
@@ -203,7 +206,16 @@ Result RunCli(const std::vector<std::string>& args, Context& ctx, std::span<cons
     ctx.err << "kovex: cannot create the data folder " << why << "\n";
     return {kExitCannotCreate, std::nullopt};
   }
-  if (ctx.action) return {ctx.action(ctx), std::nullopt};
+  if (ctx.action) {
+    int status = ctx.action(ctx);
+    // What went to standard output is checked here for every subcommand; one
+    // that failed already has said why.
+    if (OutputStatus out = FlushStandardOutput(ctx.out); !out.ok() && status == kExitOk) {
+      ctx.err << "kovex: " << out.error() << "\n";
+      status = out.exit_status();
+    }
+    return {status, std::nullopt};
+  }
 
   fs::path planner = FindPlanner(ctx.self_dir, KOVEX_PROGRAMS_SUBDIR);
   if (planner.empty()) {

@@ -27,10 +27,16 @@
 // Context::data the data folder (chosen and created) and the current folder
 // left as the user's, so file arguments are taken from where the user
 // stands. It returns the exit status and writes to Context::out and
-// Context::err, never to std::cout directly. --data DIR is accepted before
-// and after the subcommand's name. Give the subcommand its entry in the
-// manual page as well (doc/kovex.1, COMMANDS, as the comment there says); a
-// test checks that every subcommand has one.
+// Context::err, never to std::cout directly. Every file it writes for the
+// user, and any output the user may send to standard output with "-", goes
+// through WriteOutput (common/output_file.h): a temporary file beside it,
+// synced and renamed, 0600 when new, never through a link, a FIFO or a
+// device refused; on failure say its error() after "kovex NAME: " and
+// return its exit_status() (73 cannot be created, 74 a write failed).
+// Standard output is checked after every action (74 when it failed).
+// --data DIR is accepted before and after the subcommand's name. Give the
+// subcommand its entry in the manual page as well (doc/kovex.1, COMMANDS,
+// as the comment there says); a test checks that every subcommand has one.
 #pragma once
 
 #include <filesystem>

@@ -38,7 +38,7 @@ Command ProjectionCommand() {
                 "changes nothing there. Exit status 66 when the retirement figures are missing\n"
                 "(no KVX6.DAT or no current age in it, or no before-tax yield rate), 64 when the\n"
                 "horizon age is not from the current age to 150, 73 when the chart cannot be\n"
-                "written.",
+                "created, 74 when writing it or the table fails.",
       .run = [o](Context& c) { return RunProjection(c, *o); },
   };
 }

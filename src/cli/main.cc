@@ -1,7 +1,9 @@
 // The kovex command: see cli/cli.h.
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -13,12 +15,27 @@
 int main(int argc, char** argv) {
   using namespace kovex;
   using namespace kovex::cli;
+  // A file grown past the size limit is a failed write, said and stopped
+  // at, not the end of the command with a cut file and no word.
+  ::signal(SIGXFSZ, SIG_IGN);
   std::error_code ec;
   std::filesystem::path cwd = std::filesystem::current_path(ec);
   Context ctx(ProcessEnv(), std::cout, std::cerr, cwd, kovex::ExecutableDirectory());
   Result r = RunCli(std::vector<std::string>(argv + 1, argv + argc), ctx, Commands());
-  std::cout.flush();
-  if (!r.start) return r.status;
+  if (!r.start) {
+    // Standard output closed here, so that a failure only the close reports
+    // (or one no flush retried) is not lost.
+    errno = 0;
+    std::cout.flush();
+    int err = std::ferror(stdout) ? (errno != 0 ? errno : EIO) : 0;
+    errno = 0;
+    if (std::fclose(stdout) != 0 && err == 0) err = errno != 0 ? errno : EIO;
+    if (err != 0 && r.status == kExitOk) {
+      std::cerr << "kovex: cannot write standard output: " << std::strerror(err) << "\n";
+      return kExitIoError;
+    }
+    return r.status;
+  }
   if (int status = SnapshotBeforeSession(r.start->folder, std::cerr); status != 0) return status;
 
   if (::chdir(r.start->folder.c_str()) != 0) {

@@ -1,12 +1,9 @@
 // kovex pdf.
 #include "cli/pdf_command.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-
 #include "cli/printer_pdf.h"
 #include "cli/whole_file.h"
+#include "common/output_file.h"
 #include "common/printer_file.h"
 
 #ifndef KOVEX_PDF_FONT
@@ -53,14 +50,17 @@ int RunPdf(Context& ctx, const PdfOptions& o) {
     ctx.err << "kovex pdf: " << made.error() << "\n";
     return kExitIoError;
   }
-  std::ofstream out(output, std::ios::binary | std::ios::trunc);
-  if (out) out.write(pdf.data(), static_cast<std::streamsize>(pdf.size()));
-  if (out) out.close();
-  if (!out) {
-    ctx.err << "kovex pdf: cannot write " << output.string() << ": " << std::strerror(errno) << "\n";
-    return kExitCannotCreate;
+  OutputStatus written = o.output.empty()
+                             ? WriteOutput({}, output.string(), pdf, OutputNaming::kDefault, ctx.out)
+                             : WriteOutput(ctx.cwd, o.output, pdf, OutputNaming::kNamedByUser, ctx.out);
+  if (!written.ok()) {
+    ctx.err << "kovex pdf: " << written.error() << "\n";
+    return written.exit_status();
   }
-  ctx.out << output.string() << ": " << p.pages.size() << (p.pages.size() == 1 ? " page\n" : " pages\n");
+  // The count of pages goes beside a PDF sent to standard output, not into it.
+  const bool to_stdout = o.output == "-" || o.output == "/dev/stdout";
+  (to_stdout ? ctx.err : ctx.out) << (to_stdout ? "kovex pdf: standard output" : output.string()) << ": "
+                                  << p.pages.size() << (p.pages.size() == 1 ? " page\n" : " pages\n");
   return 0;
 }
 

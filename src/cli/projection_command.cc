@@ -4,8 +4,6 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
 #include <string>
 
 #include "cli/projection.h"
@@ -13,6 +11,7 @@
 #include "cli/projection_report.h"
 #include "common/data_store.h"
 #include "common/exit_status.h"
+#include "common/output_file.h"
 #include "deskc/retirement_file.h"
 #include "deskc/retirement_state.h"
 
@@ -44,14 +43,6 @@ Status LoadFigures(const std::filesystem::path& data, RetirementFigures& fig) {
     return Status::Error("no before-tax yield rate in " + (data / kGen1File.name).string() +
                          "; enter the economic assumptions (module 4) first");
   fig = state.fig;
-  return Status::Ok();
-}
-
-Status WriteChart(const std::filesystem::path& path, const std::string& svg) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (file) file << svg;
-  if (file) file.close();
-  if (!file) return Status::Error("cannot write the chart to " + path.string() + ": " + std::strerror(errno));
   return Status::Ok();
 }
 
@@ -89,13 +80,17 @@ int RunProjection(Context& ctx, const ProjectionOptions& o) {
   const Projection projection = Project(fig, to_age);
   // The chart's file is named as given (from where the user stands).
   if (!o.svg.empty()) {
-    if (Status written = WriteChart(o.svg, ProjectionChart(projection)); !written.ok()) {
-      ctx.err << "kovex projection: " << written.error() << "\n";
-      return kExitCannotCreate;
+    OutputStatus chart = WriteOutput({}, o.svg, ProjectionChart(projection), OutputNaming::kNamedByUser, ctx.out);
+    if (!chart.ok()) {
+      ctx.err << "kovex projection: the chart: " << chart.error() << "\n";
+      return chart.exit_status();
     }
   }
-  ctx.out << (o.csv ? ProjectionCsv(projection) : ProjectionTable(projection));
-  ctx.out.flush();
+  const std::string table_text = o.csv ? ProjectionCsv(projection) : ProjectionTable(projection);
+  if (OutputStatus table = WriteOutput({}, "-", table_text, OutputNaming::kNamedByUser, ctx.out); !table.ok()) {
+    ctx.err << "kovex projection: " << table.error() << "\n";
+    return table.exit_status();
+  }
   return kExitOk;
 }
 

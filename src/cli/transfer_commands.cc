@@ -10,6 +10,7 @@
 #include "cli/whole_file.h"
 #include "common/data_store.h"
 #include "common/exit_status.h"
+#include "common/output_file.h"
 #include "common/session_lock.h"
 
 namespace kovex::cli {
@@ -24,18 +25,10 @@ int RunExport(Context& ctx, const ExportOptions& o) {
     return kExitIoError;
   }
   std::string text = o.format == "csv" ? ExportCsv(files) : ExportJsonText(files);
-  if (o.output.empty() || o.output == "-") {
-    ctx.out << text;
-    ctx.out.flush();
-    return ctx.out ? 0 : kExitIoError;
-  }
-  fs::path path = ctx.cwd / o.output;
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (out) out << text;
-  if (out) out.close();
-  if (!out) {
-    ctx.err << "kovex export: cannot write " << path.string() << ": " << std::strerror(errno) << "\n";
-    return kExitCannotCreate;
+  const std::string output = o.output.empty() ? "-" : o.output;
+  if (OutputStatus s = WriteOutput(ctx.cwd, output, text, OutputNaming::kNamedByUser, ctx.out); !s.ok()) {
+    ctx.err << "kovex export: " << s.error() << "\n";
+    return s.exit_status();
   }
   return 0;
 }

@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <random>
 
 #include "common/console.h"
 #include "common/control_record.h"
+#include "common/replace_file.h"
 
 namespace kovex {
 
@@ -27,16 +27,6 @@ bool IsDataFileName(std::string_view n) {
 }
 
 bool IsLetterOrDigit(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
-
-// Six letters or digits, fresh for every temporary file.
-std::string UniqueTag() {
-  static const char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  static std::mt19937_64 gen{std::random_device{}() ^ (static_cast<uint64_t>(::getpid()) << 32)};
-  std::uniform_int_distribution<size_t> pick(0, sizeof kChars - 2);
-  std::string tag;
-  for (int i = 0; i < 6; ++i) tag += kChars[pick(gen)];
-  return tag;
-}
 
 }  // namespace
 

@@ -25,6 +25,7 @@ int RealDisk::Fchown(int fd, uid_t uid, gid_t gid) { return ::fchown(fd, uid, gi
 int RealDisk::Fsync(int fd) { return ::fsync(fd); }
 int RealDisk::Close(int fd) { return ::close(fd); }
 int RealDisk::Lstat(const std::string& path, struct stat* st) { return ::lstat(path.c_str(), st); }
+int RealDisk::Stat(const std::string& path, struct stat* st) { return ::stat(path.c_str(), st); }
 int RealDisk::Rename(const std::string& from, const std::string& to) { return ::rename(from.c_str(), to.c_str()); }
 int RealDisk::Unlink(const std::string& path) { return ::unlink(path.c_str()); }
 

@@ -26,6 +26,8 @@ class Disk {
   virtual int Fsync(int fd) = 0;
   virtual int Close(int fd) = 0;
   virtual int Lstat(const std::string& path, struct stat* st) = 0;
+  // stat(2): follows a link, to see what it leads to (never to write there).
+  virtual int Stat(const std::string& path, struct stat* st) = 0;
   virtual int Rename(const std::string& from, const std::string& to) = 0;
   virtual int Unlink(const std::string& path) = 0;
   // The names in folder `dir` (without "." and ".."); -1 with errno set when
@@ -47,6 +49,7 @@ class RealDisk : public Disk {
   int Fsync(int fd) override;
   int Close(int fd) override;
   int Lstat(const std::string& path, struct stat* st) override;
+  int Stat(const std::string& path, struct stat* st) override;
   int Rename(const std::string& from, const std::string& to) override;
   int Unlink(const std::string& path) override;
   int List(const std::string& dir, std::vector<std::string>* names) override;

@@ -4,10 +4,9 @@
 #include <fcntl.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
-
-#include "common/data_store.h"
 
 namespace kovex::testing {
 
@@ -86,9 +85,11 @@ std::optional<std::string> MemoryDisk::NameOf(const std::string& path) const {
 
 std::string MemoryDisk::Shown(const std::string& name) const {
   // ".NAME.abc123.tmp" is shown as ".NAME.*.tmp".
-  if (DataStore::IsTemporaryName(name) && name.size() > 12 && name[name.size() - 11] == '.')
-    return name.substr(0, name.size() - 10) + "*.tmp";
-  return name;
+  const size_t n = name.size();
+  if (n < 13 || name[0] != '.' || name[n - 11] != '.' || name.compare(n - 4, 4, ".tmp") != 0) return name;
+  for (size_t i = n - 10; i < n - 4; ++i)
+    if (!std::isalnum(static_cast<unsigned char>(name[i]))) return name;
+  return name.substr(0, n - 10) + "*.tmp";
 }
 
 bool MemoryDisk::Call(const std::string& kind, const std::string& line) {
@@ -244,6 +245,16 @@ int MemoryDisk::Lstat(const std::string& path, struct stat* st) {
   std::optional<struct stat> s = name ? Stat(*name) : std::nullopt;
   if (!s) return Refuse(ENOENT);
   *st = *s;
+  return 0;
+}
+
+int MemoryDisk::Stat(const std::string& path, struct stat* st) {
+  std::optional<std::string> name = NameOf(path);
+  if (Call("stat", "stat " + (name ? Shown(*name) : path))) return -1;
+  auto it = name ? nodes_.find(*name) : nodes_.end();
+  if (it != nodes_.end() && it->second->type == S_IFLNK) it = nodes_.find(it->second->target);
+  if (it == nodes_.end()) return Refuse(ENOENT);
+  *st = *Stat(it->first);
   return 0;
 }
 

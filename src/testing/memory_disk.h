@@ -53,7 +53,7 @@ class MemoryDisk : public Disk {
   // "open NAME [read|write] [create] [excl] [nofollow] [nonblock] [folder] MODE",
   // "read NAME", "write NAME COUNT", "fstat NAME", "fchmod NAME MODE",
   // "fchown NAME UID GID", "fsync NAME", "close NAME", "lstat NAME",
-  // "rename FROM TO", "unlink NAME", "list"; a call that failed ends in " FAILED".
+  // "stat NAME", "rename FROM TO", "unlink NAME", "list"; a call that failed ends in " FAILED".
   const std::vector<std::string>& calls() const { return calls_; }
   // The calls of one kind (first word), in order.
   std::vector<std::string> CallsOf(const std::string& kind) const;
@@ -68,6 +68,7 @@ class MemoryDisk : public Disk {
   int Fsync(int fd) override;
   int Close(int fd) override;
   int Lstat(const std::string& path, struct stat* st) override;
+  int Stat(const std::string& path, struct stat* st) override;
   int Rename(const std::string& from, const std::string& to) override;
   int Unlink(const std::string& path) override;
   int List(const std::string& dir, std::vector<std::string>* names) override;
