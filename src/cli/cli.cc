@@ -11,6 +11,7 @@
 
 #include "cli/wrapped_text.h"
 #include "common/output_file.h"
+#include "common/text.h"
 
 #ifndef KOVEX_VERSION
 #error "KOVEX_VERSION must be the project version"
@@ -122,7 +123,7 @@ std::string Footer(const Context& ctx) {
   f << "Without a subcommand, starts the planner (KOVEX) in the data folder.\n"
        "\n"
        "Data folder in use: "
-    << d.path.string() << " (" << (d.source == "default" ? "the default" : "from " + d.source)
+    << ShownText(d.path.string()) << " (" << (d.source == "default" ? "the default" : "from " + d.source)
     << ")\n"
        "\n"
        "Environment:\n"

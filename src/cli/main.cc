@@ -10,6 +10,7 @@
 
 #include "cli/cli.h"
 #include "cli/history_commands.h"
+#include "cli/shown_stream.h"
 #include "common/program_main.h"
 
 int main(int argc, char** argv) {
@@ -20,7 +21,10 @@ int main(int argc, char** argv) {
   ::signal(SIGXFSZ, SIG_IGN);
   std::error_code ec;
   std::filesystem::path cwd = std::filesystem::current_path(ec);
-  Context ctx(ProcessEnv(), std::cout, std::cerr, cwd, kovex::ExecutableDirectory());
+  // Every message is shown without a control character in it.
+  ShownLines shown(std::cerr);
+  std::ostream messages(&shown);
+  Context ctx(ProcessEnv(), std::cout, messages, cwd, kovex::ExecutableDirectory());
   Result r = RunCli(std::vector<std::string>(argv + 1, argv + argc), ctx, Commands());
   if (!r.start) {
     // Standard output closed here, so that a failure only the close reports
@@ -31,15 +35,15 @@ int main(int argc, char** argv) {
     errno = 0;
     if (std::fclose(stdout) != 0 && err == 0) err = errno != 0 ? errno : EIO;
     if (err != 0 && r.status == kExitOk) {
-      std::cerr << "kovex: cannot write standard output: " << std::strerror(err) << "\n";
+      messages << "kovex: cannot write standard output: " << std::strerror(err) << "\n";
       return kExitIoError;
     }
     return r.status;
   }
-  if (int status = SnapshotBeforeSession(r.start->folder, std::cerr); status != 0) return status;
+  if (int status = SnapshotBeforeSession(r.start->folder, messages); status != 0) return status;
 
   if (::chdir(r.start->folder.c_str()) != 0) {
-    std::cerr << "kovex: cannot enter the data folder " << r.start->folder.string() << ": " << std::strerror(errno)
+    messages << "kovex: cannot enter the data folder " << r.start->folder.string() << ": " << std::strerror(errno)
               << "\n";
     return kExitCannotCreate;
   }
@@ -47,7 +51,8 @@ int main(int argc, char** argv) {
   ::unsetenv("KOVEX_PROGRAMS");
   char name[] = "KOVEX";
   char* planner_argv[] = {name, nullptr};
+  messages.flush();
   ::execv(r.start->program.c_str(), planner_argv);
-  std::cerr << "kovex: cannot start " << r.start->program.string() << ": " << std::strerror(errno) << "\n";
+  messages << "kovex: cannot start " << r.start->program.string() << ": " << std::strerror(errno) << "\n";
   return kExitCannotStart;
 }

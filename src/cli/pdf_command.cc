@@ -5,6 +5,7 @@
 #include "cli/whole_file.h"
 #include "common/output_file.h"
 #include "common/printer_file.h"
+#include "common/text.h"
 
 #ifndef KOVEX_PDF_FONT
 #error "KOVEX_PDF_FONT must name the monospace TrueType font the PDF embeds"
@@ -59,7 +60,7 @@ int RunPdf(Context& ctx, const PdfOptions& o) {
   }
   // The count of pages goes beside a PDF sent to standard output, not into it.
   const bool to_stdout = o.output == "-" || o.output == "/dev/stdout";
-  (to_stdout ? ctx.err : ctx.out) << (to_stdout ? "kovex pdf: standard output" : output.string()) << ": "
+  (to_stdout ? ctx.err : ctx.out) << (to_stdout ? "kovex pdf: standard output" : ShownText(output.string())) << ": "
                                   << p.pages.size() << (p.pages.size() == 1 ? " page\n" : " pages\n");
   return 0;
 }

@@ -64,6 +64,28 @@ bool EachPrintable(std::string_view text, bool line_ends, Take take) {
 
 }  // namespace
 
+std::string ShownText(std::string_view text) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(text.size());
+  while (!text.empty()) {
+    uint32_t code = 0;
+    size_t len = CharLength(text, code);
+    if (len != 0 && !IsControl(code)) {
+      out.append(text.substr(0, len));
+    } else {
+      if (len == 0) len = 1;
+      for (unsigned char c : text.substr(0, len)) {
+        out += "\\x";
+        out += kDigits[c >> 4];
+        out += kDigits[c & 15];
+      }
+    }
+    text.remove_prefix(len);
+  }
+  return out;
+}
+
 std::string PrintableText(std::string_view text, size_t max_bytes) {
   std::string out;
   EachPrintable(text, false, [&](std::string_view c) {

@@ -25,6 +25,12 @@ bool IsPrintable(std::string_view text);
 // field may hold.
 bool IsPrintableUtf8(std::string_view text);
 
+// The text as a message may show it: every control character (C0 with the
+// line end and the tab, DEL, and each byte of a C1 control) and every byte
+// that is not well-formed UTF-8 written as \xNN (upper-case hex), so that
+// the reader sees what was given and no terminal is driven by it.
+std::string ShownText(std::string_view text);
+
 // The longest start of `text` of at most `width` bytes that does not end
 // inside a UTF-8 character.
 std::string_view CutAtCharacter(std::string_view text, size_t width);

@@ -90,5 +90,27 @@ TEST(Printable, NothingTypedOrReadReachesScreenOrPrinterAsAControl) {
   EXPECT_EQ(dev.printed()[0], "printed Eok");
 }
 
+
+TEST(ShownText, ControlsAndIllFormedBytesAreShownAsHexEverythingElseStays) {
+  const struct {
+    std::string in, shown;
+  } cases[] = {
+      {"GEN1.DAT inflation rate", "GEN1.DAT inflation rate"},
+      {"\x1b]0;OWNED\x07", "\\x1B]0;OWNED\\x07"},  // a window title, set by a key
+      {"a\nb\tc\rd\x7f", "a\\x0Ab\\x09c\\x0Dd\\x7F"},
+      {"\xc2\x9b" "31m", "\\xC2\\x9B31m"},             // CSI as a C1 control
+      {"caf\xc3\xa9 \xe2\x82\xac", "caf\xc3\xa9 \xe2\x82\xac"},  // well-formed text stays
+      {"\xff\xfe", "\\xFF\\xFE"},                     // not UTF-8
+      {"\xc3", "\\xC3"},                              // cut short
+      {"\xc0\xaf", "\\xC0\\xAF"},                     // an overlong slash
+      {"\xed\xa0\x80", "\\xED\\xA0\\x80"},            // a surrogate
+      {std::string("nul\0here", 8), "nul\\x00here"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ShownText(c.in), c.shown) << c.in;
+    EXPECT_TRUE(IsPrintableUtf8(ShownText(c.in)));
+  }
+}
+
 }  // namespace
 }  // namespace kovex
