@@ -42,6 +42,14 @@ int RunPdf(Context& ctx, const PdfOptions& o) {
   }
   Pagination p = PrinterPages(contents, index);
   if (!p.warning.empty()) ctx.err << "kovex pdf: " << index_path.string() << ": " << p.warning << "\n";
+  // The first few cut lines are named, the rest counted.
+  constexpr size_t kNamed = 5;
+  for (size_t i = 0; i < p.cut_lines.size() && i < kNamed; ++i)
+    ctx.err << "kovex pdf: " << printer.string() << ": line " << p.cut_lines[i] << " is wider than "
+            << kPdfMaxColumns << " columns; cut there\n";
+  if (p.cut_lines.size() > kNamed)
+    ctx.err << "kovex pdf: " << printer.string() << ": " << p.cut_lines.size() - kNamed
+            << " more lines cut at " << kPdfMaxColumns << " columns\n";
   if (p.pages.empty()) {
     ctx.err << "kovex pdf: " << printer.string() << " holds no printed page\n";
     return kExitNoInput;

@@ -32,17 +32,34 @@ std::vector<Line> LinesOf(std::string_view contents) {
 
 bool IsBlank(std::string_view s) { return s.find_first_not_of(" \t\r\f") == std::string_view::npos; }
 
+// Line `i` as it is drawn, cut at the widest line a page takes (noted in
+// `cut`).
+std::string DrawnLine(const std::vector<Line>& lines, size_t i, std::vector<size_t>& cut) {
+  std::string drawn = PrintableLine(lines[i].text);
+  size_t columns = 0, at = 0;
+  while (at < drawn.size() && columns < kPdfMaxColumns) {
+    ++columns;
+    ++at;
+    while (at < drawn.size() && (static_cast<unsigned char>(drawn[at]) & 0xC0) == 0x80) ++at;
+  }
+  if (at < drawn.size()) {
+    drawn.resize(at);
+    cut.push_back(i + 1);
+  }
+  return drawn;
+}
+
 // Pages of 66 lines from lines [from, to), wholly blank ones left out.
-void PlainPages(const std::vector<Line>& lines, size_t from, size_t to, std::vector<Page>& pages) {
+void PlainPages(const std::vector<Line>& lines, size_t from, size_t to, Pagination& result) {
   for (size_t first = from; first < to; first += kPlainPageLines) {
     size_t last = std::min(to, first + kPlainPageLines);
     bool blank = true;
     Page page;
     for (size_t i = first; i < last; ++i) {
       blank = blank && IsBlank(lines[i].text);
-      page.push_back(PrintableLine(lines[i].text));
+      page.push_back(DrawnLine(lines, i, result.cut_lines));
     }
-    if (!blank) pages.push_back(std::move(page));
+    if (!blank) result.pages.push_back(std::move(page));
   }
 }
 
@@ -130,14 +147,14 @@ Pagination PrinterPages(std::string_view contents, const std::optional<std::vect
   size_t done = 0;
   if (spans) {
     for (auto [first, last] : *spans) {
-      PlainPages(lines, done, first, result.pages);
+      PlainPages(lines, done, first, result);
       Page page;
-      for (size_t i = first; i < last; ++i) page.push_back(PrintableLine(lines[i].text));
+      for (size_t i = first; i < last; ++i) page.push_back(DrawnLine(lines, i, result.cut_lines));
       result.pages.push_back(std::move(page));
       done = last;
     }
   }
-  PlainPages(lines, done, lines.size(), result.pages);
+  PlainPages(lines, done, lines.size(), result);
   return result;
 }
 

@@ -19,15 +19,23 @@ using Page = std::vector<std::string>;
 // regular printer.
 inline constexpr size_t kPlainPageLines = 66;
 
+// The widest line a page is drawn with (the carriage of a wide line
+// printer); a longer line is cut there.
+inline constexpr size_t kPdfMaxColumns = 132;
+
 struct Pagination {
   std::vector<Page> pages;
   std::string warning;  // set when the index was given but did not fit the file
+  // The lines (numbered from 1 in the printer file) that were cut at
+  // kPdfMaxColumns, in order.
+  std::vector<size_t> cut_lines;
 };
 
 // The printer file cut into pages: each printout of the index one page, and
 // the lines no printout covers (or all of them, without an index or when the
 // index does not fit the file) in pages of 66 lines, pages of nothing but
-// blank lines left out.
+// blank lines left out; each line as PrintableLine draws it, cut at
+// kPdfMaxColumns.
 Pagination PrinterPages(std::string_view contents, const std::optional<std::vector<Printout>>& index);
 
 // One printer line as it is drawn: invalid UTF-8 as U+FFFD, tabs to the

@@ -76,6 +76,26 @@ TEST(PrinterPages, LinesAreDrawnAsPrintableUtf8) {
   for (const auto& [in, want] : cases) EXPECT_EQ(PrintableLine(in), want) << in;
 }
 
+TEST(PrinterPages, ALineWiderThanAPageIsCutThereAndNamed) {
+  std::string euros;
+  for (int i = 0; i < 140; ++i) euros += "\xE2\x82\xAC";  // three bytes, one column each
+  const std::string contents = std::string(132, 'a') + "\n" + std::string(133, 'b') + "\n" + euros + "\n" +
+                               std::string(65536, 'c') + "\nlast\n";
+  Pagination p = PrinterPages(contents, std::nullopt);
+  ASSERT_EQ(p.pages.size(), 1u);
+  const Page& page = p.pages[0];
+  ASSERT_EQ(page.size(), 5u);
+  EXPECT_EQ(page[0], std::string(132, 'a'));
+  EXPECT_EQ(page[1], std::string(132, 'b'));
+  EXPECT_EQ(page[2], euros.substr(0, 132 * 3));
+  EXPECT_EQ(page[3], std::string(132, 'c'));
+  EXPECT_EQ(page[4], "last");
+  EXPECT_EQ(p.cut_lines, (std::vector<size_t>{2, 3, 4}));
+  std::string pdf;
+  Status made = MakePdf(p.pages, KOVEX_PDF_FONT, pdf);
+  EXPECT_TRUE(made.ok()) << made.error();
+}
+
 TEST(PrinterPdf, LayoutFitsTheSheet) {
   PdfLayout plain = LayoutOf(Page(66, std::string(80, 'x')));
   EXPECT_LE(66 * plain.leading, 792 - 2 * kPdfMargin + 1e-9);
