@@ -43,6 +43,14 @@ std::string NumberText(const FieldDescription& f, double number) {
   return RealText(static_cast<float>(number));
 }
 
+// A text as a spreadsheet takes it as text, never as a formula: one that
+// begins with "=", "+", "-", "@", a tab or a carriage return gets an
+// apostrophe before it (the CSV is written for reading, never read back).
+std::string SpreadsheetText(const std::string& s) {
+  if (!s.empty() && std::string_view("=+-@\t\r").find(s[0]) != std::string_view::npos) return "'" + s;
+  return s;
+}
+
 std::string CsvField(const std::string& s) {
   if (s.find_first_of(",\"\r\n") == std::string::npos) return s;
   std::string q = "\"";
@@ -125,7 +133,7 @@ std::string ExportCsv(const std::vector<DataFile>& files) {
           value = NumberText(f, c.number);
           break;
         case FieldContent::Form::kText:
-          value = c.text;
+          value = SpreadsheetText(c.text);
           break;
         case FieldContent::Form::kBytes:
           value = ToHex(c.text);

@@ -82,6 +82,22 @@ TEST_F(ExportTest, CsvHasOneQuotedRowPerField) {
   EXPECT_EQ(rows, 1 + 10 + 4 + 10);
 }
 
+TEST_F(ExportTest, ACsvTextThatASpreadsheetWouldTakeAsAFormulaBeginsWithAnApostrophe) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"=1+2", "'=1+2"}, {"+1", "'+1"}, {"-1", "'-1"}, {"@SUM", "'@SUM"}, {"10/15/90", "10/15/90"},
+      {"a=b", "a=b"},
+  };
+  for (const auto& [text, shown] : cases) {
+    SharedFiles s;
+    s.set_balance_sheet_date(text);
+    dir.Put("GEN1.DAT", s.gen1);
+    std::vector<DataFile> files = Read();
+    EXPECT_NE(ExportCsv(files).find("GEN1.DAT,24-33,,balance sheet date," + shown + ",text\r\n"), std::string::npos)
+        << text;
+    EXPECT_EQ(ExportJson(files)["GEN1.DAT"]["balance sheet date"]["value"], text) << "JSON carries the text as it is";
+  }
+}
+
 TEST_F(ExportTest, AFieldWhoseBytesNoValueGivesIsShownAsHexInBothForms) {
   Record a2 = dir.Bytes("KVXA2.DAT");
   a2[0] = 0x00, a2[1] = 0x00, a2[2] = 0xC0, a2[3] = 0x7F;  // NaN
