@@ -10,6 +10,7 @@
 
 #include "cli/data_files.h"
 #include "common/data_store.h"
+#include "common/text.h"
 
 namespace kovex {
 
@@ -17,49 +18,91 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// Keys given twice anywhere in the document, by their place; the parser
-// itself keeps only the last.
-class DuplicateKeys {
+// The entries a field's object may have.
+bool IsEntryKey(std::string_view k) {
+  return k == "value" || k == "hex" || k == "bytes" || k == "code" || k == "unit";
+}
+
+// Thrown to stop the parser at a container nested deeper than a field's
+// entry.
+struct TooDeep {
+  std::string place;
+};
+
+// Checks the document's shape while it is parsed, so that its size alone
+// bounds the work and the memory: a key given twice, an unknown file, field
+// or entry is named and left out of the parsed document (which so holds only
+// what an import can take), and a container nested deeper than a field's
+// entry stops the parse. The parser keeps only the last of a key given
+// twice, so those are found here too.
+class DocumentShape {
  public:
-  bool operator()(int /*depth*/, Json::parse_event_t event, Json& parsed) {
+  // Names the first kMostProblemsNamed problems in `problems` and counts the
+  // rest in `more`.
+  DocumentShape(std::vector<std::string>* problems, size_t* more) : problems_(problems), more_(more) {}
+
+  bool operator()(int depth, Json::parse_event_t event, Json& parsed) {
+    const size_t d = static_cast<size_t>(depth);
     switch (event) {
       case Json::parse_event_t::object_start:
-      case Json::parse_event_t::array_start:
-        frames_.push_back({});
-        break;
-      case Json::parse_event_t::object_end:
-      case Json::parse_event_t::array_end:
-        if (!frames_.empty()) frames_.pop_back();
-        break;
-      case Json::parse_event_t::key: {
-        Frame& top = frames_.back();
-        top.key = parsed.get<std::string>();
-        if (!top.seen.insert(top.key).second) problems_->push_back(Place() + ": given twice");
+      case Json::parse_event_t::array_start: {
+        // The document, a file, a field: three levels at the most.
+        if (d >= 3) throw TooDeep{Place(d)};
+        // Containers left out of the document report no end, so the frames
+        // are kept by depth.
+        frames_.resize(d);
+        const bool ignored = d > 0 && (frames_[d - 1].ignored || frames_[d - 1].key_left_out);
+        frames_.push_back({{}, {}, ignored, false});
         break;
       }
-      case Json::parse_event_t::value:
+      case Json::parse_event_t::key: {
+        if (d == 0 || d > frames_.size()) break;
+        frames_.resize(d);
+        Frame& f = frames_[d - 1];
+        f.key = parsed.get<std::string>();
+        f.key_left_out = false;
+        if (f.ignored) return false;
+        if (!f.seen.insert(f.key).second) return LeaveOut(f, Place(d) + ": given twice");
+        if (d == 1 && !FindDataFile(f.key)) return LeaveOut(f, f.key + ": unknown file");
+        if (d == 2) {
+          const FileDescription* file = FindDataFile(frames_[0].key);
+          if (file && !file->Find(f.key)) return LeaveOut(f, Place(d) + ": unknown field");
+        }
+        if (d == 3 && !IsEntryKey(f.key))
+          return LeaveOut(f, Place(d - 1) + ": unknown entry \"" + f.key + "\"");
+        break;
+      }
+      default:
         break;
     }
     return true;
   }
-  explicit DuplicateKeys(std::vector<std::string>* problems) : problems_(problems) {}
 
  private:
   struct Frame {
-    std::set<std::string> seen;
+    std::set<std::string, std::less<>> seen;
     std::string key;
+    bool ignored = false;       // inside a part left out
+    bool key_left_out = false;  // the value of `key` is left out
   };
-  std::string Place() const {
+  // The keys down to depth `d`, one blank between them.
+  std::string Place(size_t d) const {
     std::string place;
-    for (const Frame& f : frames_) {
-      if (f.key.empty()) continue;
+    for (size_t i = 0; i < d && i < frames_.size(); ++i) {
       if (!place.empty()) place += ' ';
-      place += f.key;
+      place += frames_[i].key;
     }
     return place;
   }
+  bool LeaveOut(Frame& f, std::string problem) {
+    if (problems_->size() < kMostProblemsNamed) problems_->push_back(std::move(problem));
+    else ++*more_;
+    f.key_left_out = true;
+    return false;
+  }
   std::vector<Frame> frames_;
   std::vector<std::string>* problems_;
+  size_t* more_;
 };
 
 // Fills the content from a field's value; a failure's error text is the
@@ -119,11 +162,6 @@ std::vector<std::string> FieldProblems(const FieldDescription& f, const Json& en
       problems.push_back(want.empty() ? "this field has no " + std::string(key) + ", not " + got.dump()
                                       : std::string(key) + " is " + want + ", not " + got.dump());
   };
-  for (auto it = entry.begin(); it != entry.end(); ++it) {
-    const std::string& key = it.key();
-    if (key != "value" && key != "hex" && key != "bytes" && key != "code" && key != "unit")
-      problems.push_back("unknown entry \"" + key + "\"");
-  }
   expect("bytes", ByteRange(f));
   expect("code", std::string(f.code));
   expect("unit", std::string(f.unit));
@@ -139,23 +177,32 @@ std::vector<std::string> FieldProblems(const FieldDescription& f, const Json& en
 }  // namespace
 
 std::vector<std::string> ParseImport(std::string_view json_text, std::vector<DataFile>& files) {
+  if (json_text.size() > kMaxImportBytes)
+    return {"the document is " + std::to_string(json_text.size()) + " bytes, more than the " +
+            std::to_string(kMaxImportBytes) + " an import takes"};
   std::vector<std::string> problems;
+  size_t more = 0;
   Json doc;
   try {
-    doc = Json::parse(json_text.begin(), json_text.end(), DuplicateKeys(&problems));
+    doc = Json::parse(json_text.begin(), json_text.end(), DocumentShape(&problems, &more));
+  } catch (const TooDeep& e) {
+    return {(e.place.empty() ? "" : e.place + ": ") + "nested deeper than a field's entry"};
   } catch (const Json::exception& e) {
-    // "[json.exception.parse_error.101] parse error at line 1, column 7: ..."
+    // "[json.exception.parse_error.101] parse error at line 1, column 7: ...
+    // last read: '...'", cut short: what was last read may be long.
     std::string what = e.what();
     size_t bracket = what.find("] ");
-    return {"not a JSON document: " + (bracket == std::string::npos ? what : what.substr(bracket + 2))};
+    if (bracket != std::string::npos) what.erase(0, bracket + 2);
+    if (what.size() > 200) what = std::string(CutAtCharacter(what, 200)) + "...";
+    return {"not a JSON document: " + what};
+  }
+  if (more > 0) {
+    problems.push_back("and " + std::to_string(more) + " more problems");
+    return problems;
   }
   if (!doc.is_object()) return {"not an object of data files"};
   for (auto file = doc.begin(); file != doc.end(); ++file) {
     const FileDescription* d = FindDataFile(file.key());
-    if (!d) {
-      problems.push_back(file.key() + ": unknown file");
-      continue;
-    }
     const Json& fields = file.value();
     if (!fields.is_object()) {
       problems.push_back(file.key() + ": not an object of fields");
@@ -164,10 +211,6 @@ std::vector<std::string> ParseImport(std::string_view json_text, std::vector<Dat
     DataFile out{d, Record(d->length, ' ')};
     for (auto field = fields.begin(); field != fields.end(); ++field) {
       const FieldDescription* f = d->Find(field.key());
-      if (!f) {
-        problems.push_back(file.key() + " " + field.key() + ": unknown field");
-        continue;
-      }
       FieldContent c;
       std::vector<std::string> found = FieldProblems(*f, field.value(), c);
       for (const std::string& p : found) problems.push_back(file.key() + " " + field.key() + ": " + p);
@@ -178,6 +221,11 @@ std::vector<std::string> ParseImport(std::string_view json_text, std::vector<Dat
     files.push_back(std::move(out));
   }
   if (!problems.empty()) files.clear();
+  if (problems.size() > kMostProblemsNamed) {
+    more = problems.size() - kMostProblemsNamed;
+    problems.resize(kMostProblemsNamed);
+    problems.push_back("and " + std::to_string(more) + " more problems");
+  }
   return problems;
 }
 

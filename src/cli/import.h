@@ -13,7 +13,15 @@ namespace kovex {
 
 class DataStore;
 
-// Checks the whole document and builds the record of every file it names.
+// The largest document an import takes (a folder of every data file
+// exports to some 30,000 bytes), and the most problems it names; the rest
+// are counted.
+inline constexpr size_t kMaxImportBytes = 4 << 20;
+inline constexpr size_t kMostProblemsNamed = 100;
+
+// Checks the whole document and builds the record of every file it names,
+// in time linear in its length (at most kMaxImportBytes) and memory bounded
+// by it.
 // Returns the problems, each with its place ("GEN1.DAT inflation rate: not
 // a number"); empty when the document is sound, and `files` then holds the
 // records in the document's order. Every field of a file named must be

@@ -144,6 +144,50 @@ TEST(Import, ProblemsOfTheTextItselfAndRepeatedNames) {
   EXPECT_EQ(problems.size(), 2u);
 }
 
+TEST(Import, ADocumentPastWhatTheFormatHoldsIsRefusedWithItsPlace) {
+  std::string unknown_fields = "{\"GEN1.DAT\": {";
+  for (int i = 0; i < 200000; ++i) unknown_fields += (i ? ",\"k" : "\"k") + std::to_string(i) + "\": 1";
+  unknown_fields += "}}";
+  std::string unknown_files = "{";
+  for (int i = 0; i < 150; ++i) unknown_files += (i ? ",\"F" : "\"F") + std::to_string(i) + ".DAT\": {}";
+  unknown_files += "}";
+  const struct {
+    std::string doc;
+    std::vector<std::string> first;  // the first problems
+    size_t count;                    // how many are given
+  } cases[] = {
+      {std::string(kMaxImportBytes + 1, '['),
+       {"the document is 4194305 bytes, more than the 4194304 an import takes"}, 1},
+      {std::string(kMaxImportBytes, '['), {"nested deeper than a field's entry"}, 1},
+      {"{\"GEN1.DAT\": {\"inflation rate\": {\"value\": [1]}}}",
+       {"GEN1.DAT inflation rate value: nested deeper than a field's entry"}, 1},
+      {"{\"GEN1.DAT\": {\"inflation rate\": {\"value\": {\"a\": 1}}}}",
+       {"GEN1.DAT inflation rate value: nested deeper than a field's entry"}, 1},
+      {unknown_fields, {"GEN1.DAT k0: unknown field", "GEN1.DAT k1: unknown field"}, kMostProblemsNamed + 1},
+      {unknown_files, {"F0.DAT: unknown file", "F1.DAT: unknown file"}, kMostProblemsNamed + 1},
+      // What the parser last read is cut short.
+      {"{\"GEN1.DAT\": \"" + std::string(100000, 'x'),
+       {"not a JSON document: parse error at line 1, column 100015: syntax error while parsing value - invalid "
+        "string: missing closing quote; last read: '\"" +
+        std::string(200 - 125, 'x') + "..."},
+       1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.doc.substr(0, 60));
+    std::vector<DataFile> files;
+    std::vector<std::string> problems = ParseImport(c.doc, files);
+    ASSERT_EQ(problems.size(), c.count);
+    EXPECT_EQ(std::vector<std::string>(problems.begin(), problems.begin() + static_cast<std::ptrdiff_t>(c.first.size())),
+              c.first);
+    if (c.count > kMostProblemsNamed) {
+      EXPECT_TRUE(problems.back().starts_with("and ")) << problems.back();
+    }
+    EXPECT_TRUE(files.empty());
+  }
+  std::vector<DataFile> files;
+  EXPECT_EQ(ParseImport(unknown_fields, files).back(), "and 199900 more problems");
+}
+
 class WriteAllOrNothingTest : public ::testing::Test {
  protected:
   WriteAllOrNothingTest() : store(disk.folder(), disk) {
