@@ -245,13 +245,7 @@ const char* ScenarioName(Scenario s) {
   return "";
 }
 
-std::string AgeText(float age) {
-  // The plain number form without its sign position and trailing blank.
-  std::string s = FormatPlain(age);
-  if (!s.empty() && s.front() == ' ') s.erase(0, 1);
-  if (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
+std::string AgeText(float age) { return FormatPlainTrimmed(age); }
 
 std::string Verdict(const ScenarioProjection& p) {
   if (p.remedy == Remedy::kCannotBeFunded) return "cannot be funded at this after-tax rate";

@@ -79,6 +79,14 @@ void ApplyAmountAnswer(float answer, float& figure) {
   }
 }
 
+void ApplyCountAnswer(std::optional<float> answer, float default_value, bool whole, float& figure) {
+  if (!answer) {
+    if (figure == 0) figure = default_value;
+  } else if (*answer >= 0) {
+    figure = whole ? std::trunc(*answer) : *answer;
+  }
+}
+
 void ApplyAnswerOrDefault(float answer, float default_value, float& figure) {
   if (answer == 0) {
     figure = default_value;

@@ -39,6 +39,31 @@ TEST(DefaultWhileZero, ReturnGivesTheDefaultOnlyToAnEmptyItem) {
   }
 }
 
+// Ages and counts: a typed number replaces, 1 included; 0 clears; Return
+// keeps, or gives the default to an empty item; a count of whole years is
+// cut to its whole part.
+TEST(CountAnswer, TypedNumbersReplaceAndReturnKeeps) {
+  struct Case {
+    float before;
+    std::optional<float> answer;
+    bool whole;
+    float result;
+  } cases[] = {
+      {17, 1, false, 1},       {17, 0, false, 0},          {17, std::nullopt, false, 17},
+      {0, std::nullopt, false, 18}, {17, 0.5f, false, 0.5f}, {17, 12.5f, false, 12.5f},
+      {17, -3, false, 17},     {4, 2.5f, true, 2},         {4, 0.5f, true, 0},
+      {4, 1, true, 1},         {4, 12.999f, true, 12},     {0, std::nullopt, true, 18},
+  };
+  for (const Case& c : cases) {
+    float figure = c.before;
+    ApplyCountAnswer(c.answer, 18, c.whole, figure);
+    EXPECT_EQ(figure, c.result) << c.before << " " << c.answer.value_or(-99) << " " << c.whole;
+  }
+  float no_default = 0;
+  ApplyCountAnswer(std::nullopt, 0, false, no_default);
+  EXPECT_EQ(no_default, 0);
+}
+
 TEST(ParseReal, AcceptsNumbersAndConveniences) {
   const std::pair<const char*, float> ok[] = {
       {"", 0},          {"   ", 0},      {"12", 12},       {" 12 ", 12},   {"-200", -200},

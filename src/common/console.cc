@@ -86,6 +86,16 @@ float Console::ReadReal(std::string_view prompt) {
   }
 }
 
+std::optional<float> Console::ReadRealOrReturn(std::string_view prompt) {
+  for (;;) {
+    Print(prompt);
+    std::string line = ReadOrEnd();
+    if (line.find_first_not_of(' ') == std::string::npos) return std::nullopt;
+    if (std::optional<float> v = ParseReal(line)) return v;
+    PrintLine("?Redo from start");
+  }
+}
+
 std::string Console::ReadText(std::string_view prompt) {
   Print(prompt);
   std::string text = ReadOrEnd();

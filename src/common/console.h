@@ -95,6 +95,9 @@ class Console : public LineWriter {
   // Prints the prompt, reads a line and converts it; text that is not a
   // number prints "?Redo from start" and asks again. Empty line: 0.
   float ReadReal(std::string_view prompt);
+  // As ReadReal, but a line of nothing or blanks alone (Return) is nullopt,
+  // apart from a typed 0.
+  std::optional<float> ReadRealOrReturn(std::string_view prompt);
   // Prints the prompt and reads the typed line as it stands, less any
   // control characters.
   std::string ReadText(std::string_view prompt);

@@ -140,4 +140,11 @@ std::string FormatRate(float v) {
   return s.front() == '%' ? FormatPicture(v, "###.##%") : s;
 }
 
+std::string FormatPlainTrimmed(float v) {
+  std::string s = FormatPlain(v);
+  if (s.front() == ' ') s.erase(0, 1);
+  s.pop_back();  // the trailing blank
+  return s;
+}
+
 }  // namespace kovex

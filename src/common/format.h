@@ -21,5 +21,7 @@ std::string FormatRate(float v);
 // The plain number form: a sign position ("-" or blank), at most 7
 // significant digits (".5", "65", "1.234568E+07"), and one trailing blank.
 std::string FormatPlain(float v);
+// The same without the blanks around it: "65", "17.5", "-5".
+std::string FormatPlainTrimmed(float v);
 
 }  // namespace kovex

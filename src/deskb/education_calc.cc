@@ -25,14 +25,19 @@ StudentFunding ComputeStudent(const Student& s, float e, float r) {
   // discount factor, and the quotient is then held at the largest real.
   f.lump_sum_now = StoreReal(D(f.shortfall) / growth);
   if (n < 1) {
-    f.yearly_savings = f.lump_sum_now;
-  } else if (r > 0 && growth > 1) {
-    f.yearly_savings = StoreReal(D(f.shortfall) * (D(r) / 100) / (growth - 1));
-  } else {
-    // No growth (or a rate too small to make any in a double): the shortfall
-    // spread evenly, which is also where the formula above tends as r goes
+    // No year to save in: the lump sum is due now.
+    f.due_now = f.lump_sum_now;
+  } else if (growth == 1) {
+    // No growth (a rate of 0, or one too small to make any in a double):
+    // the shortfall spread evenly, where the formula below tends as r goes
     // to 0.
     f.yearly_savings = StoreReal(D(f.shortfall) / D(n));
+  } else {
+    // The savings at the end of each year, grown at r, make the shortfall,
+    // for a loss as for a gain: at a loss more is saved than reaches
+    // college. (At -100% or below no fund lasts to pay the costs and the
+    // shortfall is already held at the largest real.)
+    f.yearly_savings = StoreReal(D(f.shortfall) * (D(r) / 100) / (growth - 1));
   }
   f.monthly_savings = StoreReal(D(f.yearly_savings) / 12);
   f.fund_today = StoreReal(D(f.fund_needed) / growth);
@@ -41,13 +46,13 @@ StudentFunding ComputeStudent(const Student& s, float e, float r) {
 
 namespace {
 
-// A total adds the students' figures as sums of money, each to the cent, so
-// that it agrees with the figures it adds to the cent as well (9,151.24 and
-// 18,246.26 make 27,397.50, which prints as 27,398) instead of differing
-// from their sum by the thousandths that each one carries.
-float Sum(float total, float figure) {
-  return StoreReal(D(total) + std::round(D(figure) * 100) / 100);
-}
+// The money figures of a student, each a sum of money to the cent.
+constexpr float StudentFunding::*kMoney[] = {
+    &StudentFunding::first_year_cost, &StudentFunding::total_cost,     &StudentFunding::fund_needed,
+    &StudentFunding::savings_then,    &StudentFunding::shortfall,      &StudentFunding::lump_sum_now,
+    &StudentFunding::yearly_savings,  &StudentFunding::monthly_savings, &StudentFunding::fund_today,
+    &StudentFunding::due_now,
+};
 
 }  // namespace
 
@@ -55,19 +60,21 @@ EducationFunding ComputeEducation(const EducationPlan& plan, float r) {
   EducationFunding out;
   StudentFunding& t = out.total;
   for (int i = 0; i < kStudents; ++i) {
-    const StudentFunding f = ComputeStudent(plan.students[i], plan.cost_inflation, r);
+    StudentFunding f = ComputeStudent(plan.students[i], plan.cost_inflation, r);
+    // Each student to the cent, as the total adds it, so that the total
+    // agrees with the figures it adds (9,151.24 and 18,246.26 make
+    // 27,397.50, which prints as 27,398) and one student totals to itself.
+    for (float StudentFunding::*m : kMoney) {
+      f.*m = StoreReal(std::round(D(f.*m) * 100) / 100);
+      t.*m = StoreReal(D(t.*m) + D(f.*m));
+    }
     out.student[i] = f;
-    t.first_year_cost = Sum(t.first_year_cost, f.first_year_cost);
-    t.total_cost = Sum(t.total_cost, f.total_cost);
-    t.fund_needed = Sum(t.fund_needed, f.fund_needed);
-    t.savings_then = Sum(t.savings_then, f.savings_then);
-    t.shortfall = Sum(t.shortfall, f.shortfall);
-    t.lump_sum_now = Sum(t.lump_sum_now, f.lump_sum_now);
-    t.yearly_savings = Sum(t.yearly_savings, f.yearly_savings);
-    t.monthly_savings = Sum(t.monthly_savings, f.monthly_savings);
-    t.fund_today = Sum(t.fund_today, f.fund_today);
   }
   return out;
+}
+
+void CutYearsOfCollege(EducationPlan& plan) {
+  for (Student& s : plan.students) s.years_of_college = std::trunc(s.years_of_college);
 }
 
 EducationPlan SamplePlan() {

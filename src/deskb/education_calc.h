@@ -47,14 +47,20 @@ struct StudentFunding {
   float savings_then = 0;     // FS = S0 x (1+r/100)^n
   float shortfall = 0;        // SF = max(0, FN - FS)
   float lump_sum_now = 0;     // LS = SF / (1+r/100)^n
-  float yearly_savings = 0;   // YS
+  float yearly_savings = 0;   // YS: 0 with less than a year to go
   float monthly_savings = 0;  // MS = YS / 12
   float fund_today = 0;       // GF = FN / (1+r/100)^n, before savings
+  // With less than a year to go there are no yearly savings: the lump sum
+  // is due now, and stands here apart from the yearly figures.
+  float due_now = 0;
+  // True for a student with less than a year to go.
+  bool DueNow() const { return years_to_go < 1; }
 };
 
 struct EducationFunding {
+  // Each student's money figures to the cent, as the totals add them.
   std::array<StudentFunding, kStudents> student;
-  StudentFunding total;  // sums of the students' figures, each to the cent
+  StudentFunding total;  // sums of the students' figures
 };
 
 // The figures of one student at education cost inflation e and after-tax
@@ -62,7 +68,12 @@ struct EducationFunding {
 StudentFunding ComputeStudent(const Student& s, float e, float r);
 
 // Every student who takes part, and the totals.
+
 EducationFunding ComputeEducation(const EducationPlan& plan, float after_tax_rate);
+
+// The years of college cut to their whole part, as the arithmetic counts
+// them (a plan saved before they were cut where typed).
+void CutYearsOfCollege(EducationPlan& plan);
 
 // The sample plan of demonstration mode: two students, at 6% cost inflation.
 EducationPlan SamplePlan();

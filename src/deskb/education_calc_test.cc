@@ -74,18 +74,84 @@ TEST(EducationFunding, NoGrowthAndStudentAlreadyAtCollegeAge) {
     EXPECT_EQ(f.lump_sum_now, f.shortfall);
   }
   {
-    SCOPED_TRACE("a = b = 18 at 7.5%: nothing to go, the lump sum is the yearly saving");
+    SCOPED_TRACE("a = b = 18 at 7.5%: nothing to go, the lump sum is due now, no yearly savings");
     const StudentFunding f = ComputeStudent({"", 18, 18, 4, 10000, 0}, 6, 7.5f);
     EXPECT_EQ(f.years_to_go, 0);
     EXPECT_EQ(Dollars(f.total_cost), 43746);
     EXPECT_EQ(Dollars(f.shortfall), 39171);
     EXPECT_EQ(f.lump_sum_now, f.shortfall);
-    EXPECT_EQ(f.yearly_savings, f.shortfall);
+    EXPECT_EQ(f.due_now, f.shortfall);
+    EXPECT_EQ(f.yearly_savings, 0);
+    EXPECT_EQ(f.monthly_savings, 0);
   }
   {
     SCOPED_TRACE("past college age: no years to go rather than negative ones");
     EXPECT_EQ(ComputeStudent({"", 21, 18, 2, 10000, 0}, 6, 7.5f).years_to_go, 0);
   }
+}
+
+// Yearly savings for a shortfall of $10,000 (one year of college at $10,000,
+// costs not rising, nothing saved) over the years to go, worked by hand:
+// SF x (r/100) / ((1+r/100)^n - 1) for every rate above -100% but 0, and
+// SF / n at 0.
+TEST(EducationFunding, YearlySavingsAtEveryRate) {
+  const struct {
+    float r, age;
+    double yearly, due_now;
+  } cases[] = {
+      {7.5f, 8, 707, 0},     // 750 / (1.075^10 - 1) = 706.86
+      {0, 8, 1000, 0},       // 10,000 / 10
+      {-1.5f, 8, 1069, 0},   // 150 / (1 - 0.985^10) = 1,069.37: more than 10,000 / 10
+      {-50, 8, 5005, 0},     // 5,000 / (1 - 0.5^10) = 5,004.89
+      {7.5f, 17, 10000, 0},  // exactly a year to go: one saving, at its end
+      {7.5f, 17.5f, 0, 9645},  // half a year: 10,000 / 1.075^0.5 = 9,644.97, due now
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.r << " " << c.age);
+    EducationPlan plan;
+    plan.students[0] = {"", c.age, 18, 1, 10000, 0};
+    const EducationFunding out = ComputeEducation(plan, c.r);
+    EXPECT_EQ(Dollars(out.student[0].shortfall), 10000);
+    EXPECT_EQ(Dollars(out.student[0].yearly_savings), c.yearly);
+    EXPECT_EQ(Dollars(out.student[0].due_now), c.due_now);
+    EXPECT_EQ(Dollars(out.total.yearly_savings), c.yearly);  // due now stays out of the yearly total
+    EXPECT_EQ(Dollars(out.total.due_now), c.due_now);
+  }
+}
+
+// A student due now beside one saving yearly: the yearly total is the yearly
+// savings alone, the lump sum total holds both.
+TEST(EducationFunding, DueNowApartFromTheYearlyTotals) {
+  EducationPlan plan = SamplePlan();
+  plan.students[2] = {"ZOE", 18, 18, 4, 10000, 0};
+  const EducationFunding out = ComputeEducation(plan, 7.5f);
+  EXPECT_EQ(Dollars(out.total.yearly_savings), 25806);  // ANNA 8,460 and TOM 17,345 as before
+  EXPECT_EQ(Dollars(out.total.due_now), 39171);
+  EXPECT_EQ(Dollars(out.total.lump_sum_now), 142349);  // 103,178.50 + 39,170.6x
+}
+
+// Each student to the cent as the total adds it: one student totals to
+// itself. A yearly cost of $1,000.497 (one year of college, due now) is
+// $1,000.50 to the cent, which prints as $1,001 for the student and the
+// total alike.
+TEST(EducationFunding, OneStudentTotalsToItself) {
+  EducationPlan plan;
+  plan.students[1] = {"", 18, 18, 1, 1000.497f, 0};
+  const EducationFunding out = ComputeEducation(plan, 7.5f);
+  for (float StudentFunding::*m : {&StudentFunding::total_cost, &StudentFunding::fund_needed,
+                                   &StudentFunding::lump_sum_now, &StudentFunding::due_now}) {
+    EXPECT_EQ(out.student[1].*m, 1000.5f);
+    EXPECT_EQ(out.total.*m, out.student[1].*m);
+  }
+}
+
+TEST(EducationFunding, YearsOfCollegeCutToWholeOnLoad) {
+  EducationPlan plan = SamplePlan();
+  plan.students[0].years_of_college = 2.5f;
+  plan.students[1].years_of_college = 0.9f;
+  CutYearsOfCollege(plan);
+  EXPECT_EQ(plan.students[0].years_of_college, 2);
+  EXPECT_EQ(plan.students[1].years_of_college, 0);
 }
 
 TEST(EducationFunding, StudentWithoutCostTakesNoPartAndSavingsCanCoverAll) {
@@ -109,7 +175,8 @@ TEST(EducationFunding, FractionalYearsAndCounts) {
   const StudentFunding half = ComputeStudent({"", 17.5f, 18, 2.9f, 10000, 0}, 6, 7.5f);
   EXPECT_EQ(half.years_to_go, 0.5f);
   EXPECT_EQ(half.first_year_cost, StoreReal(10000 * std::pow(1.06, 0.5)));
-  EXPECT_EQ(half.yearly_savings, half.lump_sum_now);
+  EXPECT_EQ(half.due_now, half.lump_sum_now);
+  EXPECT_EQ(half.yearly_savings, 0);
   // 2.9 years of college count as 2 whole years.
   EXPECT_EQ(half.total_cost, StoreReal(D(half.first_year_cost) * 2.06));
   // No years of college left: nothing to fund.

@@ -1,6 +1,9 @@
 // The education entry pages.
 #include "deskb/education_entry.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "common/answers.h"
 #include "common/missing_assumptions.h"
 #include "common/module_loop.h"
@@ -11,9 +14,13 @@ namespace kovex {
 
 namespace {
 
-void DataInputHeader(Console& con, const ControlRecord& ctl) {
+// The page's note says its answer rules.
+void DataInputHeader(Console& con, const ControlRecord& ctl, const char* note) {
   ModuleTitleLine(con, kEducationModule, ctl);
-  con.PrintLine("DATA INPUT                  (If Changing Data to 0, Type 1 and Press Return)");
+  con.Print("DATA INPUT");
+  // At column 29, or as far left as a longer note needs to end by column 76.
+  con.Tab(std::min(29, 77 - static_cast<int>(std::string_view(note).size())));
+  con.PrintLine(note);
   con.PrintLine("----------");
   con.PrintLine();
 }
@@ -26,14 +33,16 @@ bool Reedit(Console& con) {
   return ReeditRequested(con, kAssumptionsConfirmation);
 }
 
-// A figure of the student pages: its label, how its current value shows, and
-// the default that Return gives while it is 0 (none when 0).
+// A figure of the student pages: its label, whether it is an amount (else an
+// age or a count, `whole` when a count of whole years), and the default that
+// Return gives while it is 0 (none when 0).
 struct Item {
   const char* label;
   float Student::*figure;
   bool money;
   float default_value;
   const char* default_prompt;  // the prompt while the default is offered
+  bool whole = false;
 };
 
 constexpr const char* kSame = "     Input New Data or Press Return for Same:............. ";
@@ -44,7 +53,7 @@ const Item kItems[] = {
     {"G(3) Age When College Starts:............................. ", &Student::college_age, false, 18,
      "     Input New Data or Press Return for 18:............... "},
     {"G(4) Years of College Remaining:.......................... ", &Student::years_of_college, false, 4,
-     "     Input New Data or Press Return for 4:................ "},
+     "     Input New Data or Press Return for 4:................ ", true},
     {"G(5) Yearly Cost Today (Tuition, Room & Board):........... $", &Student::yearly_cost, true, 0, nullptr},
     {"G(6) Amount Already Saved for this Student:............... $", &Student::saved, true, 0, nullptr},
 };
@@ -60,12 +69,16 @@ void AskItem(Console& con, const Item& item, Student& st) {
   }
   const bool offers_default = item.default_value != 0 && figure == 0;
   const char* prompt = offers_default ? item.default_prompt : item.money ? kSameAmount : kSame;
-  ApplyAnswerOrDefaultWhileZero(con.ReadReal(prompt), item.default_value, figure);
+  if (item.money) {
+    ApplyAnswerOrDefaultWhileZero(con.ReadReal(prompt), item.default_value, figure);
+  } else {
+    ApplyCountAnswer(con.ReadRealOrReturn(prompt), item.default_value, item.whole, figure);
+  }
 }
 
 void CostInflationPage(Console& con, const ControlRecord& ctl, EducationPlan& plan) {
   do {
-    DataInputHeader(con, ctl);
+    DataInputHeader(con, ctl, kAmountsNote);
     con.PrintLine("Enter the yearly rate at which you expect the costs of college (tuition, room");
     con.PrintLine("and board) to rise, for all students. In the absence of a preference, suggest");
     con.PrintLine("using a 6% education cost inflation rate.");
@@ -81,7 +94,7 @@ void CostInflationPage(Console& con, const ControlRecord& ctl, EducationPlan& pl
 
 void StudentPage(Console& con, const ControlRecord& ctl, int number, Student& st) {
   do {
-    DataInputHeader(con, ctl);
+    DataInputHeader(con, ctl, kAmountsAndCountsNote);
     con.PrintLine("STUDENT #" + std::to_string(number) +
                   "        (A Yearly Cost of 0 Leaves this Student Out of the Plan)");
     con.PrintLine();

@@ -56,8 +56,13 @@ TEST(EducationEntry, ReeditShowsTheNewFiguresAndReturnOffersDefaultsOnlyWhileZer
   EducationPlan plan = SamplePlan();
   TestDevice dev({"7.5", "1",  // G(0) 7.5, then re-edit
                   "", "",      // kept, accepted
-                  "", "1", "", "1", "", "0.5", "1",  // ANNA: age 0, college age kept, years 0, cost kept, re-edit
-                  "", "", "", "", "1", "", ""});     // again: years 0 now offers 4; cost 0; accepted
+                  // ANNA: age 1, college age kept, 2.5 years (cut to 2), cost
+                  // kept, a fraction below 1 keeps the amount saved; re-edit
+                  "", "1", "", "2.5", "", "0.5", "1",
+                  // again: 0 clears the age and the years, 1 the cost; re-edit
+                  "", "0", "", "0", "1", "", "1",
+                  // and again: the years at 0 now offer 4; accepted
+                  "", "", "", "", "", "", ""});
   for (int i = 0; i < 3; ++i)
     for (const std::string& a : Pages({kUntouched})) dev.Answer(a);
   Console con(dev);
@@ -67,17 +72,24 @@ TEST(EducationEntry, ReeditShowsTheNewFiguresAndReturnOffersDefaultsOnlyWhileZer
   EXPECT_EQ(plan.students[0], (Student{"ANNA", 0, 18, 4, 0, 10000}));
   EXPECT_EQ(plan.students[1], SamplePlan().students[1]);
   const std::vector<std::string> screens = dev.Screens();
-  ASSERT_EQ(screens.size(), 7u);
+  ASSERT_EQ(screens.size(), 8u);
   EXPECT_NE(screens[1].find("G(0) Education Cost Inflation Rate:...................... %  7.50\n"
                             "     Input New Rate or Press Return for Same:............. % "),
             std::string::npos);
-  EXPECT_NE(screens[3].find("G(2) Current Age:.........................................  0 \n"
+  // The rate page holds an amount alone, a student page both kinds.
+  EXPECT_NE(screens[0].find("\nDATA INPUT                  (If Changing Data to 0, Type 1 and Press Return)\n"),
+            std::string::npos);
+  EXPECT_NE(screens[2].find("\nDATA INPUT  (Amounts: to Change to 0, Type 1; Ages, Years: To Clear, Type 0)\n"),
+            std::string::npos);
+  EXPECT_NE(screens[3].find("G(2) Current Age:.........................................  1 \n"
                             "     Input New Data or Press Return for Same:............. "),
             std::string::npos);
-  EXPECT_NE(screens[3].find("G(4) Years of College Remaining:..........................  0 \n"
+  EXPECT_NE(screens[3].find("G(4) Years of College Remaining:..........................  2 \n"),
+            std::string::npos);
+  EXPECT_NE(screens[4].find("G(4) Years of College Remaining:..........................  0 \n"
                             "     Input New Data or Press Return for 4:................ "),
             std::string::npos);
-  EXPECT_NE(screens[3].find("G(5) Yearly Cost Today (Tuition, Room & Board):........... $    20,000\n"),
+  EXPECT_NE(screens[4].find("G(5) Yearly Cost Today (Tuition, Room & Board):........... $         0\n"),
             std::string::npos);
 }
 

@@ -17,6 +17,7 @@ Next EducationModule::Start() {
     shared = ReadSharedFiles(program_.store);
     rates = TakeSharedRates(shared);
     plan = ReadEducation(program_.store);
+    CutYearsOfCollege(plan);
     if (AssumptionsMissing(rates) && !assumptions_entered_) {
       rates = EnterMissingAssumptions(program_.con, program_.ctl, number(), rates);
       assumptions_entered_ = true;

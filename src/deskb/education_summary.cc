@@ -4,6 +4,7 @@
 #include <array>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "common/format.h"
 #include "common/printed_page.h"
@@ -24,18 +25,20 @@ constexpr const char* kTotalMoney = "  $#,###,###";
 
 // Ages and years as plain numbers (8, 17.5), right-aligned in a column.
 std::string YearsCell(float v) {
-  std::string plain = FormatPlain(v);
-  size_t first = plain.find_first_not_of(' ');
-  plain = plain.substr(first, plain.find_last_not_of(' ') - first + 1);
+  const std::string plain = FormatPlainTrimmed(v);
   return plain.size() < kStudentWidth ? std::string(kStudentWidth - plain.size(), ' ') + plain : " " + plain;
 }
 
+// The cell of a student's yearly figure when the lump sum is due now.
+constexpr const char* kDueNowCell = "      Due Now";
+
 // One row of figures: a cell for each student who takes part (blank for one
 // who does not), then the total when the row has one. Money takes the
-// picture; a row without one shows ages and years.
+// picture; a row without one shows ages and years. A student whose cell
+// `due_now` marks shows it as due now in place of a figure.
 template <class Value>
 void FigureRow(LineWriter& w, const char* label, const EducationPlan& plan, Value value, const char* picture,
-               const float* total) {
+               const float* total, const EducationFunding* due_now = nullptr) {
   std::string line = label;
   std::string blanks;
   for (int s = 0; s < kStudents; ++s) {
@@ -43,17 +46,20 @@ void FigureRow(LineWriter& w, const char* label, const EducationPlan& plan, Valu
       blanks += std::string(kStudentWidth, ' ');
       continue;
     }
-    line += blanks + (picture ? FormatPicture(value(s), picture) : YearsCell(value(s)));
+    const bool due = due_now && due_now->student[s].DueNow();
+    line += blanks + (due ? kDueNowCell : picture ? FormatPicture(value(s), picture) : YearsCell(value(s)));
     blanks.clear();
   }
   if (total) line += blanks + FormatPicture(*total, kTotalMoney);
   w.PrintLine(line);
 }
 
-// A row of a computed figure, with its total.
+// A row of a computed figure, with its total; a yearly figure (`yearly`) of
+// a student due now says so.
 void FundingRow(LineWriter& w, const char* label, const EducationPlan& plan, const EducationFunding& f,
-                float StudentFunding::*field) {
-  FigureRow(w, label, plan, [&](int s) { return f.student[s].*field; }, kMoney, &(f.total.*field));
+                float StudentFunding::*field, bool yearly = false) {
+  FigureRow(w, label, plan, [&](int s) { return f.student[s].*field; }, kMoney, &(f.total.*field),
+            yearly ? &f : nullptr);
 }
 
 // A row of an entered figure, without a total.
@@ -92,8 +98,8 @@ void FundingRows(LineWriter& w, const EducationPlan& plan, const EducationFundin
   FundingRow(w, "Savings Then:..", plan, f, &StudentFunding::savings_then);
   FundingRow(w, "Shortfall:.....", plan, f, &StudentFunding::shortfall);
   FundingRow(w, "Lump Sum Now:..", plan, f, &StudentFunding::lump_sum_now);
-  FundingRow(w, "Yearly Savings:", plan, f, &StudentFunding::yearly_savings);
-  FundingRow(w, "Monthly Equiv.:", plan, f, &StudentFunding::monthly_savings);
+  FundingRow(w, "Yearly Savings:", plan, f, &StudentFunding::yearly_savings, true);
+  FundingRow(w, "Monthly Equiv.:", plan, f, &StudentFunding::monthly_savings, true);
   FundingRow(w, "Fund Today $:..", plan, f, &StudentFunding::fund_today);
 }
 
@@ -129,6 +135,23 @@ void Tabbed(Printer& p, const char* label, float v, const char* picture, const c
 void TabbedText(Printer& p, const char* text) {
   p.Tab(10);
   p.PrintLine(text);
+}
+
+// The years to go of the students who take part ("10 and 3"), when they are
+// not all the same; else empty.
+std::string YearsApart(const EducationPlan& plan, const EducationFunding& f) {
+  std::vector<std::string> years;
+  bool differ = false;
+  for (int s = 0; s < kStudents; ++s) {
+    if (!plan.students[s].TakesPart()) continue;
+    const std::string plain = FormatPlainTrimmed(f.student[s].years_to_go);
+    differ |= !years.empty() && plain != years.front();
+    years.push_back(plain);
+  }
+  if (!differ) return "";
+  std::string text = years.front();
+  for (size_t i = 1; i < years.size(); ++i) text += (i + 1 == years.size() ? " and " : ", ") + years[i];
+  return text;
 }
 
 }  // namespace
@@ -180,8 +203,14 @@ void PrintEducationIllustration(Printer& p, const ControlRecord& ctl, const Educ
   Tabbed(p, "Total Cost of College, All Students:............ ", f.total.total_cost, "$##,###,###");
   TabbedText(p, " (Costs of Each Year as They Will Be When Paid)");
   p.PrintLine();
-  Tabbed(p, "Fund Needed When College Starts:................ ", f.total.fund_needed, "$##,###,###");
-  Tabbed(p, " (Still Earning ", rates.after_tax, "##.##%", " After Tax While the Costs are Paid)");
+  if (const std::string years = YearsApart(plan, f); !years.empty()) {
+    // Funds that fall due in different years, added.
+    Tabbed(p, "Sum of Funds Needed, Each When College Starts:.. ", f.total.fund_needed, "$##,###,###");
+    Tabbed(p, (" (Due in " + years + " Years; Still Earning ").c_str(), rates.after_tax, "##.##%", " After Tax)");
+  } else {
+    Tabbed(p, "Fund Needed When College Starts:................ ", f.total.fund_needed, "$##,###,###");
+    Tabbed(p, " (Still Earning ", rates.after_tax, "##.##%", " After Tax While the Costs are Paid)");
+  }
   p.PrintLine();
   Tabbed(p, "The Same Fund in Today's Dollars:............... ", f.total.fund_today, "$##,###,###");
   TabbedText(p, " (Before the Savings Already Set Aside)");
@@ -191,8 +220,14 @@ void PrintEducationIllustration(Printer& p, const ControlRecord& ctl, const Educ
   p.PrintLine();
   Tabbed(p, "Can be Funded with a Lump-Sum Now of:........... ", f.total.lump_sum_now, "$##,###,###");
   Tabbed(p, " (Based on a ", rates.after_tax, "##.##%", " After-Tax Rate of Growth)");
-  p.PrintLine();
-  Tabbed(p, "or Yearly Savings Until College Starts of:...... ", f.total.yearly_savings, "$##,###,###");
+  if (f.total.due_now != 0) {
+    // Students at college age have no year left to save in.
+    Tabbed(p, "or Due Now for Students at College Age:......... ", f.total.due_now, "$##,###,###");
+    Tabbed(p, "and Yearly Savings Until College Starts of:..... ", f.total.yearly_savings, "$##,###,###");
+  } else {
+    p.PrintLine();
+    Tabbed(p, "or Yearly Savings Until College Starts of:...... ", f.total.yearly_savings, "$##,###,###");
+  }
   Tabbed(p, " (A Monthly Equivalent of:...................... ", f.total.monthly_savings, "$##,###,###", ")");
   p.PrintLine();
   p.PrintLine("    NOTES: Each year's costs are paid as that year of college starts. Yearly");

@@ -155,13 +155,66 @@ TEST(EducationIllustration, HeadingByModeAndTheTotalsToTheDollar) {
            "Current Age:...            8           15\n",
            "Already Saved:.   $   10,000   $   30,000\n",
            "Lump Sum Now:..   $   58,071   $   45,107                            $  103,179\n",
-           "         Fund Needed When College Starts:................ $   233,603\n",
+           // Two students whose colleges start years apart: the sum says so.
+           "         Sum of Funds Needed, Each When College Starts:.. $   233,603\n",
+           "          (Due in 10 and 3 Years; Still Earning  7.50% After Tax)\n",
            "         The Same Fund in Today's Dollars:............... $   143,179\n",
            "         Can be Funded with a Lump-Sum Now of:........... $   103,179\n",
            "          (Based on a  7.50% After-Tax Rate of Growth)\n",
            "         or Yearly Savings Until College Starts of:...... $    25,806\n",
        })
     EXPECT_NE(all.find(line), std::string::npos) << line << all;
+}
+
+}  // namespace
+}  // namespace kovex
+
+namespace kovex {
+namespace {
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string s;
+  for (const std::string& l : lines) s += l + "\n";
+  return s;
+}
+
+// A student at college age beside two who save yearly: the lump sum is due
+// now, shown apart from the yearly figures, on the screen and the page, and
+// the yearly totals hold the yearly savings alone (8,460 + 17,345).
+TEST(EducationSummary, DueNowApartFromTheYearlyFigures) {
+  EducationPlan plan = SamplePlan();
+  plan.students[2] = {"ZOE", 18, 18, 4, 10000, 0};
+  const EducationFunding f = ComputeEducation(plan, kRates.after_tax);
+  SummaryScreen s(4);
+  ShowEducationSummary(s.program, plan, kRates, f);
+  const std::string page = Joined(Printed(4, 0, plan, kRates));
+  for (const std::string& text : {s.dev.screen(), page}) {
+    for (const char* line : {
+             "Lump Sum Now:..   $   58,071   $   45,107   $   39,171               $  142,349\n",
+             "Yearly Savings:   $    8,460   $   17,345      Due Now               $   25,806\n",
+             "Monthly Equiv.:   $      705   $    1,445      Due Now               $    2,150\n",
+         })
+      EXPECT_NE(text.find(line), std::string::npos) << line << text;
+  }
+  for (const char* line : {
+           "         Can be Funded with a Lump-Sum Now of:........... $   142,349\n"
+           "          (Based on a  7.50% After-Tax Rate of Growth)\n"
+           "         or Due Now for Students at College Age:......... $    39,171\n"
+           "         and Yearly Savings Until College Starts of:..... $    25,806\n",
+           "          (Due in 10, 3 and 0 Years; Still Earning  7.50% After Tax)\n",
+       })
+    EXPECT_NE(page.find(line), std::string::npos) << line << page;
+  EXPECT_EQ(Printed(4, 0, plan, kRates).size(), 66u);
+}
+
+// One student, or students starting together: one fund, as before.
+TEST(EducationIllustration, OneCollegeStartIsOneFund) {
+  EducationPlan plan = SamplePlan();
+  plan.students[1].current_age = 8;
+  const std::string page = Joined(Printed(4, 0, plan, kRates));
+  EXPECT_NE(page.find("         Fund Needed When College Starts:................ $"), std::string::npos);
+  EXPECT_NE(page.find("          (Still Earning  7.50% After Tax While the Costs are Paid)\n"), std::string::npos);
+  EXPECT_NE(page.find("\n\n         or Yearly Savings Until College Starts of:...... $"), std::string::npos);
 }
 
 }  // namespace
