@@ -68,6 +68,44 @@ TEST(EducationProgram, ChosenAtKovexmSavedWithReturnThenDeskbsOwnMenu) {
   EXPECT_EQ(std::round(sh.education_fund_today()), 143179);
 }
 
+// A user types 1 for one year of college, and a student is at college age:
+// the year is counted, the lump sum of the one at college age is due now,
+// and the shared yearly savings hold yearly amounts alone, replacing a figure
+// saved before that held the amount due now. Worked by hand at 7.5% after
+// tax and costs rising 6%: ANNA 8 -> 18, one year at $20,000: C1 = TC = FN
+// = 20,000 x 1.06^10 = $35,817, lump sum 35,816.95 / 1.075^10 = $17,378,
+// yearly 35,816.95 x 0.075 / (1.075^10 - 1) = $2,531.75; ZOE 18 -> 18, four
+// years at $10,000: $39,170.55 due now.
+TEST(EducationProgram, OneYearOfCollegeAndALumpSumDueNow) {
+  e2e::Session s;
+  s.UseReal("DESKB");
+  PutRates(s, 10, 5, 25);
+  {
+    SharedFiles sh = ReadSharedFiles(DataStore(s.data()));
+    sh.set_education_yearly_savings(41702.30f);  // as saved before: due now added in
+    ASSERT_FALSE(WriteSharedFiles(DataStore(s.data()), sh));
+  }
+  s.PutControl({2, 0, 5, 5, 55, 66, 4, 0, 99, 1});
+  std::vector<std::string> a = {"1", "", "", "ANNA", "8", "", "1", "20000", "", "",
+                                "ZOE", "18", "", "", "10000", "", ""};
+  a.insert(a.end(), 2 * 7, "");
+  a.insert(a.end(), {"", ""});  // Return saves; Return leaves DESKB's menu
+  e2e::Result r = s.Run("DESKB", a);
+  EXPECT_EQ(r.status, 0) << r.errors;
+  for (const char* line : {
+           "Years to Go:...           10            0\n",
+           "Total Cost:....   $   35,817   $   43,746                            $   79,563\n",
+           "Lump Sum Now:..   $   17,378   $   39,171                            $   56,549\n",
+           "Yearly Savings:   $    2,532      Due Now                            $    2,532\n",
+           "Monthly Equiv.:   $      211      Due Now                            $      211\n",
+       })
+    EXPECT_NE(r.screen.find(line), std::string::npos) << line << r.screen;
+  const SharedFiles sh = ReadSharedFiles(DataStore(s.data()));
+  EXPECT_EQ(sh.education_yearly_savings(), 2531.75f);
+  EXPECT_NEAR(sh.education_lump_sum_now(), 17378.17 + 39170.55, 0.015);
+  EXPECT_EQ(GetReal(s.Bytes("KVX5.DAT"), 10 + 12 + 20), 1.0f);  // ANNA's one year of college
+}
+
 TEST(EducationProgram, OptionThreeSavesNothing) {
   e2e::Session s;
   s.UseReal("DESKB");
@@ -112,7 +150,7 @@ TEST(EducationProgram, BadAnswersAndExtremeFiguresGiveFiniteFiguresEverywhere) {
   const std::vector<std::string> a = {
       "1", "six", "6", "",                                       // text at a number prompt: asked again
       "OLD ONE", "25", "", "", "1e38", "", "",                   // past college age, a huge cost
-      "NONE LEFT", "10", "", "1", "20000", "5000", "",           // 1 sets the years of college to 0
+      "NONE LEFT", "10", "", "0", "20000", "5000", "",           // 0 clears the years of college
       "HALF", "17.5", "", "", "$20,000", "1.5", "",              // half a year to go; 1.5 saved
       "\x1b[7mZO\xC3\x8B\xC3\x8B\xC3\x8B\xC3\x8B\xC3\x8B", "", "", "", "9e99", "20000", "", "",  // too big: asked again
       "2", "",  // print
