@@ -81,9 +81,10 @@ TEST(EducationProgram, OneYearOfCollegeAndALumpSumDueNow) {
   s.UseReal("DESKB");
   PutRates(s, 10, 5, 25);
   {
-    SharedFiles sh = ReadSharedFiles(DataStore(s.data()));
+    DataStore store(s.data());
+    SharedFiles sh = ReadSharedFiles(store);
     sh.set_education_yearly_savings(41702.30f);  // as saved before: due now added in
-    ASSERT_FALSE(WriteSharedFiles(DataStore(s.data()), sh));
+    ASSERT_TRUE(IsOk(WriteSharedFiles(store, sh)));
   }
   s.PutControl({2, 0, 5, 5, 55, 66, 4, 0, 99, 1});
   std::vector<std::string> a = {"1", "", "", "ANNA", "8", "", "1", "20000", "", "",
@@ -100,7 +101,8 @@ TEST(EducationProgram, OneYearOfCollegeAndALumpSumDueNow) {
            "Monthly Equiv.:   $      211      Due Now                            $      211\n",
        })
     EXPECT_NE(r.screen.find(line), std::string::npos) << line << r.screen;
-  const SharedFiles sh = ReadSharedFiles(DataStore(s.data()));
+  DataStore store(s.data());
+  const SharedFiles sh = ReadSharedFiles(store);
   EXPECT_EQ(sh.education_yearly_savings(), 2531.75f);
   EXPECT_NEAR(sh.education_lump_sum_now(), 17378.17 + 39170.55, 0.015);
   EXPECT_EQ(GetReal(s.Bytes("KVX5.DAT"), 10 + 12 + 20), 1.0f);  // ANNA's one year of college
