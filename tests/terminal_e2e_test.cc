@@ -27,8 +27,8 @@ class Terminal {
   explicit Terminal(const std::filesystem::path& socket) : tmux_("tmux -f /dev/null -S " + ShellQuote(socket.string())) {}
   ~Terminal() { Sh(tmux_ + " kill-server 2>/dev/null"); }
 
-  bool Start(const std::string& command) {
-    Sh(tmux_ + " new-session -d -s t -x 80 -y 30 " + ShellQuote(command) + " 2>&1");
+  bool Start(const std::string& command, int width = 80) {
+    Sh(tmux_ + " new-session -d -s t -x " + std::to_string(width) + " -y 30 " + ShellQuote(command) + " 2>&1");
     return Sh(tmux_ + " has-session -t t 2>/dev/null && echo up") == "up\n";
   }
   void Type(const std::string& keys) {
@@ -47,6 +47,14 @@ class Terminal {
     Sh(tmux_ + " paste-buffer -d -t t");
   }
   std::string Screen() { return Sh(tmux_ + " capture-pane -p -t t"); }
+  // The screen with its wrapped rows joined, as the program wrote its lines.
+  std::string Lines() { return Sh(tmux_ + " capture-pane -p -J -t t"); }
+  void Resize(int width) { Sh(tmux_ + " resize-window -t t -x " + std::to_string(width)); }
+  // Everything the programs send to the terminal from now on, as it is
+  // sent, into `file`.
+  void Record(const std::filesystem::path& file) {
+    Sh(tmux_ + " pipe-pane -t t " + ShellQuote("cat >>" + ShellQuote(file.string())));
+  }
   // Waits until the screen satisfies `ok`; returns the screen last seen.
   std::string WaitFor(const std::function<bool(const std::string&)>& ok, double seconds = 20) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
@@ -74,10 +82,10 @@ bool HaveTmux() { return Sh("command -v tmux >/dev/null 2>&1 && echo yes") == "y
 // is the session's and EDITRC empty, so that no key bindings of the user's
 // (~/.editrc) apply.
 std::string KovexCommand(const e2e::Session& s, const std::string& before = "", const std::string& after = "",
-                         const std::string& redirect = "") {
+                         const std::string& redirect = "", const std::string& term = "xterm") {
   return "cd " + ShellQuote(s.data().string()) + " && " + before + "EDITRC=/dev/null HOME=" +
          ShellQuote(s.programs().parent_path().string()) + " KOVEX_PROGRAMS=" + ShellQuote(s.programs().string()) +
-         " TERM=xterm " + ShellQuote((s.programs() / "KOVEX").string()) + redirect + "; echo \"[exit $?]\"; " + after +
+         " TERM=" + term + " " + ShellQuote((s.programs() / "KOVEX").string()) + redirect + "; echo \"[exit $?]\"; " + after +
          "exec sleep 600";
 }
 
@@ -271,6 +279,66 @@ TEST_F(AtTerminal, EditingGoesOnAfterEveryCtrlZAndFg) {
   term.Type("echo \"[exit $?]\"");
   std::string screen = term.WaitFor("[exit 130]");
   EXPECT_NE(screen.find("interrupted, nothing saved since the last save\n"), std::string::npos) << screen;
+}
+
+// At any width the printer prompt (wider than 60 columns) stands once, and
+// once on one line when the window grows back to 80.
+TEST_F(AtTerminal, APromptWiderThanTheWindowIsDrawnOnce) {
+  const std::string prompt = " - PRINTER READY? (If Not, Type 1) - Press Return to PRINT ILLUSTRATION -";
+  for (int width : {60, 40, 80}) {
+    e2e::Session session;
+    session.UseReal({"KOVEX", "KOVEXM", "DESKA"});
+    Terminal at(session.programs().parent_path() / "tmux.sock");
+    ASSERT_TRUE(at.Start(KovexCommand(session), width));
+    at.WaitFor("(1 to 4):");
+    at.Type("1");
+    at.WaitFor([](const std::string&) { return true; });
+    auto joined = [&](const std::string& text) {
+      return at.WaitFor([&](const std::string&) { return at.Lines().find(text) != std::string::npos; });
+    };
+    joined("PLANNING MAIN MENU:.....");
+    at.Type("2");
+    joined("(Saves New Data):....");
+    at.Type("2");
+    joined(prompt);
+    EXPECT_EQ(Count(at.Lines(), "PRINTER READY?"), 1u) << width << " columns:\n" << at.Screen();
+    at.Resize(80);
+    std::string screen = at.WaitFor([&](const std::string& sc) { return LineWith(sc, "PRINTER READY?") == prompt; });
+    EXPECT_EQ(Count(screen, "PRINTER READY?"), 1u) << width << " columns, then 80:\n" << screen;
+    at.Type("1");  // no printout: back to the summary
+    screen = at.WaitFor("(Saves New Data):....");
+    EXPECT_EQ(Count(screen, "PRINTER READY?"), 0u) << screen;
+  }
+}
+
+// A terminal whose TERM says it cannot clear (or says nothing) gets a form
+// feed where the screen is cleared, never the ANSI codes it would show.
+TEST_F(AtTerminal, ATerminalThatCannotClearGetsAFormFeed) {
+  struct Case {
+    std::string term;
+    bool ansi;
+  };
+  for (const Case& c : {Case{"dumb", false}, Case{"''", false}, Case{"xterm", true}}) {
+    e2e::Session session;
+    session.UseReal({"KOVEX", "KOVEXM"});
+    Terminal at(session.programs().parent_path() / "tmux.sock");
+    const std::filesystem::path raw = session.programs().parent_path() / "sent";
+    ASSERT_TRUE(at.Start("sleep 0.3; " + KovexCommand(session, "", "", "", c.term)));
+    at.Record(raw);
+    at.WaitFor("(1 to 4):");
+    at.Type("1");
+    at.WaitFor("PLANNING MAIN MENU:.....");
+    at.Type("");  // back to the main menu, and out
+    at.WaitFor([](const std::string& sc) { return sc.find("START PLANNING") != std::string::npos; });
+    at.Type("4");
+    at.WaitFor("[exit 0]");
+    const std::string sent = Sh("cat " + ShellQuote(raw.string()));
+    EXPECT_EQ(Count(sent, "\x1b[H\x1b[2J") > 0, c.ansi) << c.term;
+    EXPECT_EQ(Count(sent, "\f") > 0, !c.ansi) << c.term;
+    if (!c.ansi) {
+      EXPECT_EQ(Count(sent, "\x1b"), 0u) << c.term << " gets no escape code at all";
+    }
+  }
 }
 
 }  // namespace

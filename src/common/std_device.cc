@@ -35,9 +35,15 @@ void WriteAll(int fd, std::string_view text) {
 }
 }  // namespace
 
+std::string_view ClearScreenText(bool terminal, const char* term) {
+  const bool can_clear = terminal && term && *term && std::string_view(term) != "dumb";
+  return can_clear ? "\x1b[H\x1b[2J" : "\f";
+}
+
 StdDevice::StdDevice(std::string printer_path, bool follow_links)
     : printer_path_(std::move(printer_path)),
       out_is_terminal_(::isatty(STDOUT_FILENO) == 1),
+      clear_(ClearScreenText(out_is_terminal_, std::getenv("TERM"))),
       in_is_terminal_(::isatty(STDIN_FILENO) == 1),
       printer_follows_links_(follow_links) {
   struct stat in_stat;
@@ -59,7 +65,7 @@ void StdDevice::Write(std::string_view text) {
 }
 
 void StdDevice::Clear() {
-  out_ += out_is_terminal_ ? "\x1b[H\x1b[2J" : "\f";
+  out_ += clear_;
   line_so_far_.clear();
 }
 
@@ -138,14 +144,22 @@ bool StdDevice::Refill() {
 }
 
 std::optional<std::string> StdDevice::ReadLine() {
-  Flush();
   if (editor_) {
-    // The editor writes the prompt again from the start of the line.
-    WriteAll(STDOUT_FILENO, "\r");
+    // The editor draws the prompt itself, so it is not written before: a
+    // prompt wider than the window would stand twice (the editor can only
+    // go back to the start of its last row).
+    if (out_.size() >= line_so_far_.size() && out_.ends_with(line_so_far_)) {
+      out_.resize(out_.size() - line_so_far_.size());
+      Flush();
+    } else {  // sent already with a long screen: drawn again over it
+      Flush();
+      WriteAll(STDOUT_FILENO, "\r");
+    }
     std::optional<std::string> line = editor_->ReadLine(line_so_far_);
     line_so_far_.clear();
     return line;
   }
+  Flush();
   std::string line;
   for (;;) {
     if (in_at_ == in_.size() && !Refill()) {

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "common/console.h"
 #include "common/line_editor.h"
@@ -20,6 +21,12 @@
 #include "common/printer_index.h"
 
 namespace kovex {
+
+// What clears the screen: at a terminal that can (its TERM is set and not
+// "dumb"), the ANSI codes for "cursor home" and "erase the screen"; else,
+// as into a file or at a terminal that would show those codes as they
+// stand, a form feed.
+std::string_view ClearScreenText(bool terminal, const char* term);
 
 class StdDevice : public Device {
  public:
@@ -60,6 +67,7 @@ class StdDevice : public Device {
 
   std::string printer_path_;
   bool out_is_terminal_;
+  std::string_view clear_;  // ClearScreenText of this output and terminal
   bool in_is_terminal_;
   bool in_is_file_ = false;  // a regular file: read ahead, then seek back
   // The default printer file is opened without following a link (one could

@@ -10,6 +10,19 @@ namespace {
 using namespace ::kovex::testing;
 
 
+TEST(StdDevice, TheScreenIsClearedWithAnsiCodesOnlyAtATerminalThatCanShowThem) {
+  struct Case {
+    bool terminal;
+    const char* term;
+    std::string_view clear;
+  };
+  const std::string_view ansi = "\x1b[H\x1b[2J", form_feed = "\f";
+  for (const Case& c : {Case{true, "xterm-256color", ansi}, Case{true, "linux", ansi}, Case{true, "dumb", form_feed},
+                        Case{true, nullptr, form_feed}, Case{true, "", form_feed}, Case{false, "xterm", form_feed},
+                        Case{false, "dumb", form_feed}})
+    EXPECT_EQ(ClearScreenText(c.terminal, c.term), c.clear) << c.terminal << " " << (c.term ? c.term : "(unset)");
+}
+
 TEST(StdDevice, PrinterLinesAreAppendedEachWithItsLineEnd) {
   TempDir dir;
   dir.Put("PRINTER.TXT", {'o', 'l', 'd', '\n'});
