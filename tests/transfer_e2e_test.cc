@@ -193,6 +193,21 @@ std::vector<std::string> SplitLines(const std::string& s) {
   return lines;
 }
 
+// What pdftoppm, pdftotext, pdffonts and qpdf --check say about `pdf` on
+// standard error, and qpdf's warnings; empty when all four take it as it is.
+std::string ReaderComplaints(const std::string& pdf, const std::filesystem::path& scratch) {
+  std::string said;
+  for (const std::string& reader : {"pdftoppm -r 10 " + ShellQuote(pdf) + " " + ShellQuote((scratch / "page").string()),
+                                    "pdftotext " + ShellQuote(pdf) + " /dev/null", "pdffonts " + ShellQuote(pdf)}) {
+    ShellOutput r = ShellWithErrors(reader);
+    if (r.status != 0 || !r.err.empty()) said += reader + ": " + r.err + "\n";
+  }
+  ShellOutput check = ShellWithErrors("qpdf --check " + ShellQuote(pdf));
+  if (check.status != 0 || !check.err.empty() || check.out.find("WARNING") != std::string::npos)
+    said += "qpdf --check: " + check.out + check.err;
+  return said;
+}
+
 TEST_F(Transfer, PdfOfTheFourPrintedIllustrations) {
   TotalAnalysis(e2e::PrintingWalk());
   const std::string printed = s.Text("PRINTER.TXT");
@@ -211,6 +226,7 @@ TEST_F(Transfer, PdfOfTheFourPrintedIllustrations) {
   ShellOutput info = ShellWithErrors("pdfinfo " + ShellQuote(pdf));
   ASSERT_EQ(info.status, 0) << info.err;
   EXPECT_NE(info.out.find("\nPages:           4\n"), std::string::npos) << info.out;
+  EXPECT_EQ(ReaderComplaints(pdf, work.path()), "");
 
   // Each page gives back its printout's lines, every column where it was
   // printed (pdftotext is told the width of one character of the page).
@@ -225,6 +241,31 @@ TEST_F(Transfer, PdfOfTheFourPrintedIllustrations) {
                       std::to_string(page) + " -l " + std::to_string(page) + " " + ShellQuote(pdf) + " -");
     ASSERT_EQ(text.status, 0) << text.err;
     EXPECT_EQ(Text(SplitLines(text.out)), Text(want)) << "page " << page;
+  }
+}
+
+// Text within the single-byte encoding (the printouts' characters, and
+// Latin names) gives a PDF every reader takes without a warning; text beyond
+// it is still drawn and read back.
+TEST_F(Transfer, PdfTextReadsBackAndWithinOneByteWithoutAWarning) {
+  struct Case {
+    std::string line;
+    bool single_byte;
+  };
+  for (const Case& c : {Case{"KOVEX - BALANCE SHEET $1,234,567 12.5% (a) [b] {c} ~^_|\\ @#&*", true},
+                        Case{"Jos\xC3\xA9 M\xC3\xBCller pays \xE2\x82\xAC 1,234 \xC2\xBD", true},
+                        Case{"\xE6\x97\xA5\xE6\x9C\xAC \xE2\x89\xA5 10", false}}) {
+    const std::string file = c.line + "\n";
+    s.Put("PRINTER.TXT", Record(file.begin(), file.end()));
+    ShellOutput r = Kovex("pdf");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string pdf = (s.data() / "PRINTER.pdf").string();
+    EXPECT_EQ(Sh("pdftotext " + ShellQuote(pdf) + " - 2>/dev/null | head -1"), c.line + "\n");
+    const std::string fonts = Sh("pdffonts " + ShellQuote(pdf) + " 2>/dev/null");
+    EXPECT_EQ(fonts.find("WinAnsi") != std::string::npos, c.single_byte) << c.line << "\n" << fonts;
+    if (c.single_byte) {
+      EXPECT_EQ(ReaderComplaints(pdf, work.path()), "") << c.line;
+    }
   }
 }
 

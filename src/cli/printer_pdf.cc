@@ -2,6 +2,7 @@
 #include "cli/printer_pdf.h"
 
 #include <hpdf.h>
+#include <iconv.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -197,7 +198,35 @@ std::string Describe(const HaruError& e) {
 
 }  // namespace
 
-Status MakePdf(const std::vector<Page>& pages, const std::string& font_file, std::string& bytes) {
+namespace {
+
+// The pages in the single-byte encoding WinAnsiEncoding (Windows code page
+// 1252: ASCII, Latin-1 and a few more), or nullopt when a character is not
+// in it.
+std::optional<std::vector<Page>> InWinAnsi(const std::vector<Page>& pages) {
+  iconv_t to_1252 = ::iconv_open("CP1252", "UTF-8");
+  if (to_1252 == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+  std::unique_ptr<void, int (*)(iconv_t)> closer(to_1252, ::iconv_close);
+  std::vector<Page> out;
+  for (const Page& page : pages) {
+    Page converted;
+    for (const std::string& line : page) {
+      std::string text = line, bytes(line.size(), '\0');  // one byte for each character at most
+      char* in = text.data();
+      char* to = bytes.data();
+      size_t in_left = text.size(), out_left = bytes.size();
+      if (::iconv(to_1252, &in, &in_left, &to, &out_left) == static_cast<size_t>(-1)) return std::nullopt;
+      bytes.resize(bytes.size() - out_left);
+      converted.push_back(std::move(bytes));
+    }
+    out.push_back(std::move(converted));
+  }
+  return out;
+}
+
+}  // namespace
+
+Status MakePdf(const std::vector<Page>& utf8_pages, const std::string& font_file, std::string& bytes) {
   std::FILE* f = std::fopen(font_file.c_str(), "rb");
   if (!f) return Status::Error("cannot read the font " + font_file);
   std::fclose(f);
@@ -206,10 +235,20 @@ Status MakePdf(const std::vector<Page>& pages, const std::string& font_file, std
   if (!pdf) return Status::Error("the PDF library could not start");
   HPDF_Doc doc = pdf.get();
   HPDF_SetCompressionMode(doc, HPDF_COMP_ALL);
-  HPDF_UseUTFEncodings(doc);
-  HPDF_SetCurrentEncoder(doc, "UTF-8");
+  // A single-byte encoding when every character has its place in it: the
+  // font is then a plain TrueType font whose text every reader maps back by
+  // the encoding. This libharu's UTF-8 encoder writes a ToUnicode map that
+  // readers reject ("Invalid 'begincidrange' operator"), so it is taken only
+  // for text beyond that encoding.
+  std::optional<std::vector<Page>> single_byte = InWinAnsi(utf8_pages);
+  const std::vector<Page>& pages = single_byte ? *single_byte : utf8_pages;
+  const char* encoding = single_byte ? "WinAnsiEncoding" : "UTF-8";
+  if (!single_byte) {
+    HPDF_UseUTFEncodings(doc);
+    HPDF_SetCurrentEncoder(doc, "UTF-8");
+  }
   const char* name = HPDF_LoadTTFontFromFile(doc, font_file.c_str(), HPDF_TRUE);
-  HPDF_Font font = name ? HPDF_GetFont(doc, name, "UTF-8") : nullptr;
+  HPDF_Font font = name ? HPDF_GetFont(doc, name, encoding) : nullptr;
   if (!font || failure.code != HPDF_OK)
     return Status::Error("cannot load the font " + font_file + ": " + Describe(failure));
   for (const Page& lines : pages) {
