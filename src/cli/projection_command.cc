@@ -17,11 +17,7 @@
 
 namespace kovex::cli {
 
-namespace {
-
-// The figures of the data folder; a failure's error text says which are
-// missing.
-Status LoadFigures(const std::filesystem::path& data, RetirementFigures& fig) {
+Status LoadRetirementFigures(const std::filesystem::path& data, RetirementFigures& fig) {
   DataStore store(data);
   std::string unreadable;
   store.SetReadErrorHandler([&unreadable](const std::string& e) {
@@ -46,8 +42,6 @@ Status LoadFigures(const std::filesystem::path& data, RetirementFigures& fig) {
   return Status::Ok();
 }
 
-// The horizon age of the request; a failure's error text says why the text
-// cannot be one.
 Status HorizonAge(const std::string& text, float current_age, float& age) {
   age = kDefaultHorizon;
   if (text.empty()) return Status::Ok();
@@ -62,13 +56,11 @@ Status HorizonAge(const std::string& text, float current_age, float& age) {
   return Status::Ok();
 }
 
-}  // namespace
-
 int RunProjection(Context& ctx, const ProjectionOptions& o) {
   RetirementFigures fig;
   if (o.demo) {
     fig = DemonstrationFigures();
-  } else if (Status loaded = LoadFigures(ctx.data, fig); !loaded.ok()) {
+  } else if (Status loaded = LoadRetirementFigures(ctx.data, fig); !loaded.ok()) {
     ctx.err << "kovex projection: " << loaded.error() << "\n";
     return kExitNoInput;
   }

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "cli/cli.h"
+#include "common/status.h"
+#include "deskc/retirement_calc.h"
 
 namespace kovex::cli {
 
@@ -18,6 +20,15 @@ struct ProjectionOptions {
 
 // The oldest horizon age taken.
 inline constexpr float kMostHorizonAge = 150;
+
+// The retirement figures of the data folder `data`, as the projection reads
+// them (KVX6.DAT and the shared files); a failure's error text says which
+// are missing, or which file cannot be read.
+Status LoadRetirementFigures(const std::filesystem::path& data, RetirementFigures& fig);
+
+// The horizon age typed at --to-age (empty: kDefaultHorizon); a failure's
+// error text says why the text cannot be one.
+Status HorizonAge(const std::string& text, float current_age, float& age);
 
 // kovex projection [--demo] [--csv] [--svg FILE] [--to-age AGE]: runs on the
 // data folder, which it only reads.

@@ -1,0 +1,276 @@
+// The odds of the household's retirement plan.
+#include "odds/retirement_odds.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cfloat>
+#include <cmath>
+
+#include "common/real_math.h"
+#include "odds/retirement_run.h"
+
+namespace kovex::odds {
+
+namespace {
+
+// Savings kept at once for the percentiles: past it the ages are taken a
+// group at a time, each group's paths run again (a path is drawn again from
+// its number alone), so that memory stays bounded however many paths.
+constexpr std::int64_t kMostKeptSavings = 8 << 20;
+
+// The rates each balance earns in each table year.
+std::vector<RetirementPathYear> YearRates(const ReturnsTable& table, const OddsRequest& q, float tax_bracket) {
+  std::vector<RetirementPathYear> rates;
+  for (const MixYear& y : MixYears(table, q.mix, q.fee)) {
+    const float after_tax = AfterTaxRate(tax_bracket, y.growth);
+    rates.push_back({after_tax, y.growth, y.growth, after_tax, y.inflation});
+  }
+  return rates;
+}
+
+// One method's paths of the run's length, and the rates to run them with.
+struct Paths {
+  PathPlan plan;
+  std::int64_t count = 0;
+  const std::vector<RetirementPathYear>* rates = nullptr;
+  int threads = 0;
+};
+
+// A slice's own buffers.
+struct Scratch {
+  std::vector<int> years;
+  std::vector<RetirementPathYear> path;
+  std::vector<float> savings;
+  std::vector<double> prices;
+  explicit Scratch(int length, size_t ages) : years(length), path(length), savings(ages), prices(ages) {}
+};
+
+void DrawRates(const Paths& paths, std::int64_t p, Scratch& s) {
+  DrawPath(paths.plan, p, s.years);
+  for (size_t k = 0; k < s.years.size(); ++k) s.path[k] = (*paths.rates)[s.years[k]];
+}
+
+std::int64_t CountLasting(const RetirementRun& run, const Paths& paths) {
+  std::atomic<std::int64_t> lasting{0};
+  ForEachSlice(paths.count, paths.threads, [&](std::int64_t b, std::int64_t e) {
+    Scratch s(run.PathLength(), 0);
+    std::int64_t n = 0;
+    for (std::int64_t p = b; p < e; ++p) {
+      DrawRates(paths, p, s);
+      n += run.Run(s.path).lasts;
+    }
+    lasting += n;
+  });
+  return lasting;
+}
+
+MethodOdds Odds(const RetirementRun& run, const Paths& paths) {
+  MethodOdds m;
+  m.paths = paths.count;
+  if (paths.count == 0) return m;
+  const size_t ages = run.Ages().size();
+  std::vector<float> run_out(paths.count);
+  std::vector<float> kept;
+  m.savings.assign(ages, {});
+  const size_t group = static_cast<size_t>(std::clamp<std::int64_t>(kMostKeptSavings / paths.count, 1, ages));
+  for (size_t a0 = 0; a0 < ages; a0 += group) {
+    const size_t a1 = std::min(ages, a0 + group);
+    kept.assign((a1 - a0) * paths.count, 0);
+    ForEachSlice(paths.count, paths.threads, [&](std::int64_t b, std::int64_t e) {
+      Scratch s(run.PathLength(), ages);
+      for (std::int64_t p = b; p < e; ++p) {
+        DrawRates(paths, p, s);
+        const RetirementOutcome o = run.Run(s.path, s.savings, s.prices);
+        if (a0 == 0) run_out[p] = o.lasts ? FLT_MAX : o.run_out_age;
+        for (size_t a = a0; a < a1; ++a)
+          kept[(a - a0) * paths.count + p] = StoreReal(D(s.savings[a]) / s.prices[a]);
+      }
+    });
+    std::vector<float> column(paths.count);
+    for (size_t a = a0; a < a1; ++a) {
+      std::copy(kept.begin() + (a - a0) * paths.count, kept.begin() + (a - a0 + 1) * paths.count, column.begin());
+      for (size_t i = 0; i < kSavingsPercentiles.size(); ++i) m.savings[a][i] = NearestRank(column, kSavingsPercentiles[i]);
+    }
+  }
+  m.lasting = std::count(run_out.begin(), run_out.end(), FLT_MAX);
+  m.lasting_percent = 100.0 * m.lasting / paths.count;
+  for (size_t i = 0; i < kRunOutPercentiles.size(); ++i) {
+    const float age = NearestRank(run_out, kRunOutPercentiles[i]);
+    m.run_out[i] = age == FLT_MAX ? RunOutAge{true, 0} : RunOutAge{false, age};
+  }
+  return m;
+}
+
+// The projection's savings at each of `ages`, in today's dollars at the
+// plan's inflation: its saving rows, its savings at the retirement age, then
+// what is left at the end of each year of retirement.
+std::vector<float> ProjectionLine(const ScenarioProjection& s, const std::vector<float>& ages, const RetirementFigures& f) {
+  std::vector<float> line;
+  const size_t saving_rows = s.saving.size() - 1;
+  for (size_t i = 0; i < ages.size(); ++i) {
+    float v = 0;
+    if (i < saving_rows) v = s.saving[i].total;
+    else if (i == saving_rows) v = s.savings_at_retirement > 0 ? s.savings_at_retirement : 0.0f;
+    else if (i - saving_rows - 1 < s.retired.size()) v = s.retired[i - saving_rows - 1].savings;
+    line.push_back(StoreReal(D(v) / Growth(f.inflation, StoreReal(D(ages[i]) - D(f.current_age)))));
+  }
+  return line;
+}
+
+// The least whole dollar amount from 0 to `limit` for which `reaches` holds
+// (more never hurts the odds): doubled until it holds, then the span between
+// the last that fell short and the first that held halved down to a dollar.
+template <class Reaches>
+Requirement Least(float limit, Reaches reaches) {
+  Requirement r;
+  r.limit = limit;
+  if (reaches(0.0f)) return r;
+  double short_of = 0, holds = 1;
+  while (!reaches(StoreReal(holds))) {
+    short_of = holds;
+    if (holds >= limit) {
+      r.kind = Requirement::Kind::kNotReachable;
+      return r;
+    }
+    holds = std::min<double>(holds * 2, limit);
+  }
+  while (holds - short_of > 1) {
+    const double mid = std::floor((short_of + holds) / 2);
+    (reaches(StoreReal(mid)) ? holds : short_of) = mid;
+  }
+  r.amount = StoreReal(holds);
+  return r;
+}
+
+Requirement Refused(Remedy remedy) {
+  Requirement r;
+  r.kind = remedy == Remedy::kNoSavingYears ? Requirement::Kind::kNoSavingYears : Requirement::Kind::kCannotBeFunded;
+  return r;
+}
+
+MethodRequirements Takes(const RetirementFigures& in, const Projection& pr, const Paths& paths, const OddsRequest& q) {
+  MethodRequirements t;
+  // The share that lasts reaches the target when at least target% of the
+  // paths last: counted in whole paths, so that no rounding decides it.
+  const std::int64_t needed = static_cast<std::int64_t>(std::ceil(D(q.target) / 100 * paths.count - 1e-9));
+  auto reaches = [&](const RetirementFigures& plan, float income) {
+    return paths.count > 0 && CountLasting(RetirementRun(plan, pr.terms, income, q.to_age), paths) >= needed;
+  };
+  const Remedy additions = RemedyOf(pr.fig, Scenario::kYearlyAdditions);
+  t.yearly_additions = additions != Remedy::kOffered ? Refused(additions) : Least(kMostYearlyAdditions, [&](float x) {
+    return reaches(ScenarioPlan(in, Scenario::kYearlyAdditions, x), in.desired_income);
+  });
+  const Remedy lump = RemedyOf(pr.fig, Scenario::kLumpSum);
+  t.lump_sum = lump != Remedy::kOffered ? Refused(lump) : Least(kMostLumpSum, [&](float x) {
+    return reaches(ScenarioPlan(in, Scenario::kLumpSum, x), in.desired_income);
+  });
+  const RetirementFigures plan = ScenarioPlan(in, Scenario::kAsPlanned, 0);
+  const float income = in.desired_income > 0 ? in.desired_income : 0.0f;
+  t.income_cut = Least(std::floor(income), [&](float x) { return reaches(plan, StoreReal(D(income) - D(x))); });
+  // With all of the income cut nothing is drawn, so it always lasts: a cut
+  // of the whole figure (its cents too) is the answer when a whole-dollar
+  // cut below it is not.
+  if (t.income_cut.kind == Requirement::Kind::kNotReachable) t.income_cut = {Requirement::Kind::kAmount, income, income};
+  return t;
+}
+
+// Geometric yearly average of the factors, as a percent.
+double AveragePercent(double product, int years) { return years > 0 ? (std::pow(product, 1.0 / years) - 1) * 100 : 0; }
+
+std::vector<WorstStart> Worst(const RetirementRun& run, const Paths& paths, const ReturnsTable& table,
+                              const std::vector<MixYear>& mix) {
+  std::vector<WorstStart> all;
+  Scratch s(run.PathLength(), run.Ages().size());
+  for (std::int64_t p = 0; p < paths.count; ++p) {
+    DrawRates(paths, p, s);
+    const RetirementOutcome o = run.Run(s.path, s.savings, s.prices);
+    WorstStart w;
+    w.start_year = table.years[s.years[0]].year;
+    w.run_out = {o.lasts, o.run_out_age};
+    w.savings_at_horizon = o.lasts ? StoreReal(D(s.savings.back()) / s.prices.back()) : 0.0f;
+    const int first = run.SavingPathYears();
+    const int n = std::min(10, run.PathLength() - first);
+    double real = 1, prices = 1;
+    for (int k = first; k < first + n; ++k) {
+      const MixYear& y = mix[s.years[k]];
+      real *= (1 + D(y.growth) / 100) / (1 + D(y.inflation) / 100);
+      prices *= 1 + D(y.inflation) / 100;
+    }
+    w.first_year = w.start_year + first;
+    w.last_year = w.start_year + first + n - 1;
+    w.real_return = AveragePercent(real, n);
+    w.inflation = AveragePercent(prices, n);
+    all.push_back(w);
+  }
+  // Those that run out first, earliest first; then the least left at the
+  // horizon; equals in the order of their start years.
+  std::stable_sort(all.begin(), all.end(), [](const WorstStart& a, const WorstStart& b) {
+    if (a.run_out.lasts != b.run_out.lasts) return !a.run_out.lasts;
+    if (!a.run_out.lasts) return a.run_out.age < b.run_out.age;
+    return a.savings_at_horizon < b.savings_at_horizon;
+  });
+  if (all.size() > 5) all.resize(5);
+  return all;
+}
+
+}  // namespace
+
+float NearestRank(std::vector<float>& values, int p) {
+  if (values.empty()) return 0;
+  const std::int64_t n = static_cast<std::int64_t>(values.size());
+  std::int64_t rank = (static_cast<std::int64_t>(p) * n + 99) / 100;  // ceil(p n / 100)
+  rank = std::clamp<std::int64_t>(rank, 1, n);
+  std::nth_element(values.begin(), values.begin() + (rank - 1), values.end());
+  return values[rank - 1];
+}
+
+HouseholdOdds RunHouseholdOdds(const RetirementFigures& loaded, const ReturnsTable& table, const OddsRequest& q) {
+  HouseholdOdds h;
+  h.projection = Project(loaded, q.to_age);
+  const Projection& pr = h.projection;
+  // The figures as the projection holds them (finite, after the funding
+  // computation, which starts afresh from its inputs every time it runs).
+  const RetirementFigures& fig = pr.fig;
+  const RetirementFigures& in = fig;
+  const std::vector<RetirementPathYear> rates = YearRates(table, q, fig.tax_bracket);
+  const int table_size = static_cast<int>(table.years.size());
+
+  const RetirementFigures planned = ScenarioPlan(in, Scenario::kAsPlanned, 0);
+  const RetirementRun planned_run(planned, pr.terms, in.desired_income, q.to_age);
+  h.ages = planned_run.Ages();
+  h.path_years = planned_run.PathLength();
+
+  Paths historical{{.method = Method::kHistorical, .length = h.path_years, .table_size = table_size}, 0, &rates,
+                   q.threads};
+  historical.count = q.historical ? PathCount(historical.plan) : 0;
+  Paths monte_carlo{{.method = Method::kBootstrap, .length = h.path_years, .table_size = table_size,
+                     .paths = q.paths, .block = q.block, .seed = q.seed},
+                    0, &rates, q.threads};
+  monte_carlo.count = q.monte_carlo ? PathCount(monte_carlo.plan) : 0;
+  h.historical_paths = PathCount(historical.plan);
+  if (h.historical_paths > 0) {
+    h.first_start_year = table.years.front().year;
+    h.last_start_year = table.years[h.historical_paths - 1].year;
+  }
+
+  for (size_t i = 0; i < h.scenarios.size(); ++i) {
+    const ScenarioProjection& p = pr.scenarios[i];
+    ScenarioOdds& s = h.scenarios[i];
+    s.scenario = p.scenario;
+    s.remedy = p.remedy;
+    s.added = p.added;
+    if (s.remedy != Remedy::kOffered) continue;
+    s.projection = ProjectionLine(p, h.ages, fig);
+    s.projection_runs_out = !LastsTo(p, q.to_age);
+    s.projection_last_age = p.last_age;
+    const RetirementRun run(ScenarioPlan(in, p.scenario, p.added), pr.terms, in.desired_income, q.to_age);
+    s.historical = Odds(run, historical);
+    s.monte_carlo = Odds(run, monte_carlo);
+  }
+  if (historical.count > 0) h.worst = Worst(planned_run, historical, table, MixYears(table, q.mix, q.fee));
+  if (historical.count > 0) h.historical_takes = Takes(in, pr, historical, q);
+  if (monte_carlo.count > 0) h.monte_carlo_takes = Takes(in, pr, monte_carlo, q);
+  return h;
+}
+
+}  // namespace kovex::odds

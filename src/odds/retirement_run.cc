@@ -1,0 +1,129 @@
+// The household's retirement run along a path.
+#include "odds/retirement_run.h"
+
+#include <algorithm>
+
+#include "common/real_math.h"
+
+namespace kovex::odds {
+
+namespace {
+
+// A part of a year shorter than this (the funding computation's least span
+// of 0.0001 years, or what float ages leave) takes no path year of its own:
+// it grows at the rate of the year that follows it.
+constexpr float kLeastPathPart = 0.001f;
+
+SavingYear Row(float age, float cash, float ira, float pension) {
+  return {age, cash, ira, pension, StoreReal(D(cash) + D(ira) + D(pension))};
+}
+
+}  // namespace
+
+RetirementRun::RetirementRun(const RetirementFigures& plan, const RetirementTerms& terms, float monthly_income,
+                             float to_age)
+    : plan_(plan), terms_(terms), monthly_income_(monthly_income) {
+  const float span = StoreReal(D(plan.retirement_age) - D(plan.current_age));
+  // The balances grow over the years to go as the funding computation
+  // bounds them: at least 0.0001 years.
+  const float grown = span < 0.0001f ? 0.0001f : span;
+  whole_years_ = static_cast<int>(std::min<double>(WholeYears(grown), kMostProjectedYears));
+  part_year_ = StoreReal(D(grown) - whole_years_);
+  saving_path_years_ = whole_years_ + (part_year_ > kLeastPathPart ? 1 : 0);
+  for (int k = 0; k < span && k < kMostProjectedYears; ++k) {
+    const float age = StoreReal(D(plan.current_age) + k);
+    if (!ages_.empty() && !(age > ages_.back())) break;
+    ages_.push_back(age);
+  }
+  ages_.push_back(terms.start);
+  for (int j = 0; j < kMostProjectedYears; ++j) {
+    const float age = StoreReal(D(terms.start) + j);
+    if (!(age < to_age)) break;
+    benefits_.push_back(YearlyBenefits(terms, j));
+    ages_.push_back(StoreReal(D(age) + 1));
+    ++retired_years_;
+  }
+}
+
+RetirementOutcome RetirementRun::Run(std::span<const RetirementPathYear> path, std::span<float> savings,
+                                     std::span<double> prices, ScenarioProjection* rows) const {
+  RetirementOutcome out;
+  SavingBalance cash(plan_.reserved_cash, plan_.yearly_contribution);
+  SavingBalance ira(plan_.ira_balance, plan_.ira_additions);
+  SavingBalance pension(plan_.pension_balance, plan_.pension_additions);
+  double price = 1;
+  size_t point = 0;  // the next of Ages() to fill
+  auto record = [&](float value) {
+    if (point < savings.size()) savings[point] = value;
+    if (point < prices.size()) prices[point] = price;
+    ++point;
+  };
+  if (rows) {
+    rows->saving.clear();
+    rows->retired.clear();
+    rows->runs_out = false;
+  }
+
+  // Saving: a row at each whole year from the current age, then the part of
+  // a year up to the retirement age.
+  const size_t saving_rows = ages_.size() - 1 - retired_years_;
+  for (size_t k = 0; k < saving_rows; ++k) {
+    const SavingYear y = Row(ages_[k], cash.Value(), ira.Value(), pension.Value());
+    if (rows) rows->saving.push_back(y);
+    record(y.total);
+    if (static_cast<int>(k) < whole_years_) {
+      const RetirementPathYear& r = path[k];
+      cash.WholeYear(r.cash);
+      ira.WholeYear(r.ira);
+      pension.WholeYear(r.pension);
+      price *= Growth(r.inflation, 1);
+    }
+  }
+  if (part_year_ != 0 && !path.empty()) {
+    const RetirementPathYear& r = path[std::min<size_t>(whole_years_, path.size() - 1)];
+    cash.PartOfYear(r.cash, part_year_);
+    ira.PartOfYear(r.ira, part_year_);
+    pension.PartOfYear(r.pension, part_year_);
+    price *= Growth(r.inflation, part_year_);
+  }
+  const SavingYear at_start = Row(terms_.start, cash.Value(), ira.Value(), pension.Value());
+  float left = StoreReal(D(at_start.total) + D(plan_.sale_of_assets));
+  if (rows) {
+    rows->saving.push_back(at_start);
+    rows->savings_at_retirement = left;
+  }
+  if (!(left > 0)) left = 0;
+  record(left);
+
+  // Retirement: the need risen with the path's inflation since the
+  // retirement age, the benefits at their own rates.
+  const float need = StoreReal(D(monthly_income_) * price);
+  double risen = 1;
+  for (int j = 0; j < retired_years_; ++j) {
+    const RetirementPathYear& r = path[saving_path_years_ + j];
+    const float age = StoreReal(D(terms_.start) + j);
+    const RetiredYear y = DrawYear(age, left, StoreReal(12 * D(need) * risen), benefits_[j], Growth(r.retired, 1));
+    if (rows) rows->retired.push_back(y);
+    const double growth_of_prices = Growth(r.inflation, 1);
+    risen *= growth_of_prices;
+    price *= growth_of_prices;
+    left = y.savings;
+    record(left);
+    if (y.unpaid > 0) {
+      out.lasts = false;
+      out.run_out_age = age;
+      break;
+    }
+  }
+  for (; point < savings.size(); ++point) {
+    savings[point] = 0;
+    if (point < prices.size()) prices[point] = price;
+  }
+  if (rows) {
+    rows->runs_out = !out.lasts;
+    rows->last_age = out.lasts ? ages_.back() : out.run_out_age;
+  }
+  return out;
+}
+
+}  // namespace kovex::odds

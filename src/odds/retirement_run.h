@@ -1,0 +1,76 @@
+// The household's retirement run along one path of yearly rates, by the
+// projection's own year rules: from the current age to the retirement age
+// the three savings balances grow and take their yearly amounts as the
+// funding computation grows them (SavingBalance), and from the retirement
+// age each year's need, risen with that path's inflation, less the benefits
+// at their own rates, is drawn from the savings, which grow by the year's
+// rate after tax (DrawYear). The savings run out in the first year whose
+// draw they cannot pay in full; they last to the horizon when no year that
+// begins before it runs out.
+//
+// On a path whose every year holds the projection's own rates (cash and
+// investments at the after-tax rate, the IRA and pension at theirs,
+// retirement at the after-tax rate, the plan's inflation), the run gives
+// the projection's rows.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "cli/projection.h"
+
+namespace kovex::odds {
+
+// One year of a path: the rate each balance earns, in percent, and the
+// year's inflation.
+struct RetirementPathYear {
+  float cash = 0;     // cash and investments reserved for retirement (after tax)
+  float ira = 0;      // IRA/Keogh and annuities, while saving
+  float pension = 0;  // pension, while saving
+  float retired = 0;  // the savings in retirement (after tax)
+  float inflation = 0;
+};
+
+struct RetirementOutcome {
+  bool lasts = true;
+  float run_out_age = 0;  // the age of the year the savings run out; 0 when they last
+};
+
+class RetirementRun {
+ public:
+  // `plan`: a scenario's figures after the funding computation (ScenarioPlan);
+  // `terms`: the projection's terms of retirement (its start, benefits and
+  // their rates); `monthly_income`: the desired monthly income in today's
+  // dollars (the plan's, or less a cut); `to_age`: the horizon.
+  RetirementRun(const RetirementFigures& plan, const RetirementTerms& terms, float monthly_income, float to_age);
+
+  // The path years a run takes: the saving years (a part of a year counts
+  // as one), then the years of retirement that begin before the horizon.
+  int PathLength() const { return saving_path_years_ + retired_years_; }
+  int SavingPathYears() const { return saving_path_years_; }
+
+  // The ages at which the run knows the savings: each whole year from the
+  // current age while saving, the retirement age (with the sale of assets),
+  // then the end of each year of retirement (its age plus one).
+  const std::vector<float>& Ages() const { return ages_; }
+
+  // Runs `path` (PathLength() years). `savings`, when not empty, receives
+  // the savings at each of Ages() (0 after they run out) and `prices` the
+  // path's price level there against today; `rows`, when given, receives
+  // the saving and retirement rows as the projection shows them.
+  RetirementOutcome Run(std::span<const RetirementPathYear> path, std::span<float> savings = {},
+                        std::span<double> prices = {}, ScenarioProjection* rows = nullptr) const;
+
+ private:
+  RetirementFigures plan_;
+  RetirementTerms terms_;
+  float monthly_income_ = 0;
+  int whole_years_ = 0;       // whole years of saving
+  float part_year_ = 0;       // and the part of a year after them
+  int saving_path_years_ = 0;
+  int retired_years_ = 0;
+  std::vector<float> ages_;
+  std::vector<float> benefits_;  // yearly, each year of retirement
+};
+
+}  // namespace kovex::odds
