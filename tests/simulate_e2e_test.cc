@@ -6,6 +6,9 @@
 #include <fstream>
 #include <string>
 
+#include <sys/stat.h>
+
+#include "testing/deskc_fixture.h"
 #include "testing/e2e.h"
 #include "testing/shell.h"
 #include "testing/testing.h"
@@ -105,6 +108,130 @@ TEST_F(SimulateCommand, AFailedWriteOfTheOutputIsStatus74) {
   ShellOutput r = Kovex("--withdrawal-rate 4 --years 30 >/dev/full");
   EXPECT_EQ(r.status, 74);
   EXPECT_NE(r.err.find("cannot write the output"), std::string::npos) << r.err;
+}
+
+// The household's run on a data folder, as `kovex projection` reads it.
+class SimulateHousehold : public SimulateCommand {
+ protected:
+  ShellOutput OnFolder(const std::string& args) {
+    const std::string kovex = (e2e::BinDir() / "kovex").string();
+    return ShellWithErrors("cd " + ShellQuote(work.path().string()) + " && " + ShellQuote(kovex) + " --data " +
+                           ShellQuote(s.dir.path().string()) + " simulate " + args);
+  }
+  DeskcSession s;
+};
+
+TEST_F(SimulateCommand, DemoTableForEightyColumns) {
+  ShellOutput r = Kovex("--demo --paths 2000");
+  ASSERT_EQ(r.status, 0) << r.err;
+  for (const std::string& line : Lines(r.out)) EXPECT_LE(line.size(), 80u) << line;
+  for (const char* text :
+       {"Age 55, retiring at 62; the savings must last to age 95 (the default", "(from the balance sheet)",
+        "ODDS THAT THE SAVINGS LAST TO 95", "AGE THE SAVINGS RUN OUT, AT PERCENTILE",
+        "SAVINGS BY AGE, AS PLANNED, MONTE CARLO, IN TODAY'S DOLLARS",
+        "(each path deflated by its own inflation, the projection by the plan's 5.00%)",
+        "THE 5 WORST HISTORICAL START YEARS, AS PLANNED", "WHAT IT TAKES TO REACH 90% ODDS",
+        "Historical: 58 start years, 1928 to 1985, whose 40 years fit",
+        "Monte Carlo: 2,000 paths of 40 years", "NYU Stern School of Business, data of January 2025."})
+    EXPECT_NE(r.out.find(text), std::string::npos) << text << "\n" << r.out;
+  // The projection's own verdicts stand beside the odds: the sample case
+  // runs out at 77 as planned.
+  bool planned = false;
+  for (const std::string& line : Lines(r.out))
+    planned |= line.rfind("As planned ", 0) == 0 && line.find("runs out at 77") != std::string::npos;
+  EXPECT_TRUE(planned) << r.out;
+}
+
+TEST_F(SimulateCommand, TheSameSeedGivesTheSameBytesOnAnyNumberOfThreads) {
+  ShellOutput one = Kovex("--demo --json --paths 3000 --seed 42 --threads 1");
+  ShellOutput eight = Kovex("--demo --json --paths 3000 --seed 42 --threads 8");
+  ShellOutput other = Kovex("--demo --json --paths 3000 --seed 43 --threads 8");
+  ASSERT_EQ(one.status, 0) << one.err;
+  ASSERT_EQ(eight.status, 0) << eight.err;
+  EXPECT_EQ(one.out, eight.out);
+  EXPECT_NE(one.out, other.out);
+  EXPECT_NE(one.out.find("\"seed\": 42"), std::string::npos);
+}
+
+TEST_F(SimulateCommand, ChartCsvAndJson) {
+  ShellOutput r = Kovex("--demo --csv --paths 1000 --method montecarlo --svg fan.svg");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::vector<std::string> lines = Lines(r.out);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0], "section,scenario,method,age,percentile,value\r");
+  int lasting = 0;
+  for (const std::string& line : lines) {
+    EXPECT_EQ(line.back(), '\r');
+    lasting += line.rfind("lasting_percent,", 0) == 0;
+    EXPECT_EQ(line.find(",historical,"), std::string::npos) << "only Monte Carlo was asked";
+  }
+  EXPECT_EQ(lasting, 3);
+  struct stat st {};
+  ASSERT_EQ(::stat((work.path() / "fan.svg").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  const std::string svg = (work.path() / "fan.svg").string();
+  for (const char* id : {"band-10-90", "band-25-75", "median", "projection"})
+    EXPECT_EQ(Sh("xmllint --xpath 'count(//*[@id=\"" + std::string(id) + "\"])' " + ShellQuote(svg)), "1\n") << id;
+  const std::string legend = Sh("xmllint --xpath '//*[local-name()=\"text\"]/text()' " + ShellQuote(svg));
+  for (const char* text : {"Retirement at 62", "Horizon 95", "To reach the target of 90%", "Returns: A. Damodaran",
+                           "Savings (today's dollars)"})
+    EXPECT_NE(legend.find(text), std::string::npos) << text << "\n" << legend;
+
+  ShellOutput j = Kovex("--demo --json --paths 1000 --target 80 --to-age 90");
+  ASSERT_EQ(j.status, 0) << j.err;
+  for (const char* text : {"\"horizon_age\": 90.0", "\"target_percent\": 80.0", "\"worst_historical_start_years\"",
+                           "\"monthly_income_cut\"", "\"savings_today_by_age\"", "\"p90\""})
+    EXPECT_NE(j.out.find(text), std::string::npos) << text;
+  EXPECT_EQ(j.out.find("NaN"), std::string::npos);
+  EXPECT_EQ(j.out.find("null,"), std::string::npos) << "no figure left out";
+}
+
+TEST_F(SimulateHousehold, ReadsTheDataFolderAndChangesNothing) {
+  s.PutWorkedExample();
+  ShellOutput r = OnFolder("--paths 500");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("Age 45, retiring at 65;"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("60.0% stocks, 40.0% bonds, 0.0% cash (60/40 for want of a balance sheet)"),
+            std::string::npos);
+  EXPECT_EQ(s.dir.Bytes("KVX6.DAT"), EncodeRetirement(WorkedExampleFigures(), {}));
+}
+
+TEST_F(SimulateHousehold, WrongInputsGiveTheirStatusAndNoOutput) {
+  ShellOutput none = OnFolder("");
+  EXPECT_EQ(none.status, 66);
+  EXPECT_NE(none.err.find("KVX6.DAT is missing"), std::string::npos) << none.err;
+  s.PutWorkedExample();
+  Put("bad.csv", "year,stocks,corporate_bonds,treasury_bills,treasury_notes,inflation\n1928,1,2,3,4\n");
+  struct Case {
+    std::string args;
+    int status;
+    std::string says;
+  } cases[] = {
+      {"--to-age 44", 64, "--to-age 44"},
+      {"--paths 0", 64, "--paths: 0 is outside"},
+      {"--paths many", 64, "--paths: \"many\" is not a number"},
+      {"--stocks -5 --bonds 105", 64, "--stocks: -5 is outside"},
+      {"--cash x", 64, "--cash: \"x\" is not a number"},
+      {"--stocks 70 --bonds 20", 64, "must add up to 100"},
+      {"--block 0", 64, "--block"},
+      {"--seed -1", 64, "--seed"},
+      {"--threads 0", 64, "--threads"},
+      {"--target 101", 64, "--target"},
+      {"--fee 1e3", 64, "--fee"},
+      {"--method both", 64, "--method"},
+      {"--returns bad.csv", 65, "bad.csv:2:13: missing value of \"inflation\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    ShellOutput r = OnFolder(c.args + " --svg chart.svg");
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(work.path() / "chart.svg"));
+  }
+  ShellOutput full = OnFolder("--paths 100 >/dev/full");
+  EXPECT_EQ(full.status, 74);
+  EXPECT_NE(full.err.find("cannot write the output"), std::string::npos);
 }
 
 }  // namespace

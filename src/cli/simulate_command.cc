@@ -1,13 +1,25 @@
 // The simulate subcommand: options checked, returns read, the run chosen.
 #include "cli/simulate_command.h"
 
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <functional>
 
+#include "cli/projection_command.h"
 #include "cli/returns_file.h"
+#include "cli/simulate_chart.h"
 #include "cli/simulate_report.h"
+#include "common/data_store.h"
+#include "common/real_math.h"
 #include "common/text.h"
+#include "deska/balance_sheet_files.h"
+#include "odds/retirement_odds.h"
 #include "odds/withdrawal_study.h"
 
 #ifndef KOVEX_SHARE_SUBDIR
@@ -32,6 +44,33 @@ int Emit(Context& ctx, const std::string& text) {
     return kExitIoError;
   }
   return 0;
+}
+
+// Writes `text` to `path` whole, as the data files are written: a new
+// temporary file beside it (mode 0600), synced, then renamed over it.
+Status WriteOutputFile(const std::filesystem::path& path, const std::string& text) {
+  std::string temp = path.string() + ".XXXXXX";
+  const int fd = ::mkstemp(temp.data());  // a fresh name, mode 0600
+  if (fd < 0) return Status::Error("cannot write " + path.string() + ": " + std::strerror(errno));
+  size_t done = 0;
+  int error = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      error = n < 0 ? errno : EIO;
+      break;
+    }
+    done += static_cast<size_t>(n);
+  }
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && ::rename(temp.c_str(), path.c_str()) != 0) error = errno;
+  if (error != 0) {
+    ::unlink(temp.c_str());
+    return Status::Error("cannot write " + path.string() + ": " + std::strerror(error));
+  }
+  return Status::Ok();
 }
 
 int Usage(Context& ctx, const std::string& why) {
@@ -91,6 +130,108 @@ int RunStudy(Context& ctx, const SimulateOptions& o, Form form) {
                                          : StudyTable(report));
 }
 
+// The mix the balance sheet holds: stocks, mutual funds and other
+// investments as stocks, corporate and municipal bonds as bonds, the cash
+// items as bills (the retirement accounts are taken in the same shares).
+// With none of them, 60% stocks and 40% bonds.
+MixChoice BalanceSheetMix(const BalanceSheet& b) {
+  const double stocks = D(b.d6) + D(b.d9) + D(b.d10);
+  const double bonds = D(b.d7) + D(b.d8);
+  const double cash = D(b.d1) + D(b.d2) + D(b.d3) + D(b.d4) + D(b.d5);
+  const double total = stocks + bonds + cash;
+  if (!(total > 0) || !std::isfinite(total) || stocks < 0 || bonds < 0 || cash < 0)
+    return {{60, 40, 0}, MixSource::kNoBalanceSheet};
+  return {{StoreReal(100 * stocks / total), StoreReal(100 * bonds / total), StoreReal(100 * cash / total)},
+          MixSource::kBalanceSheet};
+}
+
+// A whole number option that must fit in 64 bits unsigned (the seed).
+bool ReadSeed(const std::string& text, std::uint64_t& seed, std::string& why) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) {
+    why = "--seed: \"" + Printable(text) + "\" is not a whole number from 0 to 18446744073709551615";
+    return false;
+  }
+  return true;
+}
+
+int RunHousehold(Context& ctx, const SimulateOptions& o, Form form) {
+  std::string why;
+  odds::OddsRequest q;
+  double v = 0;
+  bool typed = false;
+  MixChoice mix;
+  if (!ReadMix(o, mix.mix, typed, why)) return Usage(ctx, why);
+  if (typed) mix.source = MixSource::kTyped;
+  struct Numbered {
+    const char* name;
+    const std::string& text;
+    NumberRule rule;
+    std::function<void(double)> set;
+  } numbers[] = {
+      {"--fee", o.fee, {0, 100}, [&](double x) { q.fee = static_cast<float>(x); }},
+      {"--paths", o.paths, {1, 10000000, true}, [&](double x) { q.paths = static_cast<std::int64_t>(x); }},
+      {"--block", o.block, {1, 200, true}, [&](double x) { q.block = static_cast<int>(x); }},
+      {"--threads", o.threads, {1, 1024, true}, [&](double x) { q.threads = static_cast<int>(x); }},
+      {"--target", o.target, {1, 100}, [&](double x) { q.target = static_cast<float>(x); }},
+  };
+  for (const Numbered& n : numbers) {
+    if (n.text.empty()) continue;
+    if (!ReadOptionNumber(n.name, n.text, n.rule, v, why)) return Usage(ctx, why);
+    n.set(v);
+  }
+  if (!o.seed.empty() && !ReadSeed(o.seed, q.seed, why)) return Usage(ctx, why);
+  q.historical = o.method != "montecarlo";
+  q.monte_carlo = o.method != "historical";
+
+  RetirementFigures fig;
+  BalanceSheet sheet;
+  if (o.demo) {
+    fig = DemonstrationFigures();
+    std::string date;
+    LoadBalanceSheetSamples(0, sheet, date);
+  } else {
+    if (Status loaded = LoadRetirementFigures(ctx.data, fig); !loaded.ok()) {
+      ctx.err << kName << loaded.error() << "\n";
+      return kExitNoInput;
+    }
+    // A balance sheet that cannot be read is said, not taken as none.
+    DataStore store(ctx.data);
+    std::string unreadable;
+    store.SetReadErrorHandler([&unreadable](const std::string& e) {
+      if (unreadable.empty()) unreadable = e;
+    });
+    ReadBalanceSheetFiles(store, sheet);
+    if (!unreadable.empty()) {
+      ctx.err << kName << unreadable << "\n";
+      return kExitNoInput;
+    }
+  }
+  if (!typed) mix = BalanceSheetMix(sheet);
+  q.mix = mix.mix;
+  float to_age = 0;
+  if (Status horizon = HorizonAge(o.to_age, fig.current_age, to_age); !horizon.ok()) return Usage(ctx, horizon.error());
+  q.to_age = to_age;
+
+  LoadedReturns returns;
+  if (auto problem = LoadReturns(o.returns, ctx.self_dir, KOVEX_SHARE_SUBDIR, returns)) {
+    ctx.err << kName << problem->message << "\n";
+    return problem->status;
+  }
+  const odds::HouseholdOdds h = odds::RunHouseholdOdds(fig, returns.table, q);
+  const OddsReport report{h, q, mix.source, returns.table.years.front().year, returns.table.years.back().year,
+                          returns.source};
+  if (!o.svg.empty()) {
+    if (Status written = WriteOutputFile(ctx.cwd / o.svg, OddsChart(report)); !written.ok()) {
+      ctx.err << kName << written.error() << "\n";
+      return kExitCannotCreate;
+    }
+  }
+  return Emit(ctx, form == Form::kCsv    ? OddsCsv(report)
+                   : form == Form::kJson ? OddsJson(report)
+                                         : OddsTable(report));
+}
+
 }  // namespace
 
 bool ReadOptionNumber(const std::string& name, const std::string& text, const NumberRule& rule, double& value,
@@ -122,7 +263,7 @@ int RunSimulate(Context& ctx, const SimulateOptions& o) {
     if (o.demo) return Usage(ctx, "--demo is a household's run; the withdrawal study needs no household");
     return RunStudy(ctx, o, form);
   }
-  return Usage(ctx, "the household's run is not built yet; give --withdrawal-rate P --years N");
+  return RunHousehold(ctx, o, form);
 }
 
 }  // namespace kovex::cli

@@ -13,11 +13,6 @@ namespace kovex::odds {
 
 namespace {
 
-// Savings kept at once for the percentiles: past it the ages are taken a
-// group at a time, each group's paths run again (a path is drawn again from
-// its number alone), so that memory stays bounded however many paths.
-constexpr std::int64_t kMostKeptSavings = 8 << 20;
-
 // The rates each balance earns in each table year.
 std::vector<RetirementPathYear> YearRates(const ReturnsTable& table, const OddsRequest& q, float tax_bracket) {
   std::vector<RetirementPathYear> rates;
@@ -34,6 +29,7 @@ struct Paths {
   std::int64_t count = 0;
   const std::vector<RetirementPathYear>* rates = nullptr;
   int threads = 0;
+  std::int64_t most_kept = 0;
 };
 
 // A slice's own buffers.
@@ -72,7 +68,7 @@ MethodOdds Odds(const RetirementRun& run, const Paths& paths) {
   std::vector<float> run_out(paths.count);
   std::vector<float> kept;
   m.savings.assign(ages, {});
-  const size_t group = static_cast<size_t>(std::clamp<std::int64_t>(kMostKeptSavings / paths.count, 1, ages));
+  const size_t group = static_cast<size_t>(std::clamp<std::int64_t>(paths.most_kept / paths.count, 1, ages));
   for (size_t a0 = 0; a0 < ages; a0 += group) {
     const size_t a1 = std::min(ages, a0 + group);
     kept.assign((a1 - a0) * paths.count, 0);
@@ -188,16 +184,15 @@ std::vector<WorstStart> Worst(const RetirementRun& run, const Paths& paths, cons
     w.start_year = table.years[s.years[0]].year;
     w.run_out = {o.lasts, o.run_out_age};
     w.savings_at_horizon = o.lasts ? StoreReal(D(s.savings.back()) / s.prices.back()) : 0.0f;
-    const int first = run.SavingPathYears();
-    const int n = std::min(10, run.PathLength() - first);
+    const int n = std::min(10, run.PathLength());
     double real = 1, prices = 1;
-    for (int k = first; k < first + n; ++k) {
+    for (int k = 0; k < n; ++k) {
       const MixYear& y = mix[s.years[k]];
       real *= (1 + D(y.growth) / 100) / (1 + D(y.inflation) / 100);
       prices *= 1 + D(y.inflation) / 100;
     }
-    w.first_year = w.start_year + first;
-    w.last_year = w.start_year + first + n - 1;
+    w.first_year = w.start_year;
+    w.last_year = w.start_year + n - 1;
     w.real_return = AveragePercent(real, n);
     w.inflation = AveragePercent(prices, n);
     all.push_back(w);
@@ -241,11 +236,11 @@ HouseholdOdds RunHouseholdOdds(const RetirementFigures& loaded, const ReturnsTab
   h.path_years = planned_run.PathLength();
 
   Paths historical{{.method = Method::kHistorical, .length = h.path_years, .table_size = table_size}, 0, &rates,
-                   q.threads};
+                   q.threads, q.most_kept_savings};
   historical.count = q.historical ? PathCount(historical.plan) : 0;
   Paths monte_carlo{{.method = Method::kBootstrap, .length = h.path_years, .table_size = table_size,
                      .paths = q.paths, .block = q.block, .seed = q.seed},
-                    0, &rates, q.threads};
+                    0, &rates, q.threads, q.most_kept_savings};
   monte_carlo.count = q.monte_carlo ? PathCount(monte_carlo.plan) : 0;
   h.historical_paths = PathCount(historical.plan);
   if (h.historical_paths > 0) {

@@ -28,6 +28,11 @@ struct OddsRequest {
   std::uint64_t seed = 1;
   int threads = 0;      // 0: one per core
   float target = 90;    // percent of paths that must last
+  // Savings kept at once for the percentiles: past it the ages are taken a
+  // group at a time, each group's paths run again (a path is drawn again
+  // from its number alone), so that memory stays bounded however many
+  // paths; the percentiles stay exact.
+  std::int64_t most_kept_savings = 8 << 20;
 };
 
 // The percentiles every report shows.
@@ -66,9 +71,9 @@ struct WorstStart {
   int start_year = 0;
   RunOutAge run_out;
   float savings_at_horizon = 0;  // today's dollars; 0 when it runs out
-  // The first ten years of retirement (fewer when retirement is shorter):
-  // their calendar years and the mix's yearly average, after the fee, of
-  // the return less inflation and of inflation (geometric means, percent).
+  // The path's first ten years (fewer when it is shorter): their calendar
+  // years and the mix's yearly average, after the fee, of the return less
+  // inflation and of inflation (geometric means, percent).
   int first_year = 0, last_year = 0;
   double real_return = 0;
   double inflation = 0;
