@@ -78,13 +78,13 @@ Command SimulateCommand() {
               value("--years", &o->years, "N", "Withdrawal study: the years the capital must last"),
               {.name = "--at-year-end", .help = "Withdrawal study: draw at the end of each year", .flag = &o->at_year_end},
           },
-      .footer = "The household's run reads KVX6.DAT, the balance sheet and the shared files of the\n"
-                "data folder and changes nothing there. With --withdrawal-rate P --years N it is\n"
-                "the withdrawal study instead, on $1,000,000 and no household (50% stocks and 50%\n"
-                "bonds unless the mix is given). Exit status 64 for a wrong option (named), 65\n"
-                "for a returns table with a problem (its line and column), 66 when the returns\n"
-                "table or the retirement figures are missing, 73 when the chart cannot be\n"
-                "written, 74 when the output cannot be written.",
+      .footer = "The household's run reads KVX6.DAT, the balance sheet and the shared files of\n"
+                "the data folder and changes nothing there. With --withdrawal-rate P --years N\n"
+                "it is the withdrawal study instead, on $1,000,000 and no household (50% stocks\n"
+                "and 50% bonds unless the mix is given). Exit status 64 for a wrong option\n"
+                "(named), 65 for a returns table with a problem (its line and column), 66 when\n"
+                "the returns table or the retirement figures are missing, 73 when the chart\n"
+                "cannot be written, 74 when the output cannot be written.",
       .run = [o](Context& c) { return RunSimulate(c, *o); },
   };
 }
