@@ -107,7 +107,7 @@ TEST_F(SimulateCommand, WrongInputsGiveTheirStatusAndNoOutput) {
 TEST_F(SimulateCommand, AFailedWriteOfTheOutputIsStatus74) {
   ShellOutput r = Kovex("--withdrawal-rate 4 --years 30 >/dev/full");
   EXPECT_EQ(r.status, 74);
-  EXPECT_NE(r.err.find("cannot write the output"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("cannot write standard output"), std::string::npos) << r.err;
 }
 
 // The household's run on a data folder, as `kovex projection` reads it.
@@ -231,7 +231,7 @@ TEST_F(SimulateHousehold, WrongInputsGiveTheirStatusAndNoOutput) {
   }
   ShellOutput full = OnFolder("--paths 100 >/dev/full");
   EXPECT_EQ(full.status, 74);
-  EXPECT_NE(full.err.find("cannot write the output"), std::string::npos);
+  EXPECT_NE(full.err.find("cannot write standard output"), std::string::npos);
 }
 
 }  // namespace

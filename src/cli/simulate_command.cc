@@ -1,9 +1,6 @@
 // The simulate subcommand: options checked, returns read, the run chosen.
 #include "cli/simulate_command.h"
 
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -16,6 +13,7 @@
 #include "cli/simulate_chart.h"
 #include "cli/simulate_report.h"
 #include "common/data_store.h"
+#include "common/output_file.h"
 #include "common/real_math.h"
 #include "common/text.h"
 #include "deska/balance_sheet_files.h"
@@ -35,42 +33,13 @@ constexpr const char* kName = "kovex simulate: ";
 // What the output is written as.
 enum class Form { kTable, kCsv, kJson };
 
-// Writes the whole output and checks that it reached standard output.
+// Writes the whole output to standard output and checks that it got there.
 int Emit(Context& ctx, const std::string& text) {
-  ctx.out << text;
-  ctx.out.flush();
-  if (!ctx.out) {
-    ctx.err << kName << "cannot write the output (standard output failed)\n";
-    return kExitIoError;
+  if (OutputStatus written = WriteOutput({}, "-", text, OutputNaming::kNamedByUser, ctx.out); !written.ok()) {
+    ctx.err << kName << written.error() << "\n";
+    return written.exit_status();
   }
-  return 0;
-}
-
-// Writes `text` to `path` whole, as the data files are written: a new
-// temporary file beside it (mode 0600), synced, then renamed over it.
-Status WriteOutputFile(const std::filesystem::path& path, const std::string& text) {
-  std::string temp = path.string() + ".XXXXXX";
-  const int fd = ::mkstemp(temp.data());  // a fresh name, mode 0600
-  if (fd < 0) return Status::Error("cannot write " + path.string() + ": " + std::strerror(errno));
-  size_t done = 0;
-  int error = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      error = n < 0 ? errno : EIO;
-      break;
-    }
-    done += static_cast<size_t>(n);
-  }
-  if (error == 0 && ::fsync(fd) != 0) error = errno;
-  if (::close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && ::rename(temp.c_str(), path.c_str()) != 0) error = errno;
-  if (error != 0) {
-    ::unlink(temp.c_str());
-    return Status::Error("cannot write " + path.string() + ": " + std::strerror(error));
-  }
-  return Status::Ok();
+  return kExitOk;
 }
 
 int Usage(Context& ctx, const std::string& why) {
@@ -222,9 +191,10 @@ int RunHousehold(Context& ctx, const SimulateOptions& o, Form form) {
   const OddsReport report{h, q, mix.source, returns.table.years.front().year, returns.table.years.back().year,
                           returns.source};
   if (!o.svg.empty()) {
-    if (Status written = WriteOutputFile(ctx.cwd / o.svg, OddsChart(report)); !written.ok()) {
-      ctx.err << kName << written.error() << "\n";
-      return kExitCannotCreate;
+    OutputStatus chart = WriteOutput(ctx.cwd, o.svg, OddsChart(report), OutputNaming::kNamedByUser, ctx.out);
+    if (!chart.ok()) {
+      ctx.err << kName << "the chart: " << chart.error() << "\n";
+      return chart.exit_status();
     }
   }
   return Emit(ctx, form == Form::kCsv    ? OddsCsv(report)
