@@ -2,117 +2,90 @@
 // the sample figures.
 #include "deska/balance_sheet_files.h"
 
-#include <vector>
-
 #include "common/console.h"
 #include "common/data_store.h"
+#include "common/figure_rows.h"
 
 namespace kovex {
 
 namespace {
 
-using Field = float BalanceSheet::*;
 constexpr size_t kFieldWidth = 10;
+using Row = FigureRow<BalanceSheet>;
 
-// The fields of each record in order, ten bytes each. The grouping follows
-// the files, not the entry pages; D(6) stands twice in KVXA3.DAT.
-const std::vector<Field> kFieldsA = {
-    &BalanceSheet::d1, &BalanceSheet::d2, &BalanceSheet::d3, &BalanceSheet::d4,
-    &BalanceSheet::d5, &BalanceSheet::d6, &BalanceSheet::d6, &BalanceSheet::d7,
-    &BalanceSheet::d8, &BalanceSheet::d9, &BalanceSheet::d10, &BalanceSheet::d11,
+// The fields of each record in byte order, ten bytes each. The grouping
+// follows the files, not the entry pages; D(6) stands twice in KVXA3.DAT.
+constexpr Row kRowsA[] = {
+    {&BalanceSheet::d1, "D(1)", "checking account balance"},
+    {&BalanceSheet::d2, "D(2)", "savings account balance"},
+    {&BalanceSheet::d3, "D(3)", "money market account balance"},
+    {&BalanceSheet::d4, "D(4)", "bank certificates of deposit"},
+    {&BalanceSheet::d5, "D(5)", "other cash items"},
+    {&BalanceSheet::d6, "D(6)", "market value of stocks and securities"},
+    {&BalanceSheet::d6, "D(6)", "market value of stocks and securities, written again"},
+    {&BalanceSheet::d7, "D(7)", "market value of bonds (corporate/government)"},
+    {&BalanceSheet::d8, "D(8)", "market value of municipal bonds"},
+    {&BalanceSheet::d9, "D(9)", "market value of mutual funds"},
+    {&BalanceSheet::d10, "D(10)", "market value of other investments"},
+    {&BalanceSheet::d11, "D(11)", "cash value of life insurance"},
 };
-const std::vector<Field> kFieldsB = {
-    &BalanceSheet::ira_keogh_pension_assets, &BalanceSheet::d13, &BalanceSheet::d14,
-    &BalanceSheet::d15, &BalanceSheet::d16, &BalanceSheet::d17, &BalanceSheet::d18,
-    &BalanceSheet::d12a, &BalanceSheet::d12b, &BalanceSheet::d12c, &BalanceSheet::e1,
-    &BalanceSheet::e2,
+constexpr Row kRowsB[] = {
+    {&BalanceSheet::ira_keogh_pension_assets, "", "IRA/Keogh/pension assets"},
+    {&BalanceSheet::d13, "D(13)", "market value of principal residence"},
+    {&BalanceSheet::d14, "D(14)", "market value of other real property"},
+    {&BalanceSheet::d15, "D(15)", "market value of furnishings"},
+    {&BalanceSheet::d16, "D(16)", "market value of motor vehicles"},
+    {&BalanceSheet::d17, "D(17)", "value of jewelry/art/antiques"},
+    {&BalanceSheet::d18, "D(18)", "value of personal property"},
+    {&BalanceSheet::d12a, "D(12a)", "market value of IRA/Keogh accounts"},
+    {&BalanceSheet::d12b, "D(12b)", "vested interest in pension accounts"},
+    {&BalanceSheet::d12c, "D(12c)", "value of deferred/retirement annuities"},
+    {&BalanceSheet::e1, "E(1)", "principal residence mortgage balance"},
+    {&BalanceSheet::e2, "E(2)", "other real property mortgages"},
 };
-const std::vector<Field> kFieldsC = {
-    &BalanceSheet::e3, &BalanceSheet::e4, &BalanceSheet::e5, &BalanceSheet::e6,
-    &BalanceSheet::e7, &BalanceSheet::e8, &BalanceSheet::e9, &BalanceSheet::e10,
-    &BalanceSheet::d19, &BalanceSheet::d20, &BalanceSheet::d21,
+constexpr Row kRowsC[] = {
+    {&BalanceSheet::e3, "E(3)", "insurance policy loans"},
+    {&BalanceSheet::e4, "E(4)", "motor vehicle loans"},
+    {&BalanceSheet::e5, "E(5)", "bank loans"},
+    {&BalanceSheet::e6, "E(6)", "other loans"},
+    {&BalanceSheet::e7, "E(7)", "revolving charge account balances"},
+    {&BalanceSheet::e8, "E(8)", "credit card balances"},
+    {&BalanceSheet::e9, "E(9)", "business loans"},
+    {&BalanceSheet::e10, "E(10)", "other liabilities"},
+    {&BalanceSheet::d19, "D(19)", "collectable debts receivable"},
+    {&BalanceSheet::d20, "D(20)", "market value of business interests"},
+    {&BalanceSheet::d21, "D(21)", "value of other assets"},
 };
 
-FieldDescription Item(size_t n, std::string_view code, std::string_view name) {
-  return RealField(kFieldWidth, n, code, name);
-}
-
-Record Encode(const BalanceSheet& s, const FileDescription& d, const std::vector<Field>& fields) {
-  std::vector<float> values;
-  for (Field f : fields) values.push_back(s.*f);
-  return EncodeReals(d, values);
-}
-
-void Decode(const Record& rec, const FileDescription& d, const std::vector<Field>& fields, BalanceSheet& s) {
-  std::vector<float> values(fields.size());
-  DecodeReals(d, rec, values);
-  for (size_t i = 0; i < fields.size(); ++i) s.*fields[i] = values[i];
-}
+constexpr FigureRecord<BalanceSheet> kRecordA{kBalanceFileA, kFieldWidth, kRowsA};
+constexpr FigureRecord<BalanceSheet> kRecordB{kBalanceFileB, kFieldWidth, kRowsB};
+constexpr FigureRecord<BalanceSheet> kRecordC{kBalanceFileC, kFieldWidth, kRowsC};
 
 }  // namespace
 
 const FileDescription& BalanceFileADescription() {
-  static const FileDescription d{kBalanceFileA.name, kBalanceFileA.length, {
-      Item(1, "D(1)", "checking account balance"),
-      Item(2, "D(2)", "savings account balance"),
-      Item(3, "D(3)", "money market account balance"),
-      Item(4, "D(4)", "bank certificates of deposit"),
-      Item(5, "D(5)", "other cash items"),
-      Item(6, "D(6)", "market value of stocks and securities"),
-      Item(7, "D(6)", "market value of stocks and securities, written again"),
-      Item(8, "D(7)", "market value of bonds (corporate/government)"),
-      Item(9, "D(8)", "market value of municipal bonds"),
-      Item(10, "D(9)", "market value of mutual funds"),
-      Item(11, "D(10)", "market value of other investments"),
-      Item(12, "D(11)", "cash value of life insurance"),
-  }};
+  static const FileDescription d = kRecordA.Description();
   return d;
 }
 
 const FileDescription& BalanceFileBDescription() {
-  static const FileDescription d{kBalanceFileB.name, kBalanceFileB.length, {
-      Item(1, "", "IRA/Keogh/pension assets"),
-      Item(2, "D(13)", "market value of principal residence"),
-      Item(3, "D(14)", "market value of other real property"),
-      Item(4, "D(15)", "market value of furnishings"),
-      Item(5, "D(16)", "market value of motor vehicles"),
-      Item(6, "D(17)", "value of jewelry/art/antiques"),
-      Item(7, "D(18)", "value of personal property"),
-      Item(8, "D(12a)", "market value of IRA/Keogh accounts"),
-      Item(9, "D(12b)", "vested interest in pension accounts"),
-      Item(10, "D(12c)", "value of deferred/retirement annuities"),
-      Item(11, "E(1)", "principal residence mortgage balance"),
-      Item(12, "E(2)", "other real property mortgages"),
-  }};
+  static const FileDescription d = kRecordB.Description();
   return d;
 }
 
 const FileDescription& BalanceFileCDescription() {
-  static const FileDescription d{kBalanceFileC.name, kBalanceFileC.length, {
-      Item(1, "E(3)", "insurance policy loans"),
-      Item(2, "E(4)", "motor vehicle loans"),
-      Item(3, "E(5)", "bank loans"),
-      Item(4, "E(6)", "other loans"),
-      Item(5, "E(7)", "revolving charge account balances"),
-      Item(6, "E(8)", "credit card balances"),
-      Item(7, "E(9)", "business loans"),
-      Item(8, "E(10)", "other liabilities"),
-      Item(9, "D(19)", "collectable debts receivable"),
-      Item(10, "D(20)", "market value of business interests"),
-      Item(11, "D(21)", "value of other assets"),
-  }};
+  static const FileDescription d = kRecordC.Description();
   return d;
 }
 
 BalanceSheetRecords EncodeBalanceSheet(const BalanceSheet& s) {
-  return {Encode(s, BalanceFileADescription(), kFieldsA), Encode(s, BalanceFileBDescription(), kFieldsB),
-          Encode(s, BalanceFileCDescription(), kFieldsC)};
+  return {kRecordA.Encode(s), kRecordB.Encode(s), kRecordC.Encode(s)};
 }
 
 void DecodeBalanceSheet(const BalanceSheetRecords& r, BalanceSheet& s) {
-  Decode(r.a, BalanceFileADescription(), kFieldsA, s);
-  Decode(r.b, BalanceFileBDescription(), kFieldsB, s);
-  Decode(r.c, BalanceFileCDescription(), kFieldsC, s);
+  kRecordA.Decode(r.a, s);
+  kRecordB.Decode(r.b, s);
+  kRecordC.Decode(r.c, s);
 }
 
 void ReadBalanceSheetFiles(DataStore& store, BalanceSheet& s) {
