@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/data_store.h"
+#include "common/figure_rows.h"
 #include "common/real_math.h"
 #include "common/text.h"
 
@@ -15,12 +16,26 @@ namespace {
 constexpr size_t kNumberWidth = 10;
 constexpr size_t kStudentBytes = 62;
 
-size_t StudentAt(int s) { return kNumberWidth + kStudentBytes * static_cast<size_t>(s); }
+constexpr FieldDescription kCostInflation{0, kNumberWidth, FieldKind::kReal, "G(0)", "education cost inflation",
+                                          "percent"};
+// Each student's fields after the name G(1), in byte order.
+constexpr FigureRow<Student> kStudentRows[] = {
+    {&Student::current_age, "G(2)", "current age", "years"},
+    {&Student::college_age, "G(3)", "age when college starts", "years"},
+    {&Student::years_of_college, "G(4)", "years of college remaining", "years"},
+    {&Student::yearly_cost, "G(5)", "yearly cost today"},
+    {&Student::saved, "G(6)", "amount already saved"},
+};
 
-// G(2) to G(6) of one student, in field order.
-template <class S>
-auto Figures(S& s) {
-  return std::array{&s.current_age, &s.college_age, &s.years_of_college, &s.yearly_cost, &s.saved};
+size_t StudentAt(int s) { return kCostInflation.width + kStudentBytes * static_cast<size_t>(s); }
+
+// Student s's (from 0) name field, and the field of row i of kStudentRows,
+// named here by the field's own words; the description gives them their
+// student's number.
+FieldDescription NameField(int s) { return {StudentAt(s), kNameBytes, FieldKind::kText, "G(1)", "name", "text"}; }
+FieldDescription FigureField(int s, size_t i) {
+  const FigureRow<Student>& row = kStudentRows[i];
+  return {StudentAt(s) + kNameBytes + kNumberWidth * i, kNumberWidth, FieldKind::kReal, row.code, row.name, row.unit};
 }
 
 float Finite(float v) { return StoreReal(D(v)); }
@@ -29,26 +44,18 @@ float Finite(float v) { return StoreReal(D(v)); }
 
 const FileDescription& EducationFileDescription() {
   static const FileDescription d = [] {
-    FileDescription f{kEducationFile, kEducationLength, {}};
-    f.fields.push_back({0, kNumberWidth, FieldKind::kReal, "G(0)", "education cost inflation", "percent"});
-    static const char* const kCodes[] = {"G(2)", "G(3)", "G(4)", "G(5)", "G(6)"};
-    static const char* const kWhat[] = {"current age", "age when college starts", "years of college remaining",
-                                        "yearly cost today", "amount already saved"};
-    static const char* const kUnits[] = {"years", "years", "years", "dollars", "dollars"};
+    FileDescription f{kEducationFile, kEducationLength, {kCostInflation}};
     // The names live as long as the description (a deque keeps each one in
     // place as more are added).
     static std::deque<std::string> names;
+    auto add = [&f](int s, FieldDescription field) {
+      names.push_back("student " + std::to_string(s + 1) + " " + std::string(field.name));
+      field.name = names.back();
+      f.fields.push_back(field);
+    };
     for (int s = 0; s < kStudents; ++s) {
-      const std::string student = "student " + std::to_string(s + 1) + " ";
-      size_t at = StudentAt(s);
-      names.push_back(student + "name");
-      f.fields.push_back({at, kNameBytes, FieldKind::kText, "G(1)", names.back(), "text"});
-      at += kNameBytes;
-      for (int i = 0; i < 5; ++i) {
-        names.push_back(student + kWhat[i]);
-        f.fields.push_back({at, kNumberWidth, FieldKind::kReal, kCodes[i], names.back(), kUnits[i]});
-        at += kNumberWidth;
-      }
+      add(s, NameField(s));
+      for (size_t i = 0; i < std::size(kStudentRows); ++i) add(s, FigureField(s, i));
     }
     return f;
   }();
@@ -57,32 +64,25 @@ const FileDescription& EducationFileDescription() {
 
 Record EncodeEducation(const EducationPlan& plan) {
   Record rec(kEducationLength, ' ');
-  PutReal(rec, 0, kNumberWidth, plan.cost_inflation);
+  PutReal(rec, kCostInflation, plan.cost_inflation);
   for (int s = 0; s < kStudents; ++s) {
     const Student& st = plan.students[s];
-    size_t at = StudentAt(s);
-    PutText(rec, at, kNameBytes, PrintableText(st.name, kNameBytes));
-    at += kNameBytes;
-    for (const float* f : Figures(st)) {
-      PutReal(rec, at, kNumberWidth, *f);
-      at += kNumberWidth;
-    }
+    const FieldDescription name = NameField(s);
+    PutText(rec, name.offset, name.width, PrintableText(st.name, kNameBytes));
+    for (size_t i = 0; i < std::size(kStudentRows); ++i) PutReal(rec, FigureField(s, i), st.*kStudentRows[i].figure);
   }
   return rec;
 }
 
 EducationPlan DecodeEducation(const Record& rec) {
   EducationPlan plan;
-  plan.cost_inflation = Finite(GetReal(rec, 0));
+  plan.cost_inflation = Finite(GetReal(rec, kCostInflation));
   for (int s = 0; s < kStudents; ++s) {
     Student& st = plan.students[s];
-    size_t at = StudentAt(s);
-    st.name = PrintableText(GetText(rec, at, kNameBytes), kNameBytes);
-    at += kNameBytes;
-    for (float* f : Figures(st)) {
-      *f = Finite(GetReal(rec, at));
-      at += kNumberWidth;
-    }
+    const FieldDescription name = NameField(s);
+    st.name = PrintableText(GetText(rec, name.offset, name.width), kNameBytes);
+    for (size_t i = 0; i < std::size(kStudentRows); ++i)
+      st.*kStudentRows[i].figure = Finite(GetReal(rec, FigureField(s, i)));
   }
   return plan;
 }
