@@ -13,6 +13,9 @@
 
 namespace kovex {
 
+// The width of every field of a module file.
+inline constexpr size_t kDeskdFieldWidth = 10;
+
 // Field n (from 1) of a module file.
 FieldDescription DeskdField(size_t n, std::string_view code, std::string_view name, std::string_view unit);
 

@@ -1,24 +1,33 @@
 // Field layout of KVX9.DAT.
 #include "deskd/tax_inflation_files.h"
 
+#include "common/figure_rows.h"
 #include "deskd/deskd_files.h"
 
 namespace kovex {
 
+namespace {
+
+constexpr FigureRow<TaxInflationItems> kRows[] = {
+    {&TaxInflationItems::amount, "N(1)", "amount invested"},
+    {&TaxInflationItems::years, "N(2)", "years", "years"},
+};
+constexpr FigureRecord<TaxInflationItems> kRecord{kTaxInflationFile, kDeskdFieldWidth, kRows};
+
+}  // namespace
+
 const FileDescription& TaxInflationFileDescription() {
-  static const FileDescription d{kTaxInflationFile.name, kTaxInflationFile.length, {
-      DeskdField(1, "N(1)", "amount invested", "dollars"),
-      DeskdField(2, "N(2)", "years", "years"),
-  }};
+  static const FileDescription d = kRecord.Description();
   return d;
 }
 
-Record EncodeTaxInflation(const TaxInflationItems& in) {
-  return EncodeReals(TaxInflationFileDescription(), std::array<float, 2>{in.amount, in.years});
-}
+Record EncodeTaxInflation(const TaxInflationItems& in) { return kRecord.Encode(in); }
+
 TaxInflationItems DecodeTaxInflation(const Record& rec) {
-  std::array<float, 2> v = DecodeFinite<2>(TaxInflationFileDescription(), rec);
-  return {v[0], v[1]};
+  TaxInflationItems out;
+  kRecord.Decode(rec, out);
+  for (const FigureRow<TaxInflationItems>& row : kRows) out.*row.figure = StoreReal(D(out.*row.figure));
+  return out;
 }
 
 }  // namespace kovex
