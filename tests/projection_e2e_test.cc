@@ -114,6 +114,24 @@ TEST_F(ProjectionCommand, ChartIsXmlWithAPointPerRow) {
             "Retirement at 65");
 }
 
+// "-" (or /dev/stdout) as the chart's file: standard output holds the SVG
+// alone, no table beside it, and no file named "-" is made.
+TEST_F(ProjectionCommand, ChartToStandardOutputIsTheWholeOutput) {
+  s.PutWorkedExample();
+  Kovex("</dev/null");  // the planner started, and out at once: a snapshot for the history's chart
+  for (const char* args : {"projection --demo --svg -", "projection --demo --csv --svg -",
+                           "projection --demo --svg /dev/stdout", "history --svg -", "history --csv --svg -"}) {
+    ShellOutput r = Kovex(args);
+    ASSERT_EQ(r.status, 0) << args << ": " << r.err;
+    EXPECT_EQ(r.out.rfind("<", 0), 0u) << args << ":\n" << r.out.substr(0, 200);
+    EXPECT_TRUE(r.out.ends_with("</svg>\n")) << args;
+    std::ofstream(work / "out.svg") << r.out;
+    ShellOutput lint = ShellWithErrors("xmllint --noout " + ShellQuote((work / "out.svg").string()));
+    EXPECT_EQ(lint.status, 0) << args << ": only the chart is there: " << lint.err;
+    EXPECT_FALSE(work.Exists("-")) << args;
+  }
+}
+
 TEST_F(ProjectionCommand, SampleCaseNeedsNoFiles) {
   ShellOutput r = Kovex("projection --demo --csv");
   ASSERT_EQ(r.status, 0) << r.err;

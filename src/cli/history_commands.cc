@@ -1,6 +1,8 @@
 // kovex history and kovex diff.
 #include "cli/history_commands.h"
 
+#include "common/output_file.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -82,11 +84,6 @@ std::optional<int64_t> SnapshotNumber(const std::string& text) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
   if (ec != std::errc() || end != text.data() + text.size() || n < 1) return std::nullopt;
   return n;
-}
-
-Status WriteFileSafely(const fs::path& path, const std::string& text) {
-  DataStore folder(path.has_parent_path() ? path.parent_path() : fs::path("."));
-  return folder.Write(path.filename().string(), Record(text.begin(), text.end()));
 }
 
 }  // namespace
@@ -319,10 +316,12 @@ int RunHistory(Context& ctx, const HistoryOptions& o) {
     return kExitIoError;
   }
   if (!o.svg.empty()) {
-    if (Status written = WriteFileSafely(ctx.cwd / o.svg, HistoryChart(*all)); !written.ok()) {
-      ctx.err << "kovex history: " << written.error() << "\n";
-      return kExitCannotCreate;
+    OutputStatus chart = WriteOutput(ctx.cwd, o.svg, HistoryChart(*all), OutputNaming::kNamedByUser, ctx.out);
+    if (!chart.ok()) {
+      ctx.err << "kovex history: the chart: " << chart.error() << "\n";
+      return chart.exit_status();
     }
+    if (IsStandardOutput(o.svg)) return kExitOk;  // "-": the chart alone on standard output
   }
   ctx.out << (o.csv ? HistoryCsv(*all) : o.json ? HistoryJson(*all) : HistoryTable(*all));
   ctx.out.flush();

@@ -70,7 +70,8 @@ int RunProjection(Context& ctx, const ProjectionOptions& o) {
     return kExitUsage;
   }
   const Projection projection = Project(fig, to_age);
-  // The chart's file is named as given (from where the user stands).
+  // The chart's file is named as given (from where the user stands); "-"
+  // is standard output, which then holds the chart alone.
   if (!o.svg.empty()) {
     OutputStatus chart = WriteOutput({}, o.svg, ProjectionChart(projection), OutputNaming::kNamedByUser, ctx.out);
     if (!chart.ok()) {
@@ -78,6 +79,7 @@ int RunProjection(Context& ctx, const ProjectionOptions& o) {
       return chart.exit_status();
     }
   }
+  if (IsStandardOutput(o.svg)) return kExitOk;  // the chart alone goes there
   const std::string table_text = o.csv ? ProjectionCsv(projection) : ProjectionTable(projection);
   if (OutputStatus table = WriteOutput({}, "-", table_text, OutputNaming::kNamedByUser, ctx.out); !table.ok()) {
     ctx.err << "kovex projection: " << table.error() << "\n";

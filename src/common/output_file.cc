@@ -36,9 +36,11 @@ OutputStatus FlushStandardOutput(std::ostream& out) {
   return StreamStatus(out, errno);
 }
 
+bool IsStandardOutput(const std::string& name) { return name == "-" || name == "/dev/stdout"; }
+
 OutputStatus WriteOutput(const fs::path& cwd, const std::string& name, std::string_view bytes, OutputNaming naming,
                          std::ostream& standard_output, Disk& disk) {
-  if (name == "-" || name == "/dev/stdout") {
+  if (IsStandardOutput(name)) {
     errno = 0;
     standard_output.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!standard_output) return StreamStatus(standard_output, errno);

@@ -49,6 +49,12 @@ class [[nodiscard]] OutputStatus {
 // it leads to.
 enum class OutputNaming { kNamedByUser, kDefault };
 
+// Whether the output `name` is standard output ("-" or "/dev/stdout"): a
+// command that writes a second output there (a chart) leaves out the one
+// it writes there otherwise (its table), so that standard output holds one
+// document.
+bool IsStandardOutput(const std::string& name);
+
 // Writes `bytes` as the whole output `name` (taken from `cwd` when
 // relative): "-" and "/dev/stdout" are written to `standard_output` and
 // flushed, "/dev/null" takes nothing; any other name is made through a
