@@ -17,7 +17,7 @@ void RunCapitalNeedsEntry(Console& con, const ControlRecord& ctl, DeskdState& s)
        1},
       {"INCOME FOR THE FAMILY AND RESOURCES",
        "NOTE: Survivor Benefits for a Parent Usually Stop when Youngest Child is 16",
-       {Amount("I(6) Monthly Income the Family Needs (Today's $)"), Count("I(7) Years that Income is Needed"),
+       {Amount("I(6) Monthly Income the Family Needs (Today's $)"), Years("I(7) Years that Income is Needed"),
         Amount("I(8) Monthly Income Survivors Will Have (Today's $)"), Amount("I(9) Life Insurance in Force"),
         LinkedAmount("I(10) Assets Available", &LinkedFigures::cash_and_investments, "Cash & Investments")},
        6},

@@ -2,8 +2,9 @@
 // its own table by one routine: each item shows its code, label and current
 // value and takes the answer by its rule (an amount, a count of months or
 // years, a linked item that offers a figure of the shared files, an item
-// whose Return offers a default while it is 0); every page ends in the
-// confirmation prompt.
+// whose Return offers a default while it is 0); the page's heading line says
+// the rule of its amounts and the line under it that of its counts; every
+// page ends in the confirmation prompt.
 #pragma once
 
 #include <vector>
@@ -16,16 +17,21 @@ namespace kovex {
 
 struct EntryItem {
   const char* label;  // with its code: "I(1) Final Expenses ..."
-  bool count;         // months or years, shown as a plain number
+  // Months or years, shown as a plain number and taken by the rule of ages
+  // and counts (a typed 1 is 1, 0 clears) rather than the amount rule.
+  bool count;
   // A linked item: the shared figure it offers on Return, and its name in
   // the prompt.
   float LinkedFigures::*link;
   const char* link_name;
   float default_value;  // Return gives it while the item is 0 (0: none)
+  bool whole = false;   // a count of whole years, cut to its whole part where typed
 };
 
 EntryItem Amount(const char* label);
-EntryItem Count(const char* label, float default_value = 0);
+// Years are counted whole; months keep their fractions.
+EntryItem Years(const char* label, float default_value = 0);
+EntryItem Months(const char* label, float default_value = 0);
 EntryItem LinkedAmount(const char* label, float LinkedFigures::*link, const char* name);
 
 struct EntryPage {

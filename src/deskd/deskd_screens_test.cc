@@ -331,10 +331,25 @@ TEST(DeskdEntry, AnswerRulesDefaultsAndReedit) {
                           "     Input New Data or Press Return for 3:................... \n"));
   EXPECT_EQ(s.income.J(6), 3);
   EXPECT_EQ(s.income.J(7), 20);
-  // Once set, Return keeps the waiting period, even at 0 offered again only
-  // after 1 has set it to 0.
-  Enter(s, 8, {"", "", "", "", "", "", "1", "", ""});
-  EXPECT_EQ(s.income.J(6), 0);
+  // A page of amounts and a page of counts, each saying its rule.
+  EXPECT_TRUE(Contains(screen, "INCOME WHILE DISABLED (PER MONTH, AFTER TAX)  (If Changing Data to 0, Type 1)\n"
+                               "--------------------------------------------\n"));
+  EXPECT_TRUE(Contains(screen, "WAITING PERIOD AND LENGTH OF PROTECTION       (To Clear, Type 0)\n"
+                               "---------------------------------------\n"));
+  // Counts: a typed 1 is one month; the years are cut to whole ones.
+  screen = Enter(s, 8, {"", "", "", "", "", "", "1", "12.5", "1", "", "", ""});
+  EXPECT_EQ(s.income.J(6), 1);
+  EXPECT_EQ(s.income.J(7), 12);
+  EXPECT_TRUE(Contains(screen, "J(7) Years the Protection Must Last:.........................  12 \n"));
+  // 0 clears; Return keeps, and offers the default again once it is 0.
+  screen = Enter(s, 8, {"", "", "", "", "", "", "0", "", "1", "", "", ""});
+  EXPECT_EQ(s.income.J(6), 3);
+  EXPECT_EQ(s.income.J(7), 12);
+  EXPECT_TRUE(Contains(screen, "J(6) Waiting Period in Months:...............................  0 \n"
+                               "     Input New Data or Press Return for 3:................... \n"));
+  // A fraction of a month is kept.
+  Enter(s, 8, {"", "", "", "", "", "", "1.5", "", ""});
+  EXPECT_EQ(s.income.J(6), 1.5f);
 
   s.tax = {0, 0};
   screen = Enter(s, 9, {"", "", ""});
@@ -342,6 +357,31 @@ TEST(DeskdEntry, AnswerRulesDefaultsAndReedit) {
   EXPECT_EQ(s.tax.years, 10);
   EXPECT_TRUE(Contains(screen, "KOVEX - TAX & INFLATION IMPACT - REGULAR MODE\n"));
   EXPECT_TRUE(Contains(screen, "CORRECT=PRESS RETURN - REEDIT=TYPE 1 AND PRESS RETURN  "));
+  // An amount beside a count: both rules, one on each line.
+  EXPECT_TRUE(Contains(screen, "AMOUNT INVESTED AND YEARS                     (If Changing Data to 0, Type 1)\n"
+                               "-------------------------                     (Years, Months: To Clear, Type 0)\n"));
+  screen = Enter(s, 9, {"1", "1", ""});
+  EXPECT_EQ(s.tax.amount, 0);  // the amount rule: 1 sets 0
+  EXPECT_EQ(s.tax.years, 1);   // the count rule: 1 year
+}
+
+// Years saved with a fraction before they were cut where typed are cut as
+// they are read, so that "for 12.5 Years" no longer stands over 12 years'
+// capital. The waiting period keeps its fraction.
+TEST(DeskdState, YearsReadWholeMonthsAsSaved) {
+  TempDir dir;
+  DataStore store(dir.path());
+  ASSERT_TRUE(IsOk(store.Write(kCapitalNeedsFile.name, EncodeCapitalNeeds({{0, 0, 0, 0, 0, 6000, 12.5f, 2500, 0, 0}}))));
+  ASSERT_TRUE(IsOk(store.Write(kIncomeProtectionFile.name, EncodeIncomeProtection({{6000, 0, 0, 0, 0, 2.5f, 20.9f}}))));
+  ASSERT_TRUE(IsOk(store.Write(kTaxInflationFile.name, EncodeTaxInflation({100000, 7.5f}))));
+  DeskdState s;
+  LoadDeskd(store, s);
+  EXPECT_EQ(s.capital.I(7), 12);
+  EXPECT_EQ(s.income.J(6), 2.5f);
+  EXPECT_EQ(s.income.J(7), 20);
+  EXPECT_EQ(s.tax.years, 7);
+  s.rates = Rates::Of(10, 5, 25);
+  EXPECT_TRUE(Contains(Show(7, Ctl(4), s).screen, " a Month for 12 Years")) << Show(7, Ctl(4), s).screen;
 }
 
 TEST(DeskdEntry, DemonstrationOffersTheSampleSharedFigures) {

@@ -14,7 +14,7 @@ void RunIncomeProtectionEntry(Console& con, const ControlRecord& ctl, DeskdState
         Amount("J(5) Other Income that Continues (Spouse, Investments)")},
        1},
       {"WAITING PERIOD AND LENGTH OF PROTECTION", nullptr,
-       {Count("J(6) Waiting Period in Months", 3), Count("J(7) Years the Protection Must Last")},
+       {Months("J(6) Waiting Period in Months", 3), Years("J(7) Years the Protection Must Last")},
        6},
   };
   RunEntryPages(con, ctl, s, kIncomeProtectionModule, pages,

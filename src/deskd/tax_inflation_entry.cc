@@ -10,7 +10,7 @@ void RunTaxInflationEntry(Console& con, const ControlRecord& ctl, DeskdState& s)
   static const std::vector<EntryPage> pages = {
       {"AMOUNT INVESTED AND YEARS", nullptr,
        {LinkedAmount("N(1) Amount Invested", &LinkedFigures::cash_and_investments, "Cash & Investments"),
-        Count("N(2) Years Invested", 10)},
+        Years("N(2) Years Invested", 10)},
        1},
   };
   RunEntryPages(con, ctl, s, kTaxInflationModule, pages,
