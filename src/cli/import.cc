@@ -178,8 +178,7 @@ std::vector<std::string> FieldProblems(const FieldDescription& f, const Json& en
 
 std::vector<std::string> ParseImport(std::string_view json_text, std::vector<DataFile>& files) {
   if (json_text.size() > kMaxImportBytes)
-    return {"the document is " + std::to_string(json_text.size()) + " bytes, more than the " +
-            std::to_string(kMaxImportBytes) + " an import takes"};
+    return {"the document is longer than the " + std::to_string(kMaxImportBytes) + " bytes an import takes"};
   std::vector<std::string> problems;
   size_t more = 0;
   Json doc;

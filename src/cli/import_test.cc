@@ -157,7 +157,7 @@ TEST(Import, ADocumentPastWhatTheFormatHoldsIsRefusedWithItsPlace) {
     size_t count;                    // how many are given
   } cases[] = {
       {std::string(kMaxImportBytes + 1, '['),
-       {"the document is 4194305 bytes, more than the 4194304 an import takes"}, 1},
+       {"the document is longer than the 4194304 bytes an import takes"}, 1},
       {std::string(kMaxImportBytes, '['), {"nested deeper than a field's entry"}, 1},
       {"{\"GEN1.DAT\": {\"inflation rate\": {\"value\": [1]}}}",
        {"GEN1.DAT inflation rate value: nested deeper than a field's entry"}, 1},

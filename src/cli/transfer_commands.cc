@@ -36,7 +36,7 @@ int RunExport(Context& ctx, const ExportOptions& o) {
 int RunImport(Context& ctx, const std::string& file) {
   fs::path path = ctx.cwd / file;
   std::string text;
-  if (Status read = ReadWholeFile(path, text); !read.ok()) {
+  if (Status read = ReadWholeFile(path, text, nullptr, kMaxImportBytes); !read.ok()) {
     ctx.err << "kovex import: cannot read " << path.string() << ": " << read.error() << "\n";
     return kExitNoInput;
   }
