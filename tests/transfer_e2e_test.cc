@@ -110,14 +110,22 @@ TEST_F(Transfer, RoundTripKeepsForeignBytesInReservedFieldsAndFillers) {
             std::string::npos)
       << doc;
 
-  // A file shorter than its record comes back at its length, what it lacked
-  // as the zeros the programs read there.
-  s.Put("KVXB2.DAT", Record(30, 0x41));
-  ASSERT_EQ(Kovex("export --output short.json").status, 0);
-  ASSERT_EQ(Kovex("import short.json").status, 0);
-  Record want(30, 0x41);
-  want.resize(108, 0);
-  EXPECT_EQ(s.Bytes("KVXB2.DAT"), want);
+  // A file shorter or longer than its record comes back exactly, and the
+  // export says so.
+  Record longer(112, 0x42);
+  longer[111] = 0xFF;
+  for (const Record& damaged : {Record(30, 0x41), longer}) {
+    s.Put("KVXB2.DAT", damaged);
+    ShellOutput out = Kovex("export --output damaged.json");
+    ASSERT_EQ(out.status, 0) << out.err;
+    EXPECT_EQ(out.err, damaged.size() == 30
+                           ? "kovex export: KVXB2.DAT is 30 bytes, shorter than its record of 108; exported as it stands\n"
+                           : "kovex export: KVXB2.DAT is 112 bytes, 4 more than its record of 108; exported as it "
+                             "stands\n");
+    s.Put("KVXB2.DAT", {});
+    ASSERT_EQ(Kovex("import damaged.json").status, 0);
+    EXPECT_EQ(s.Bytes("KVXB2.DAT"), damaged);
+  }
 }
 
 TEST_F(Transfer, ABadDocumentLeavesTheFolderAsItWas) {

@@ -12,12 +12,32 @@
 
 namespace kovex {
 
+Record DataFile::Bytes() const {
+  Record bytes = record;
+  if (length) bytes.resize(*length);
+  bytes.insert(bytes.end(), extra.begin(), extra.end());
+  return bytes;
+}
+
+std::string DataFile::LengthNote() const {
+  const std::string name(description->file), of = " its record of " + std::to_string(description->length);
+  if (length) return name + " is " + std::to_string(*length) + " bytes, shorter than" + of;
+  if (!extra.empty())
+    return name + " is " + std::to_string(description->length + extra.size()) + " bytes, " +
+           std::to_string(extra.size()) + " more than" + of;
+  return {};
+}
+
 Status ReadDataFolder(DataStore& store, std::vector<DataFile>& files) {
   for (const FileDescription* d : DataFileDescriptions()) {
-    ReadResult r = store.ReadFile(d->file, d->length);
+    ReadResult r = store.ReadWholeFile(d->file);
     if (r.status == ReadStatus::kNotFound) continue;
     if (r.status != ReadStatus::kOkay) return Status::Error(r.error);
-    files.push_back({d, std::move(r.record)});
+    DataFile f{d, std::move(r.record)};
+    if (f.record.size() < d->length) f.length = f.record.size();
+    if (f.record.size() > d->length) f.extra.assign(f.record.begin() + static_cast<std::ptrdiff_t>(d->length), f.record.end());
+    f.record.resize(d->length, 0);
+    files.push_back(std::move(f));
   }
   return Status::Ok();
 }
@@ -62,6 +82,11 @@ std::string CsvField(const std::string& s) {
 }
 
 }  // namespace
+
+std::string ExtraRange(const DataFile& file) {
+  return std::to_string(file.description->length) + "-" +
+         std::to_string(file.description->length + file.extra.size() - 1);
+}
 
 std::string ToHex(const std::string& bytes) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
@@ -115,6 +140,11 @@ nlohmann::ordered_json ExportJson(const std::vector<DataFile>& files) {
       }
       fields[std::string(f.name)] = std::move(entry);
     }
+    if (file.length) fields[std::string(kLengthEntry)] = {{"unit", "bytes"}, {"value", *file.length}};
+    if (!file.extra.empty())
+      fields[std::string(kExtraEntry)] = {{"bytes", ExtraRange(file)},
+                                          {"unit", "hex"},
+                                          {"hex", ToHex(std::string(file.extra.begin(), file.extra.end()))}};
     doc[std::string(file.description->file)] = std::move(fields);
   }
   return doc;
@@ -148,6 +178,11 @@ std::string ExportCsv(const std::vector<DataFile>& files) {
       out += CsvField(unit);
       out += "\r\n";
     }
+    const std::string name(file.description->file);
+    if (file.length) out += name + ",,," + std::string(kLengthEntry) + "," + std::to_string(*file.length) + ",bytes\r\n";
+    if (!file.extra.empty())
+      out += name + "," + ExtraRange(file) + ",," + std::string(kExtraEntry) + "," +
+             ToHex(std::string(file.extra.begin(), file.extra.end())) + ",hex\r\n";
   }
   return out;
 }

@@ -66,7 +66,8 @@ class DocumentShape {
         if (d == 1 && !FindDataFile(f.key)) return LeaveOut(f, f.key + ": unknown file");
         if (d == 2) {
           const FileDescription* file = FindDataFile(frames_[0].key);
-          if (file && !file->Find(f.key)) return LeaveOut(f, Place(d) + ": unknown field");
+          if (file && !file->Find(f.key) && f.key != kLengthEntry && f.key != kExtraEntry)
+            return LeaveOut(f, Place(d) + ": unknown field");
         }
         if (d == 3 && !IsEntryKey(f.key))
           return LeaveOut(f, Place(d - 1) + ": unknown entry \"" + f.key + "\"");
@@ -151,6 +152,37 @@ Status HexContent(const FieldDescription& f, const Json& v, FieldContent& c) {
   return Status::Ok();
 }
 
+// Fills in the length of a file shorter than its record, or the bytes past
+// the record of a longer one, from its entry (`key` says which).
+Status LengthContent(std::string_view key, const Json& entry, DataFile& file) {
+  const size_t length = file.description->length;
+  if (!entry.is_object()) return Status::Error("not an object");
+  const bool is_length = key == kLengthEntry;
+  for (auto it = entry.begin(); it != entry.end(); ++it)
+    if (it.key() != "unit" && it.key() != (is_length ? "value" : "hex") && (is_length || it.key() != "bytes"))
+      return Status::Error("unknown entry \"" + it.key() + "\"");
+  if (entry.contains("unit") && entry["unit"] != (is_length ? "bytes" : "hex"))
+    return Status::Error(std::string("unit is ") + (is_length ? "bytes" : "hex") + ", not " + entry["unit"].dump());
+  if (file.length || !file.extra.empty()) return Status::Error("a file's length is given once");
+  if (is_length) {
+    const Json& v = entry.contains("value") ? entry["value"] : Json();
+    if (!v.is_number_unsigned() || v.get<size_t>() >= length)
+      return Status::Error("not a whole number of bytes below the record's " + std::to_string(length));
+    file.length = v.get<size_t>();
+    return Status::Ok();
+  }
+  std::optional<std::string> bytes;
+  if (entry.contains("hex") && entry["hex"].is_string()) bytes = FromHex(entry["hex"].get<std::string>());
+  if (!bytes || bytes->empty()) return Status::Error("bad hex");
+  file.extra.assign(bytes->begin(), bytes->end());
+  if (entry.contains("bytes") && entry["bytes"] != ExtraRange(file)) {
+    const std::string want = ExtraRange(file);
+    file.extra.clear();
+    return Status::Error("bytes is " + want + ", not " + entry["bytes"].dump());
+  }
+  return Status::Ok();
+}
+
 // The problems of one field's entry (prefixed with its place by the caller).
 std::vector<std::string> FieldProblems(const FieldDescription& f, const Json& entry, FieldContent& c) {
   if (!entry.is_object()) return {"not an object"};
@@ -209,6 +241,11 @@ std::vector<std::string> ParseImport(std::string_view json_text, std::vector<Dat
     }
     DataFile out{d, Record(d->length, ' ')};
     for (auto field = fields.begin(); field != fields.end(); ++field) {
+      if (field.key() == kLengthEntry || field.key() == kExtraEntry) {
+        if (Status s = LengthContent(field.key(), field.value(), out); !s.ok())
+          problems.push_back(file.key() + " " + field.key() + ": " + s.error());
+        continue;
+      }
       const FieldDescription* f = d->Find(field.key());
       FieldContent c;
       std::vector<std::string> found = FieldProblems(*f, field.value(), c);
@@ -237,7 +274,7 @@ Status WriteAllOrNothing(DataStore& store, const std::vector<DataFile>& files) {
     former.push_back(r.status == ReadStatus::kOkay ? std::optional<Record>(std::move(r.record)) : std::nullopt);
   }
   for (size_t i = 0; i < files.size(); ++i) {
-    Status written = store.Write(files[i].description->file, files[i].record);
+    Status written = store.Write(files[i].description->file, files[i].Bytes());
     if (written.ok()) continue;
     std::string message = written.error();
     std::vector<std::string> not_restored;

@@ -49,6 +49,33 @@ TEST(Import, TheExportReadsBackToTheSameBytes) {
   EXPECT_EQ(ExportJson(back).dump(2), text);
 }
 
+TEST(Import, DamagedFilesOfAnyLengthComeBackByteForByte) {
+  uint32_t seed = 777;
+  auto next = [&seed] { return seed = seed * 1103515245 + 12345, seed >> 16; };
+  for (int round = 0; round < 40; ++round) {
+    std::vector<DataFile> original;
+    std::vector<Record> bytes;
+    for (const FileDescription* d : DataFileDescriptions()) {
+      // Shorter, exactly as long or longer than the record, at random.
+      Record b(next() % (2 * d->length + 2));
+      for (uint8_t& x : b) x = static_cast<uint8_t>(next());
+      DataFile f{d, b};
+      if (b.size() < d->length) f.length = b.size();
+      if (b.size() > d->length) f.extra.assign(b.begin() + static_cast<std::ptrdiff_t>(d->length), b.end());
+      f.record.resize(d->length, 0);
+      ASSERT_EQ(f.Bytes(), b);
+      original.push_back(f);
+      bytes.push_back(b);
+    }
+    std::string text = ExportJson(original).dump(2);
+    std::vector<DataFile> back;
+    ASSERT_EQ(ParseImport(text, back), std::vector<std::string>{}) << "round " << round;
+    ASSERT_EQ(back.size(), bytes.size());
+    for (size_t i = 0; i < back.size(); ++i) EXPECT_EQ(back[i].Bytes(), bytes[i]) << back[i].description->file;
+    EXPECT_EQ(ExportJson(back).dump(2), text);
+  }
+}
+
 // A document of GEN1.DAT and OPNS.CTR with one entry changed by `edit`.
 std::string Edited(const std::function<void(Json&)>& edit) {
   TempDir dir;
@@ -108,6 +135,23 @@ TEST(Import, EachProblemOfABadDocumentIsNamedByItsPlace) {
       {[](Json& d) { d["OPNS.CTR"]["run mode"]["value"] = 32768; },
        "OPNS.CTR run mode: not a whole number from -32768 to 32767"},
       {[](Json& d) { d = Json::array(); }, "not an object of data files"},
+      {[](Json& d) { d["GEN1.DAT"]["length of the file"] = {{"value", 64}}; },
+       "GEN1.DAT length of the file: not a whole number of bytes below the record's 64"},
+      {[](Json& d) { d["GEN1.DAT"]["length of the file"] = {{"value", -1}}; },
+       "GEN1.DAT length of the file: not a whole number of bytes below the record's 64"},
+      {[](Json& d) { d["GEN1.DAT"]["length of the file"] = {{"value", 3}, {"unit", "hex"}}; },
+       "GEN1.DAT length of the file: unit is bytes, not \"hex\""},
+      {[](Json& d) { d["GEN1.DAT"]["bytes past the record"] = {{"hex", ""}}; },
+       "GEN1.DAT bytes past the record: bad hex"},
+      {[](Json& d) { d["GEN1.DAT"]["bytes past the record"] = {{"hex", "AB"}, {"bytes", "60-60"}}; },
+       "GEN1.DAT bytes past the record: bytes is 64-64, not \"60-60\""},
+      {[](Json& d) { d["GEN1.DAT"]["bytes past the record"] = {{"hex", "AB"}, {"value", 1}}; },
+       "GEN1.DAT bytes past the record: unknown entry \"value\""},
+      {[](Json& d) {
+         d["GEN1.DAT"]["length of the file"] = {{"value", 3}};
+         d["GEN1.DAT"]["bytes past the record"] = {{"hex", "AB"}};
+       },
+       "GEN1.DAT bytes past the record: a file's length is given once"},
   };
   for (const Case& c : cases) {
     std::string doc = Edited(c.edit);

@@ -24,6 +24,10 @@ int RunExport(Context& ctx, const ExportOptions& o) {
     ctx.err << "kovex export: " << read.error() << "\n";
     return kExitIoError;
   }
+  // A damaged file goes out exactly as it stands, and is said to be so.
+  for (const DataFile& f : files)
+    if (std::string note = f.LengthNote(); !note.empty())
+      ctx.err << "kovex export: " << note << "; exported as it stands\n";
   std::string text = o.format == "csv" ? ExportCsv(files) : ExportJsonText(files);
   const std::string output = o.output.empty() ? "-" : o.output;
   if (OutputStatus s = WriteOutput(ctx.cwd, output, text, OutputNaming::kNamedByUser, ctx.out); !s.ok()) {
