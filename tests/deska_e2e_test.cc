@@ -75,6 +75,7 @@ TEST(DeskaRun, DemonstrationPrintGoesToThePrinterFileAndNoDataFileIsMade) {
   e2e::Session s;
   s.UseReal("DESKA");
   s.PutControl(Control(2, 2, 0, 2));
+  s.SetEnv("SOURCE_DATE_EPOCH", "1767225600");
   e2e::Result r = s.Run("DESKA", {"2", "", "", ""});
   EXPECT_EQ(r.status, 0) << r.errors;
   EXPECT_NE(r.screen.find("            PRINTER SET-UP FOR: REGULAR PRINTER\n"), std::string::npos);
@@ -83,9 +84,10 @@ TEST(DeskaRun, DemonstrationPrintGoesToThePrinterFileAndNoDataFileIsMade) {
   EXPECT_NE(printed.find("                    PERSONAL INCOME AND EXPENSE STATEMENT\n"), std::string::npos);
   EXPECT_NE(printed.find("                  Total Housing:......... $  26,560       23.5%\n"), std::string::npos);
   EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 66);
-  // Beside the printer file, its index notes the page: 66 lines from byte 0.
+  // Beside the printer file, its index notes the page: 66 lines from byte 0,
+  // printed at the clock's time by DESKA for module 2.
   EXPECT_EQ(s.Files(), (std::vector<std::string>{"OPNS.CTR", "PRINTER.TXT", "PRINTER.TXT.idx"}));
-  EXPECT_EQ(s.Text("PRINTER.TXT.idx"), "0 66\n");
+  EXPECT_EQ(s.Text("PRINTER.TXT.idx"), "0 66 2026-01-01 00:00:00 DESKA 2\n");
   EXPECT_EQ(s.LastStart()->program, "KOVEXM");
 }
 

@@ -223,8 +223,16 @@ TEST_F(Transfer, PdfOfTheFourPrintedIllustrations) {
   ASSERT_TRUE(index);
   ASSERT_EQ(index->size(), 4u);
   // DESKA's pages have 66 lines on either printer, DESKC's laser page 63.
-  EXPECT_EQ((*index)[0], (Printout{0, 66}));
+  EXPECT_EQ((*index)[0].start, 0u);
+  EXPECT_EQ((*index)[0].lines, 66u);
   EXPECT_EQ((*index)[3].lines, 63u);
+  // Each dated, by the program and for the module that printed it.
+  std::vector<std::pair<std::string, int>> by;
+  for (const Printout& p : *index) {
+    EXPECT_TRUE(p.dated());
+    by.emplace_back(p.program, p.module);
+  }
+  EXPECT_EQ(by, (std::vector<std::pair<std::string, int>>{{"DESKA", 2}, {"DESKA", 3}, {"DESKA", 4}, {"DESKC", 6}}));
   EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 66 * 3 + 63);
 
   ShellOutput r = Kovex("pdf");

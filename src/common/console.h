@@ -29,7 +29,8 @@ class Device {
   virtual Status TakePrinterError() { return Status::Ok(); }
   // Around the lines of one printout (a printed illustration), so that the
   // device can note where each one starts.
-  virtual void PrintoutStart() {}
+  // `program` and `module` say where it was printed.
+  virtual void PrintoutStart(std::string_view /*program*/, int /*module*/) {}
   virtual void PrintoutEnd() {}
 };
 
@@ -74,8 +75,9 @@ class Printer : public LineWriter {
  public:
   explicit Printer(Device& d) : device_(d) {}
 
-  // The lines printed between the two make one printout.
-  void StartPrintout() { device_.PrintoutStart(); }
+  // The lines printed between the two make one printout, printed by
+  // `program` for `module`.
+  void StartPrintout(std::string_view program = {}, int module = 0) { device_.PrintoutStart(program, module); }
   void EndPrintout() { device_.PrintoutEnd(); }
 
  protected:

@@ -117,7 +117,7 @@ Next ModuleLoop::PrintDialog(PlanningModule& module) {
   if (Is(ready, 1)) return [m] { return m->AfterPrintCancelled(); };
   con.EmptyLines(3);
   con.PrintLine(kPrintingMessage);
-  con.printer().StartPrintout();
+  con.printer().StartPrintout(profile.name, module.number());
   module.PrintPage(con.printer());
   con.printer().EndPrintout();
   // A printout that failed (a full disk, a printer that is not there) says so

@@ -1,8 +1,11 @@
 // The index beside a printer file: where each printout (one printed
-// illustration) starts in the file and how many lines it has, one line per
-// printout, "FIRST-BYTE LINES". The printer file itself stays plain text,
-// exactly as printed; the index lets its pages be told apart again (a
-// laser page of 63 lines and a regular one of 66 look alike in the text).
+// illustration) starts in the file and how many lines it has, and when and
+// by which program and module it was printed, one line per printout:
+// "FIRST-BYTE LINES DATE TIME PROGRAM MODULE" ("0 66 2026-12-21 06:07:18
+// DESKA 2"). A line of the first two fields alone (as older indexes hold)
+// is an undated printout. The printer file itself stays plain text, exactly
+// as printed; the index lets its pages be told apart again (a laser page of
+// 63 lines and a regular one of 66 look alike in the text).
 #pragma once
 
 #include <cstdint>
@@ -16,6 +19,10 @@ namespace kovex {
 struct Printout {
   uint64_t start = 0;  // byte offset of its first line in the printer file
   uint64_t lines = 0;
+  std::string when = {};     // "2026-12-21 06:07:18"; empty for an undated printout
+  std::string program = {};  // "DESKA"
+  int module = 0;
+  bool dated() const { return !when.empty(); }
   bool operator==(const Printout&) const = default;
 };
 
@@ -25,7 +32,9 @@ std::string PrinterIndexPath(const std::string& printer_path);
 // One line of the index, with its line end.
 std::string PrinterIndexLine(const Printout& p);
 
-// The entries of an index, or nullopt when a line is not two whole numbers.
+// The entries of an index, or nullopt when a line is neither two whole
+// numbers nor those followed by a date, a time, a program name and a module
+// number.
 std::optional<std::vector<Printout>> ParsePrinterIndex(std::string_view text);
 
 }  // namespace kovex

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <utility>
 
+#include "common/clock.h"
+
 #include "common/text.h"
 
 namespace kovex {
@@ -191,7 +193,7 @@ void StdDevice::PrinterLine(std::string_view line) {
   if (printout_) ++printout_->lines;
 }
 
-void StdDevice::PrintoutStart() {
+void StdDevice::PrintoutStart(std::string_view program, int module) {
   printout_.reset();
   FlushPrinter();
   if (!printed_.ok()) return;  // its lines will not be printed
@@ -201,6 +203,11 @@ void StdDevice::PrintoutStart() {
     if (S_ISREG(st.st_mode)) printout_ = Printout{static_cast<uint64_t>(st.st_size), 0};
   } else if (errno == ENOENT) {
     printout_ = Printout{0, 0};
+  }
+  if (printout_ && !program.empty()) {
+    printout_->when = DateTimeText(PlannerNow());
+    printout_->program = std::string(program);
+    printout_->module = module;
   }
 }
 

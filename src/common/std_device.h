@@ -47,7 +47,9 @@ class StdDevice : public Device {
   // printout that reaches it whole is noted in its index
   // (common/printer_index.h): the printer file's length at the start and
   // the lines printed. Its lines go to the printer file at its end.
-  void PrintoutStart() override;
+  // Notes the printout dated by the planner's clock (SOURCE_DATE_EPOCH
+  // fixes it).
+  void PrintoutStart(std::string_view program, int module) override;
   void PrintoutEnd() override;
 
   // Sends the screen output kept so far to standard output and the printer

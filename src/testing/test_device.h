@@ -28,7 +28,7 @@ class TestDevice : public Device {
   void Clear() override { screen_ += '\f'; }
   std::optional<std::string> ReadLine() override;
   void PrinterLine(std::string_view line) override { printed_.emplace_back(line); }
-  void PrintoutStart() override { printout_start_ = printed_.size(); }
+  void PrintoutStart(std::string_view, int) override { printout_start_ = printed_.size(); }
   void PrintoutEnd() override { printouts_.emplace_back(printout_start_, printed_.size() - printout_start_); }
 
   const std::string& screen() const { return screen_; }
