@@ -256,8 +256,34 @@ TEST_F(Transfer, PdfOfTheFourPrintedIllustrations) {
     ShellOutput text = ShellWithErrors("pdftotext -layout -fixed " + std::to_string(layout.char_width) + " -f " +
                       std::to_string(page) + " -l " + std::to_string(page) + " " + ShellQuote(pdf) + " -");
     ASSERT_EQ(text.status, 0) << text.err;
-    EXPECT_EQ(Text(SplitLines(text.out)), Text(want)) << "page " << page;
+    // Below the printed lines, the footer says when and where it was printed.
+    std::vector<std::string> got = Text(SplitLines(text.out));
+    ASSERT_FALSE(got.empty());
+    const Printout& p = (*index)[page - 1];
+    EXPECT_EQ(got.back(), "Printed " + p.when + " by " + p.program + ", module " + std::to_string(p.module));
+    got.pop_back();
+    EXPECT_EQ(Text(got), Text(want)) << "page " << page;
   }
+
+  // Pages chosen by module, by date and from the end.
+  struct Choice {
+    const char* options;
+    size_t pages;
+  } choices[] = {{"--module 6", 1}, {"--module 3 --last 1", 1}, {"--last 2", 2}, {"--since 2000-01-01", 4},
+                 {"--since 2999-01-01", 0}, {"--module 5", 0}};
+  for (const Choice& c : choices) {
+    ShellOutput chosen = Kovex(std::string("pdf --output chosen.pdf ") + c.options);
+    if (c.pages == 0) {
+      EXPECT_EQ(chosen.status, 66) << c.options;
+      continue;
+    }
+    EXPECT_EQ(chosen.status, 0) << c.options << chosen.err;
+    EXPECT_TRUE(Contains(chosen.out, ": " + std::to_string(c.pages) + (c.pages == 1 ? " page\n" : " pages\n")))
+        << c.options << chosen.out;
+  }
+  EXPECT_TRUE(Contains(Kovex("pdf --output m6.pdf --module 6").out, "1 page"));
+  EXPECT_TRUE(Contains(Sh("pdftotext " + ShellQuote((work.path() / "m6.pdf").string()) + " -"), "by DESKC, module 6"));
+  for (const char* bad : {"--last 0", "--module x", "--since yesterday"}) EXPECT_EQ(Kovex(std::string("pdf ") + bad).status, 64) << bad;
 }
 
 // Text within the single-byte encoding (the printouts' characters, and

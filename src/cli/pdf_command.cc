@@ -1,11 +1,15 @@
 // kovex pdf.
 #include "cli/pdf_command.h"
 
+#include <cerrno>
+#include <cstdlib>
+
 #include "cli/printer_pdf.h"
 #include "cli/whole_file.h"
 #include "common/output_file.h"
 #include "common/printer_file.h"
 #include "common/text.h"
+#include "common/clock.h"
 
 #ifndef KOVEX_PDF_FONT
 #error "KOVEX_PDF_FONT must name the monospace TrueType font the PDF embeds"
@@ -17,9 +21,42 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A whole number from `least` to `most`.
+std::optional<long> WholeNumber(const std::string& text, long least, long most) {
+  char* end = nullptr;
+  errno = 0;
+  long v = std::strtol(text.c_str(), &end, 10);
+  if (text.empty() || *end != '\0' || errno != 0 || v < least || v > most) return std::nullopt;
+  return v;
+}
+
+// The choice of pages the options ask for, or the problem with one.
+std::optional<std::string> ReadChoice(const PdfOptions& o, PageChoice& choice) {
+  if (!o.last.empty()) {
+    auto n = WholeNumber(o.last, 1, 1000000);
+    if (!n) return "--last takes a number of pages from 1, not " + o.last;
+    choice.last = static_cast<size_t>(*n);
+  }
+  if (!o.module.empty()) {
+    auto m = WholeNumber(o.module, 1, 99);
+    if (!m) return "--module takes a module number, not " + o.module;
+    choice.module = static_cast<int>(*m);
+  }
+  if (!o.since.empty()) {
+    if (!ParseDateTime(o.since, true)) return "--since takes a date as YYYY-MM-DD [HH:MM[:SS]], not " + o.since;
+    choice.since = o.since;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 int RunPdf(Context& ctx, const PdfOptions& o) {
+  PageChoice choice;
+  if (std::optional<std::string> bad = ReadChoice(o, choice)) {
+    ctx.err << "kovex pdf: " << *bad << "\n";
+    return kExitUsage;
+  }
   fs::path printer =
       o.printer_file.empty() ? PrinterFile(ctx.data, ctx.env(kPrinterVariable)) : ctx.cwd / o.printer_file;
   fs::path output = o.output.empty() ? printer.parent_path() / "PRINTER.pdf" : ctx.cwd / o.output;
@@ -40,22 +77,29 @@ int RunPdf(Context& ctx, const PdfOptions& o) {
     ctx.err << "kovex pdf: cannot read " << index_path.string() << ": " << read.error()
             << "; pages of 66 lines are taken\n";
   }
-  Pagination p = PrinterPages(contents, index);
-  if (!p.warning.empty()) ctx.err << "kovex pdf: " << index_path.string() << ": " << p.warning << "\n";
+  Pagination all = PrinterPages(contents, index);
+  if (!all.warning.empty()) ctx.err << "kovex pdf: " << index_path.string() << ": " << all.warning << "\n";
   // The first few cut lines are named, the rest counted.
   constexpr size_t kNamed = 5;
-  for (size_t i = 0; i < p.cut_lines.size() && i < kNamed; ++i)
-    ctx.err << "kovex pdf: " << printer.string() << ": line " << p.cut_lines[i] << " is wider than "
+  for (size_t i = 0; i < all.cut_lines.size() && i < kNamed; ++i)
+    ctx.err << "kovex pdf: " << printer.string() << ": line " << all.cut_lines[i] << " is wider than "
             << kPdfMaxColumns << " columns; cut there\n";
-  if (p.cut_lines.size() > kNamed)
-    ctx.err << "kovex pdf: " << printer.string() << ": " << p.cut_lines.size() - kNamed
+  if (all.cut_lines.size() > kNamed)
+    ctx.err << "kovex pdf: " << printer.string() << ": " << all.cut_lines.size() - kNamed
             << " more lines cut at " << kPdfMaxColumns << " columns\n";
-  if (p.pages.empty()) {
+  if (all.pages.empty()) {
     ctx.err << "kovex pdf: " << printer.string() << " holds no printed page\n";
     return kExitNoInput;
   }
+  Pagination p = ChoosePages(all, choice);
+  if (p.pages.empty()) {
+    ctx.err << "kovex pdf: no page of " << printer.string() << " was printed as asked\n";
+    return kExitNoInput;
+  }
+  std::vector<std::string> footers;
+  for (const std::optional<Printout>& s : p.sources) footers.push_back(PageFooter(s));
   std::string pdf;
-  if (Status made = MakePdf(p.pages, KOVEX_PDF_FONT, pdf); !made.ok()) {
+  if (Status made = MakePdf(p.pages, KOVEX_PDF_FONT, pdf, footers); !made.ok()) {
     ctx.err << "kovex pdf: " << made.error() << "\n";
     return kExitIoError;
   }

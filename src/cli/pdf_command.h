@@ -10,9 +10,13 @@ namespace kovex::cli {
 struct PdfOptions {
   std::string output;        // empty: PRINTER.pdf beside the printer file
   std::string printer_file;  // empty: the data folder's
+  std::string last;          // the last N pages
+  std::string since;         // pages printed at or after DATE
+  std::string module;        // pages printed for module M
 };
 
-// kovex pdf [--output FILE] [PRINTER-FILE].
+// kovex pdf [--output FILE] [--last N] [--since DATE] [--module M]
+// [PRINTER-FILE].
 int RunPdf(Context& ctx, const PdfOptions& o);
 
 }  // namespace kovex::cli

@@ -146,17 +146,48 @@ Pagination PrinterPages(std::string_view contents, const std::optional<std::vect
     if (!spans) result.warning = "the printer index does not fit the printer file; pages of 66 lines are taken";
   }
   size_t done = 0;
+  auto plain = [&](size_t to) {
+    PlainPages(lines, done, to, result);
+    result.sources.resize(result.pages.size());
+  };
   if (spans) {
-    for (auto [first, last] : *spans) {
-      PlainPages(lines, done, first, result);
+    for (size_t k = 0; k < spans->size(); ++k) {
+      auto [first, last] = (*spans)[k];
+      plain(first);
       Page page;
       for (size_t i = first; i < last; ++i) page.push_back(DrawnLine(lines, i, result.cut_lines));
       result.pages.push_back(std::move(page));
+      result.sources.push_back((*index)[k]);
       done = last;
     }
   }
-  PlainPages(lines, done, lines.size(), result);
+  plain(lines.size());
   return result;
+}
+
+Pagination ChoosePages(const Pagination& p, const PageChoice& choice) {
+  Pagination chosen;
+  chosen.warning = p.warning;
+  for (size_t i = 0; i < p.pages.size(); ++i) {
+    const std::optional<Printout>& s = p.sources[i];
+    if ((choice.module != 0 || !choice.since.empty()) && !(s && s->dated())) continue;
+    if (choice.module != 0 && s->module != choice.module) continue;
+    // The dates are written so that their order is the order of their texts.
+    if (!choice.since.empty() && s->when < choice.since) continue;
+    chosen.pages.push_back(p.pages[i]);
+    chosen.sources.push_back(s);
+  }
+  if (choice.last != 0 && chosen.pages.size() > choice.last) {
+    const auto drop = static_cast<std::ptrdiff_t>(chosen.pages.size() - choice.last);
+    chosen.pages.erase(chosen.pages.begin(), chosen.pages.begin() + drop);
+    chosen.sources.erase(chosen.sources.begin(), chosen.sources.begin() + drop);
+  }
+  return chosen;
+}
+
+std::string PageFooter(const std::optional<Printout>& source) {
+  if (!source || !source->dated()) return "Undated printout";
+  return "Printed " + source->when + " by " + source->program + ", module " + std::to_string(source->module);
 }
 
 namespace {
@@ -226,7 +257,8 @@ std::optional<std::vector<Page>> InWinAnsi(const std::vector<Page>& pages) {
 
 }  // namespace
 
-Status MakePdf(const std::vector<Page>& utf8_pages, const std::string& font_file, std::string& bytes) {
+Status MakePdf(const std::vector<Page>& utf8_pages, const std::string& font_file, std::string& bytes,
+              const std::vector<std::string>& footers) {
   std::FILE* f = std::fopen(font_file.c_str(), "rb");
   if (!f) return Status::Error("cannot read the font " + font_file);
   std::fclose(f);
@@ -251,7 +283,8 @@ Status MakePdf(const std::vector<Page>& utf8_pages, const std::string& font_file
   HPDF_Font font = name ? HPDF_GetFont(doc, name, encoding) : nullptr;
   if (!font || failure.code != HPDF_OK)
     return Status::Error("cannot load the font " + font_file + ": " + Describe(failure));
-  for (const Page& lines : pages) {
+  for (size_t n = 0; n < pages.size(); ++n) {
+    const Page& lines = pages[n];
     PdfLayout layout = LayoutOf(lines);
     HPDF_Page page = HPDF_AddPage(doc);
     HPDF_Page_SetWidth(page, static_cast<HPDF_REAL>(kSheetWidth));
@@ -264,6 +297,14 @@ Status MakePdf(const std::vector<Page>& utf8_pages, const std::string& font_file
       HPDF_Page_TextOut(page, static_cast<HPDF_REAL>(kPdfMargin), static_cast<HPDF_REAL>(baseline), lines[i].c_str());
     }
     HPDF_Page_EndText(page);
+    // Below the last line a page can have, in the bottom margin.
+    if (n < footers.size() && !footers[n].empty()) {
+      HPDF_Page_BeginText(page);
+      HPDF_Page_SetFontAndSize(page, font, 8);
+      HPDF_Page_TextOut(page, static_cast<HPDF_REAL>(kPdfMargin), static_cast<HPDF_REAL>(kPdfMargin / 2),
+                        footers[n].c_str());
+      HPDF_Page_EndText(page);
+    }
   }
   HPDF_SaveToStream(doc);
   HPDF_UINT32 size = HPDF_GetStreamSize(doc);

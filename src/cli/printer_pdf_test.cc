@@ -37,6 +37,47 @@ TEST(PrinterPages, EachIndexedPrintoutIsOnePageAndTheRestGoesInPagesOf66) {
   EXPECT_EQ(p.pages[4], (Page{"tail 67", "tail 68", "tail 69", "tail 70"}));
 }
 
+TEST(PrinterPages, ChosenByModuleDateAndFromTheEnd) {
+  // An undated printout, then three dated ones.
+  std::string file;
+  std::vector<Printout> index;
+  const Printout dated[] = {{0, 0, "2026-01-05 10:00:00", "DESKA", 2},
+                            {0, 0, "2026-02-01 09:30:00", "DESKC", 6},
+                            {0, 0, "2026-03-01 08:00:00", "DESKA", 2}};
+  index.push_back({0, 1});
+  file += "old\n";
+  for (const Printout& d : dated) {
+    Printout p = d;
+    p.start = file.size();
+    p.lines = 1;
+    file += d.when + "\n";
+    index.push_back(p);
+  }
+  Pagination all = PrinterPages(file, index);
+  ASSERT_EQ(all.pages.size(), 4u);
+  EXPECT_EQ(PageFooter(all.sources[0]), "Undated printout");
+  EXPECT_EQ(PageFooter(all.sources[2]), "Printed 2026-02-01 09:30:00 by DESKC, module 6");
+  struct Case {
+    PageChoice choice;
+    std::vector<std::string> first_lines;
+  } cases[] = {
+      {{}, {"old", "2026-01-05 10:00:00", "2026-02-01 09:30:00", "2026-03-01 08:00:00"}},
+      {{.last = 2}, {"2026-02-01 09:30:00", "2026-03-01 08:00:00"}},
+      {{.module = 2}, {"2026-01-05 10:00:00", "2026-03-01 08:00:00"}},
+      {{.last = 1, .module = 2}, {"2026-03-01 08:00:00"}},
+      {{.since = "2026-02-01"}, {"2026-02-01 09:30:00", "2026-03-01 08:00:00"}},
+      {{.since = "2026-02-01 09:31"}, {"2026-03-01 08:00:00"}},
+      {{.module = 5}, {}},
+  };
+  for (const Case& c : cases) {
+    Pagination p = ChoosePages(all, c.choice);
+    ASSERT_EQ(p.sources.size(), p.pages.size());
+    std::vector<std::string> first;
+    for (const Page& page : p.pages) first.push_back(page.front());
+    EXPECT_EQ(first, c.first_lines) << c.choice.last << " " << c.choice.since << " " << c.choice.module;
+  }
+}
+
 TEST(PrinterPages, WithoutAFittingIndexPagesOf66Lines) {
   std::string file = Lines("line ", 140);
   const std::vector<std::vector<Printout>> unfitting = {
