@@ -100,9 +100,12 @@ void AddOption(CLI::App& app, CommandOption& o) {
   std::string names;
   for (const std::string& n : OptionNames(o)) names += (names.empty() ? "" : ",") + n;
   const std::string& help = o.help;  // as a const text CLI11 takes it for the help, not the result
-  CLI::Option* opt = o.value  ? app.add_option(names, *o.value, help)
-                     : o.flag ? app.add_flag(names, *o.flag, help)
-                              : app.add_flag(names, help);
+  CLI::Option* opt = o.value    ? app.add_option(names, *o.value, help)
+                     : o.values ? app.add_option(names, *o.values, help)
+                     : o.flag   ? app.add_flag(names, *o.flag, help)
+                                : app.add_flag(names, help);
+  // An option given again adds a text; it takes one each time.
+  if (o.values && o.name.front() == '-') opt->allow_extra_args(false);
   if (!o.type_name.empty()) opt->type_name(o.type_name);
   if (!o.choices.empty()) opt->check(CLI::IsMember(o.choices));
   if (o.required) opt->required();

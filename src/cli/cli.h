@@ -78,6 +78,9 @@ struct CommandOption {
   std::string help;
   std::string* value = nullptr;  // where its text goes; null for a flag
   bool* flag = nullptr;          // a flag's: set when it is given
+  // Where every text goes, one per time the option is given (or, for an
+  // argument, every argument that remains); null for one text or a flag.
+  std::vector<std::string>* values = nullptr;
   std::string type_name = {};    // the help's word for its text ("FILE")
   std::vector<std::string> choices = {};  // when not empty, the only texts taken
   bool required = false;

@@ -10,6 +10,8 @@
 #include "cli/projection_command.h"
 #include "cli/simulate_command.h"
 #include "cli/transfer_commands.h"
+#include "cli/whatif_command.h"
+#include "plan/plan_changes.h"
 
 namespace kovex::cli {
 
@@ -172,12 +174,64 @@ Command DiffCommand() {
   };
 }
 
+// The change table of the what-if, as its help gives it.
+std::string ChangeTable() {
+  std::string t = "CHANGE is NAME=VALUE, the value a plain number as typed (1 is 1):\n";
+  for (const NamedChangeHelp& c : NamedChanges()) {
+    std::string name = std::string("  ").append(c.name).append("=").append(c.value);
+    name.resize(24, ' ');
+    t += name + std::string(c.what) + "\n";
+  }
+  return t;
+}
+
+Command WhatIfCommand() {
+  auto o = std::make_shared<WhatIfOptions>();
+  return {
+      .name = "whatif",
+      .description = "The plan's results under changes, beside the plan as saved",
+      .options = {{.name = "--demo",
+                   .help = "The sample household of demonstration mode (reads no file)",
+                   .flag = &o->demo},
+                  {.name = "--csv", .help = "Write CSV (a row per result) in place of the table", .flag = &o->csv},
+                  {.name = "--json", .help = "Write JSON in place of the table", .flag = &o->json},
+                  {.name = "--case",
+                   .help = "A what-if of its own column, named NAME (may be given again)",
+                   .values = &o->cases,
+                   .type_name = "NAME:CHANGE[,CHANGE...]"},
+                  {.name = "CHANGE", .help = "The changes of the what-if named whatif", .values = &o->changes}},
+      .footer = ChangeTable() +
+                "\nReads the module files and the shared files GEN1.DAT to GEN3.DAT of the data\n"
+                "folder and writes nothing. Exit status 64 for a change that names no figure, a\n"
+                "value that is no number or out of its range, or two cases of one name; 66 when\n"
+                "a data file cannot be read.",
+      .run = [o](Context& c) { return RunWhatIf(c, *o); },
+  };
+}
+
+Command CompareCommand() {
+  auto o = std::make_shared<CompareOptions>();
+  return {
+      .name = "compare",
+      .description = "The results of the plans of several data folders side by side",
+      .options = {{.name = "--csv", .help = "Write CSV (a row per result) in place of the table", .flag = &o->csv},
+                  {.name = "--json", .help = "Write JSON in place of the table", .flag = &o->json},
+                  {.name = "DIR", .help = "The data folders, a column each", .values = &o->folders, .required = true}},
+      .footer = "Each column is headed by its folder's name (its path where two names are the\n"
+                "same). Reads the folders' data files and writes nothing. Exit status 66 when a\n"
+                "folder or one of its data files cannot be read.",
+      .run = [o](Context& c) { return RunCompare(c, *o); },
+  };
+}
+
 }  // namespace
 
 std::span<const CommandMaker> Commands() {
   static const std::vector<CommandMaker> commands = {
       ProjectionCommand,
       SimulateCommand,
+      WhatIfCommand,
+      CompareCommand,
       ExportCommand,
       ImportCommand,
       PdfCommand,

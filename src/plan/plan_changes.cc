@@ -8,6 +8,7 @@
 
 #include "common/real_math.h"
 #include "common/shared_files.h"
+#include "common/text.h"
 #include "deskb/education_file.h"
 #include "deskc/retirement_file.h"
 #include "deskd/capital_needs_files.h"
@@ -33,31 +34,31 @@ struct NamedChange {
 };
 
 const NamedChange kNamedChanges[] = {
-    {{"yield", "P", "sets the before-tax yield rate, percent (-50 to 100)"},
+    {{"yield", "P", "sets the before-tax yield, percent, -50 to 100"},
      Gen1FileDescription, {"before-tax yield rate"}, Kind::kSet, -50, 100, Bound::kNumber, Bound::kNumber,
      "the yield rate"},
-    {{"inflation", "P", "sets the inflation rate, percent (-50 to 100)"},
+    {{"inflation", "P", "sets the inflation rate, percent, -50 to 100"},
      Gen1FileDescription, {"inflation rate"}, Kind::kSet, -50, 100, Bound::kNumber, Bound::kNumber,
      "the inflation rate"},
-    {{"tax", "P", "sets the marginal tax bracket, percent (-50 to 100)"},
+    {{"tax", "P", "sets the marginal tax bracket, percent, -50 to 100"},
      Gen1FileDescription, {"marginal tax bracket"}, Kind::kSet, -50, 100, Bound::kNumber, Bound::kNumber,
      "the tax bracket"},
-    {{"retire-at", "AGE", "sets the retirement age (the current age to 100)"},
+    {{"retire-at", "AGE", "sets the retirement age, the current age to 100"},
      RetirementFileDescription, {"retirement age", "retirement age as entered"}, Kind::kSet, 0, 100,
      Bound::kCurrentAge, Bound::kNumber, "the retirement age"},
-    {{"save-more", "DOLLARS", "adds to the yearly contribution to retirement savings (0 to 10,000,000)"},
+    {{"save-more", "DOLLARS", "adds to the yearly retirement savings, 0 to 10,000,000"},
      RetirementFileDescription, {"yearly contribution to the retirement fund"}, Kind::kAdd, 0, 1e7,
      Bound::kNumber, Bound::kNumber, "the yearly amount saved more"},
-    {{"spend-less", "DOLLARS", "takes from the monthly income needed in retirement (0 to that income)"},
+    {{"spend-less", "DOLLARS", "takes from the monthly retirement income, 0 to all of it"},
      RetirementFileDescription, {"desired monthly retirement income in current dollars"}, Kind::kTake, 0, 0,
      Bound::kNumber, Bound::kTheFigure, "the monthly amount spent less"},
-    {{"college-growth", "P", "adds P points to the education cost inflation (-50 to 50)"},
+    {{"college-growth", "P", "adds P points to the college cost growth, -50 to 50"},
      EducationFileDescription, {"education cost inflation"}, Kind::kAdd, -50, 50, Bound::kNumber, Bound::kNumber,
      "the points added"},
-    {{"benefits", "DOLLARS", "sets the monthly social security benefit (0 to 1,000,000)"},
+    {{"benefits", "DOLLARS", "sets the monthly social security, 0 to 1,000,000"},
      RetirementFileDescription, {"social security benefit, current estimated monthly amount"}, Kind::kSet, 0, 1e6,
      Bound::kNumber, Bound::kNumber, "the monthly benefit"},
-    {{"insurance", "DOLLARS", "adds to the life insurance in force (0 to 1,000,000,000)"},
+    {{"insurance", "DOLLARS", "adds to the life insurance in force, 0 to 1,000,000,000"},
      CapitalNeedsFileDescription, {"life insurance in force"}, Kind::kAdd, 0, 1e9, Bound::kNumber, Bound::kNumber,
      "the insurance added"},
 };
@@ -73,17 +74,11 @@ float FigureOf(const PlanFiles& files, const FileDescription& d, std::string_vie
   return GetReal(files.RecordOf(RecordFile{d.file.data(), d.length}), FieldOf(d, field).offset);
 }
 
-// A number as typed: decimal digits with an optional sign, point and
-// exponent, and nothing else.
+// A number as typed: a plain decimal number, nothing else.
 std::optional<double> Number(std::string_view text) {
-  if (text.empty() || text.size() > 64) return std::nullopt;
-  for (char c : text)
-    if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E'))
-      return std::nullopt;
-  const std::string s(text);
-  char* end = nullptr;
-  const double v = std::strtod(s.c_str(), &end);
-  if (end != s.c_str() + s.size() || !std::isfinite(v)) return std::nullopt;
+  if (!IsPlainDecimal(text) || text.size() > 64) return std::nullopt;
+  const double v = std::strtod(std::string(text).c_str(), nullptr);
+  if (!std::isfinite(v)) return std::nullopt;
   return v;
 }
 

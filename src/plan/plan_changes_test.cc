@@ -170,7 +170,9 @@ TEST(PlanChangesTest, AChangeThatCannotBeMadeIsRefusedWithItsName) {
       {"spend-less=5500.5", "from 0 to 5,500"},
       {"college-growth=51", "from -50 to 50"},
       {"benefits=1000001", "from 0 to 1,000,000"},
-      {"insurance=1e10", "from 0 to 1,000,000,000"},
+      {"insurance=1000000000.5", "from 0 to 1,000,000,000"},
+      {"insurance=1e3", "1e3 is no number"},
+      {"yield=+5", "+5 is no number"},
   };
   for (const auto& c : cases) {
     const ChangeReading r = ReadChange(c.text, demo);

@@ -12,6 +12,7 @@
 #include "deskd/capital_needs_files.h"
 #include "deskd/income_protection_files.h"
 #include "deskd/tax_inflation_files.h"
+#include "testing/deskc_fixture.h"
 
 namespace kovex {
 namespace {
@@ -110,19 +111,7 @@ PlanFiles WorkedExampleHousehold() {
   plan.students[1] = {"TOM", 15, 18, 4, 20000, 30000};
   p.files[kEducationFile] = EncodeEducation(plan);
 
-  RetirementFigures f;
-  f.current_age = 45;
-  f.retirement_age = f.retirement_age_entered = 65;
-  f.desired_income = 3000;
-  f.social_security = 1000;
-  f.social_security_rate = 3;
-  f.other_benefit = 500;
-  f.reserved_cash = 50000;
-  f.yearly_contribution = 2000;
-  f.ira_additions = 2000;
-  f.ira_rate = 8;
-  f.pension_rate = 7;
-  p.files[kRetirementFile.name] = EncodeRetirement(f, {});
+  p.files[kRetirementFile.name] = EncodeRetirement(testing::WorkedExampleFigures(), {});
 
   p.files[kCapitalNeedsFile.name] =
       EncodeCapitalNeeds({{15000, 150000, 25000, 58071, 0, 6000, 20, 2500, 250000, 80000}});

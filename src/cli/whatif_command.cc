@@ -1,0 +1,135 @@
+// The whatif and compare subcommands.
+#include "cli/whatif_command.h"
+
+#include <set>
+
+#include "cli/whatif_report.h"
+#include "common/data_store.h"
+#include "plan/plan_changes.h"
+#include "plan/plan_files.h"
+#include "plan/plan_results.h"
+
+namespace kovex::cli {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Every file of the plan that stands in `dir`, each read once and whole (a
+// save replaces a file by renaming a new one over it, so a file read while a
+// session saves is the record before or after that save, never half of
+// one). Returns the reason when a file or the folder cannot be read.
+std::optional<std::string> ReadPlanFolder(const fs::path& dir, PlanFiles& out) {
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec)) return "cannot read the data folder " + dir.string() + ": it is no folder";
+  DataStore store(dir);
+  for (const RecordFile& file : PlanFileNames()) {
+    ReadResult r = store.ReadWholeFile(file.name);
+    if (r.status == ReadStatus::kOtherError) return r.error;
+    if (r.status == ReadStatus::kOkay) out.files[file.name] = std::move(r.record);
+  }
+  return std::nullopt;
+}
+
+// The text of a change list "CHANGE,CHANGE" as its changes.
+std::vector<std::string> Split(const std::string& text) {
+  std::vector<std::string> parts;
+  size_t from = 0;
+  for (size_t comma; (comma = text.find(',', from)) != std::string::npos; from = comma + 1)
+    parts.push_back(text.substr(from, comma - from));
+  parts.push_back(text.substr(from));
+  return parts;
+}
+
+struct CaseText {
+  std::string name;
+  std::vector<std::string> changes;
+};
+
+// The cases as typed, or the message for the first one that cannot be.
+std::optional<std::string> ReadCases(const WhatIfOptions& o, std::vector<CaseText>& cases) {
+  if (!o.changes.empty() || o.cases.empty()) cases.push_back({"whatif", o.changes});
+  for (const std::string& c : o.cases) {
+    const size_t colon = c.find(':');
+    if (colon == std::string::npos || colon == 0 || colon + 1 == c.size())
+      return "--case " + c + ": a case is NAME:CHANGE[,CHANGE...], as in --case later:retire-at=67";
+    cases.push_back({c.substr(0, colon), Split(c.substr(colon + 1))});
+  }
+  std::set<std::string> names;
+  for (const CaseText& c : cases)
+    if (!names.insert(c.name).second) return "--case " + c.name + ": two cases are called " + c.name;
+  return std::nullopt;
+}
+
+bool OneFormat(Context& ctx, const char* command, bool csv, bool json) {
+  if (!(csv && json)) return true;
+  ctx.err << "kovex " << command << ": --csv and --json cannot be given together\n";
+  return false;
+}
+
+// The name a folder is shown by: its last part.
+std::string FolderName(const std::string& typed) {
+  fs::path p = fs::path(typed).lexically_normal();
+  if (p.filename().empty()) p = p.parent_path();
+  std::string name = p.filename().string();
+  return name.empty() || name == "." ? typed : name;
+}
+
+}  // namespace
+
+int RunWhatIf(Context& ctx, const WhatIfOptions& o) {
+  if (!OneFormat(ctx, "whatif", o.csv, o.json)) return kExitUsage;
+  std::vector<CaseText> texts;
+  if (auto why = ReadCases(o, texts)) {
+    ctx.err << "kovex whatif: " << *why << "\n";
+    return kExitUsage;
+  }
+  PlanFiles files;
+  if (o.demo) {
+    files = DemonstrationPlanFiles();
+  } else if (auto why = ReadPlanFolder(ctx.data, files)) {
+    ctx.err << "kovex whatif: " << *why << "\n";
+    return kExitCannotRead;
+  }
+
+  WhatIfReport report;
+  report.source = o.demo ? "the sample household of demonstration mode" : "data folder " + ctx.data.string();
+  report.saved = EvaluatePlan(files, {.compare_stored = !o.demo});
+  for (const CaseText& t : texts) {
+    std::vector<PlanChange> changes;
+    for (const std::string& text : t.changes) {
+      ChangeReading r = ReadChange(text, files);
+      if (!r.change) {
+        ctx.err << "kovex whatif: " << r.error << "\n";
+        return kExitUsage;
+      }
+      changes.push_back(std::move(*r.change));
+    }
+    report.cases.push_back({t.name, t.changes, EvaluatePlan(ApplyChanges(files, changes), {.compare_stored = false})});
+  }
+  ctx.out << (o.json ? WhatIfJson(report) : o.csv ? WhatIfCsv(report) : WhatIfTable(report));
+  ctx.out.flush();
+  return 0;
+}
+
+int RunCompare(Context& ctx, const CompareOptions& o) {
+  if (!OneFormat(ctx, "compare", o.csv, o.json)) return kExitUsage;
+  std::vector<ComparedFolder> folders;
+  std::multiset<std::string> names;
+  for (const std::string& typed : o.folders) names.insert(FolderName(typed));
+  for (const std::string& typed : o.folders) {
+    const fs::path dir = ctx.cwd / fs::path(typed);
+    PlanFiles files;
+    if (auto why = ReadPlanFolder(dir, files)) {
+      ctx.err << "kovex compare: " << *why << "\n";
+      return kExitCannotRead;
+    }
+    const std::string name = FolderName(typed);
+    folders.push_back({names.count(name) > 1 ? typed : name, typed, EvaluatePlan(files)});
+  }
+  ctx.out << (o.json ? CompareJson(folders) : o.csv ? CompareCsv(folders) : CompareTable(folders));
+  ctx.out.flush();
+  return 0;
+}
+
+}  // namespace kovex::cli

@@ -1,0 +1,34 @@
+// `kovex whatif` and `kovex compare`: the plan's headline results under
+// other assumptions, beside the plan as saved, and the plans of several data
+// folders side by side. Both only read: each data file is read once, whole,
+// and nothing is written anywhere; the results come from src/plan/.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cli/cli.h"
+
+namespace kovex::cli {
+
+// A data folder or one of its files cannot be read.
+inline constexpr int kExitCannotRead = 66;
+
+struct WhatIfOptions {
+  bool demo = false;  // the sample household of demonstration mode
+  bool csv = false;
+  bool json = false;
+  std::vector<std::string> cases;    // NAME:CHANGE[,CHANGE...], as typed
+  std::vector<std::string> changes;  // CHANGE..., the case named whatif
+};
+
+struct CompareOptions {
+  bool csv = false;
+  bool json = false;
+  std::vector<std::string> folders;
+};
+
+int RunWhatIf(Context& ctx, const WhatIfOptions& o);
+int RunCompare(Context& ctx, const CompareOptions& o);
+
+}  // namespace kovex::cli
