@@ -146,7 +146,7 @@ std::string Footer(const Context& ctx) {
        "  66   projection: the retirement figures are missing; import: the\n"
        "       document cannot be read; pdf: the printer file cannot be read\n"
        "       or holds no printed page; simulate: the returns table cannot\n"
-       "       be read\n"
+       "       be read; whatif, compare: a data folder or file cannot be read\n"
        "  70   the planner stopped on an unexpected failure\n"
        "  73   the data folder or a file to write cannot be created (no such\n"
        "       folder, no permission, a folder, a FIFO or a device in its place)\n"

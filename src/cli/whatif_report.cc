@@ -120,18 +120,21 @@ void Block(std::string& out, const std::vector<Column>& columns) {
   }
 }
 
-std::string StoredNote(const StoredDifference& d) {
-  const ResultRow* row = nullptr;
-  for (const ResultRow& r : ResultRows())
-    if (r.key == d.key) row = &r;
-  std::string label = row ? std::string(row->label) : std::string(d.key);
-  const int module = row ? row->module : 0;
-  return "Module " + std::to_string(module) + " " + label + ": " + std::string(d.file) + " holds " +
-         Figure(*row, d.stored, false) + ", the module's own files give " + Figure(*row, d.worked_out, false);
-}
-
-void Notes(std::string& out, const std::string& prefix, const PlanResults& r) {
-  for (const StoredDifference& d : r.differences) out += "Note: " + prefix + StoredNote(d) + "\n";
+// The stored results that differ from the module files' under a heading
+// line, a line each: the result, the file, what it holds and what the files
+// give.
+void Notes(std::string& out, const std::string& heading, const PlanResults& r) {
+  if (r.differences.empty()) return;
+  out += "\n" + heading + "\n";
+  out += Left("", kLabelWidth) + Left("File", 9) + Right("Stored", kColumnWidth) + Right("Worked out", kColumnWidth) + "\n";
+  for (const StoredDifference& d : r.differences) {
+    for (const ResultRow& row : ResultRows()) {
+      if (row.key != d.key) continue;
+      out += Left(std::string("  ").append(row.label), kLabelWidth) + Left(std::string(d.file), 9) +
+             Right(Figure(row, d.stored, false), kColumnWidth) + Right(Figure(row, d.worked_out, false), kColumnWidth) +
+             "\n";
+    }
+  }
 }
 
 // A figure as a number that reads back as the same float.
@@ -213,8 +216,7 @@ std::string WhatIfTable(const WhatIfReport& r) {
     Block(out, {ResultsColumn("Saved", r.saved), ResultsColumn(c.name, c.results),
                 DifferenceColumn(r.saved, c.results)});
   }
-  if (!r.saved.differences.empty()) out += "\n";
-  Notes(out, "", r.saved);
+  Notes(out, "Results the shared files hold that the module files do not give:", r.saved);
   return out;
 }
 
@@ -228,10 +230,8 @@ std::string CompareTable(const std::vector<ComparedFolder>& folders) {
     out += "\n";
     Block(out, columns);
   }
-  bool any = false;
-  for (const ComparedFolder& f : folders) any = any || !f.results.differences.empty();
-  if (any) out += "\n";
-  for (const ComparedFolder& f : folders) Notes(out, Shown(f.name) + ": ", f.results);
+  for (const ComparedFolder& f : folders)
+    Notes(out, Shown(f.name) + ": results the shared files hold that the module files do not give:", f.results);
   return out;
 }
 

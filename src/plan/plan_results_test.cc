@@ -12,10 +12,12 @@
 #include "deskd/capital_needs_files.h"
 #include "deskd/income_protection_files.h"
 #include "deskd/tax_inflation_files.h"
-#include "testing/deskc_fixture.h"
+#include "testing/plan_fixture.h"
 
 namespace kovex {
 namespace {
+
+using testing::WorkedExampleHousehold;
 
 // A figure to the dollar, or a rate to the hundredth, as the screens show it.
 struct Expected {
@@ -67,57 +69,6 @@ TEST(PlanResultsTest, SampleHouseholdGivesTheDemonstrationFigures) {
     EXPECT_GT(*r.Get(key).value, *planned.value) << key;
   }
   EXPECT_TRUE(r.differences.empty());
-}
-
-// A household made of the worked examples of each module (yield 10%,
-// inflation 5%, tax bracket 25%, after-tax rate 7.5%).
-PlanFiles WorkedExampleHousehold() {
-  PlanFiles p;
-  SharedFiles shared;
-  shared.set_before_tax_yield_rate(10);
-  shared.set_inflation_rate(5);
-  shared.set_marginal_tax_bracket(25);
-  shared.set_emergency_fund_amount(10000);
-  // Stale balances: retirement planning takes them from the balance sheet's
-  // own files.
-  shared.set_retirement_account_assets(999);
-  shared.set_vested_pension_interest(999);
-  p.files[kGen1File.name] = shared.gen1;
-  p.files[kGen2File.name] = shared.gen2;
-  p.files[kGen3File.name] = shared.gen3;
-
-  IncomeExpense income;
-  income.B(1) = 50000;
-  income.B(3) = 4000;
-  income.C(1) = 30000;
-  income.C(17) = 2500;
-  p.files[kIncomeFile.name] = EncodeIncomes(income);
-  p.files[kExpenseFile.name] = EncodeExpenses(income);
-
-  BalanceSheet sheet;
-  sheet.d1 = 5000;
-  sheet.d12a = 15000;
-  sheet.d12c = 5000;
-  sheet.d12b = 30000;
-  sheet.e1 = 10000;
-  const BalanceSheetRecords rs = EncodeBalanceSheet(sheet);
-  p.files[kBalanceFileA.name] = rs.a;
-  p.files[kBalanceFileB.name] = rs.b;
-  p.files[kBalanceFileC.name] = rs.c;
-
-  EducationPlan plan;
-  plan.cost_inflation = 6;
-  plan.students[0] = {"ANNA", 8, 18, 4, 20000, 10000};
-  plan.students[1] = {"TOM", 15, 18, 4, 20000, 30000};
-  p.files[kEducationFile] = EncodeEducation(plan);
-
-  p.files[kRetirementFile.name] = EncodeRetirement(testing::WorkedExampleFigures(), {});
-
-  p.files[kCapitalNeedsFile.name] =
-      EncodeCapitalNeeds({{15000, 150000, 25000, 58071, 0, 6000, 20, 2500, 250000, 80000}});
-  p.files[kIncomeProtectionFile.name] = EncodeIncomeProtection({{6000, 2500, 0, 1200, 800, 3, 20}});
-  p.files[kTaxInflationFile.name] = EncodeTaxInflation({100000, 10});
-  return p;
 }
 
 TEST(PlanResultsTest, WorkedExamplesComeOutToTheDollar) {
