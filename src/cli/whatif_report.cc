@@ -221,7 +221,8 @@ std::string WhatIfTable(const WhatIfReport& r) {
 }
 
 std::string CompareTable(const std::vector<ComparedFolder>& folders) {
-  std::string out = "COMPARE: THE PLANS OF " + std::to_string(folders.size()) + " DATA FOLDERS\n";
+  std::string out = "COMPARE: THE PLANS OF " + std::to_string(folders.size()) +
+                    (folders.size() == 1 ? " DATA FOLDER\n" : " DATA FOLDERS\n");
   for (const ComparedFolder& f : folders) out += Shown(f.name) + ": " + Shown(f.path) + "\n";
   for (size_t first = 0; first < folders.size(); first += kColumnsAcross) {
     std::vector<Column> columns;
