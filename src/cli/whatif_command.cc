@@ -89,7 +89,7 @@ int RunWhatIf(Context& ctx, const WhatIfOptions& o) {
     files = DemonstrationPlanFiles();
   } else if (auto why = ReadPlanFolder(ctx.data, files)) {
     ctx.err << "kovex whatif: " << *why << "\n";
-    return kExitCannotRead;
+    return kExitNoInput;
   }
 
   WhatIfReport report;
@@ -122,7 +122,7 @@ int RunCompare(Context& ctx, const CompareOptions& o) {
     PlanFiles files;
     if (auto why = ReadPlanFolder(dir, files)) {
       ctx.err << "kovex compare: " << *why << "\n";
-      return kExitCannotRead;
+      return kExitNoInput;
     }
     const std::string name = FolderName(typed);
     folders.push_back({names.count(name) > 1 ? typed : name, typed, EvaluatePlan(files)});

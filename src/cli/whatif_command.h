@@ -1,7 +1,9 @@
 // `kovex whatif` and `kovex compare`: the plan's headline results under
 // other assumptions, beside the plan as saved, and the plans of several data
 // folders side by side. Both only read: each data file is read once, whole,
-// and nothing is written anywhere; the results come from src/plan/.
+// and nothing is written anywhere; the results come from src/plan/. Exit
+// status kExitUsage for a change that cannot be made, kExitNoInput when a
+// data folder or file cannot be read.
 #pragma once
 
 #include <string>
@@ -10,9 +12,6 @@
 #include "cli/cli.h"
 
 namespace kovex::cli {
-
-// A data folder or one of its files cannot be read.
-inline constexpr int kExitCannotRead = 66;
 
 struct WhatIfOptions {
   bool demo = false;  // the sample household of demonstration mode
