@@ -179,6 +179,14 @@ TEST_F(WhatIfCommand, AFileThatCannotBeReadStopsWithItsName) {
   EXPECT_EQ(r.out, "");
 }
 
+TEST_F(WhatIfCommand, OutputThatCannotBeWrittenIsStatus74) {
+  for (const char* args : {"whatif --demo", "compare ."}) {
+    ShellOutput r = Kovex(std::string(args) + " > /dev/full");
+    EXPECT_EQ(r.status, 74) << args;
+    EXPECT_NE(r.err.find("cannot write standard output"), std::string::npos) << r.err;
+  }
+}
+
 TEST_F(WhatIfCommand, CompareGivesAColumnPerFolder) {
   fs::create_directories(work / "smiths");
   fs::create_directories(work / "sample");

@@ -204,7 +204,7 @@ Command WhatIfCommand() {
                 "\nReads the module files and the shared files GEN1.DAT to GEN3.DAT of the data\n"
                 "folder and writes nothing. Exit status 64 for a change that names no figure, a\n"
                 "value that is no number or out of its range, or two cases of one name; 66 when\n"
-                "a data file cannot be read.",
+                "a data file cannot be read; 74 when the output cannot be written.",
       .run = [o](Context& c) { return RunWhatIf(c, *o); },
   };
 }
@@ -219,7 +219,8 @@ Command CompareCommand() {
                   {.name = "DIR", .help = "The data folders, a column each", .values = &o->folders, .required = true}},
       .footer = "Each column is headed by its folder's name (its path where two names are the\n"
                 "same). Reads the folders' data files and writes nothing. Exit status 66 when a\n"
-                "folder or one of its data files cannot be read.",
+                "folder or one of its data files cannot be read, 74 when the output cannot be\n"
+                "written.",
       .run = [o](Context& c) { return RunCompare(c, *o); },
   };
 }

@@ -5,6 +5,7 @@
 
 #include "cli/whatif_report.h"
 #include "common/data_store.h"
+#include "common/output_file.h"
 #include "plan/plan_changes.h"
 #include "plan/plan_files.h"
 #include "plan/plan_results.h"
@@ -67,6 +68,15 @@ bool OneFormat(Context& ctx, const char* command, bool csv, bool json) {
   return false;
 }
 
+// The whole output to standard output, checked to have got there.
+int Emit(Context& ctx, const char* command, const std::string& text) {
+  if (OutputStatus s = WriteOutput(ctx.cwd, "-", text, OutputNaming::kNamedByUser, ctx.out); !s.ok()) {
+    ctx.err << "kovex " << command << ": " << s.error() << "\n";
+    return s.exit_status();
+  }
+  return kExitOk;
+}
+
 // The name a folder is shown by: its last part.
 std::string FolderName(const std::string& typed) {
   fs::path p = fs::path(typed).lexically_normal();
@@ -107,9 +117,7 @@ int RunWhatIf(Context& ctx, const WhatIfOptions& o) {
     }
     report.cases.push_back({t.name, t.changes, EvaluatePlan(ApplyChanges(files, changes), {.compare_stored = false})});
   }
-  ctx.out << (o.json ? WhatIfJson(report) : o.csv ? WhatIfCsv(report) : WhatIfTable(report));
-  ctx.out.flush();
-  return 0;
+  return Emit(ctx, "whatif", o.json ? WhatIfJson(report) : o.csv ? WhatIfCsv(report) : WhatIfTable(report));
 }
 
 int RunCompare(Context& ctx, const CompareOptions& o) {
@@ -127,9 +135,7 @@ int RunCompare(Context& ctx, const CompareOptions& o) {
     const std::string name = FolderName(typed);
     folders.push_back({names.count(name) > 1 ? typed : name, typed, EvaluatePlan(files)});
   }
-  ctx.out << (o.json ? CompareJson(folders) : o.csv ? CompareCsv(folders) : CompareTable(folders));
-  ctx.out.flush();
-  return 0;
+  return Emit(ctx, "compare", o.json ? CompareJson(folders) : o.csv ? CompareCsv(folders) : CompareTable(folders));
 }
 
 }  // namespace kovex::cli

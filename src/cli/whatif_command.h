@@ -3,7 +3,8 @@
 // folders side by side. Both only read: each data file is read once, whole,
 // and nothing is written anywhere; the results come from src/plan/. Exit
 // status kExitUsage for a change that cannot be made, kExitNoInput when a
-// data folder or file cannot be read.
+// data folder or file cannot be read, kExitIoError when the output cannot
+// be written.
 #pragma once
 
 #include <string>
