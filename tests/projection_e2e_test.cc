@@ -109,7 +109,7 @@ TEST_F(ProjectionCommand, ChartIsXmlWithAPointPerRow) {
     for (std::string pt; in >> pt; ++count) EXPECT_NE(pt.find(','), std::string::npos) << pt;
     EXPECT_EQ(count, rows) << id;
   }
-  EXPECT_EQ(XPath("chart.svg", "count(//*[local-name()='text'][starts-with(., 'Runs out at ')])"), "3");
+  EXPECT_EQ(XPath("chart.svg", "count(//*[local-name()='text'][contains(., ': runs out at ')])"), "3");
   EXPECT_EQ(XPath("chart.svg", "string(//*[local-name()='text'][starts-with(., 'Retirement at')])"),
             "Retirement at 65");
 }

@@ -15,7 +15,11 @@ namespace kovex {
 
 namespace {
 
-constexpr double kWidth = 800, kHeight = 540;
+constexpr double kWidth = 800, kHeight = 590;
+// Rows of the run-out labels under the top of the plot, and a text's width
+// at the font size of 12 (the widest characters of a sans-serif face).
+constexpr double kLabelRow = 14;
+double TextWidth(const std::string& text) { return 7.2 * static_cast<double>(text.size()); }
 constexpr double kLeft = 100, kRight = 775, kTop = 50, kBottom = 400;
 
 struct Style {
@@ -90,9 +94,10 @@ std::string ProjectionChart(const Projection& p) {
   out += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Number(kWidth) + "\" height=\"" + Number(kHeight) +
          "\" viewBox=\"0 0 " + Number(kWidth) + " " + Number(kHeight) +
          "\" font-family=\"sans-serif\" font-size=\"12\">\n";
-  out += "<title>Retirement savings by age</title>\n";
+  out += "<title>Retirement savings by age, in future dollars</title>\n";
   out += "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
-  out += Text(kLeft, 28, "Retirement savings by age", "start", " font-size=\"16\" font-weight=\"bold\"");
+  out += Text(kLeft, 28, "Retirement savings by age, in future dollars", "start",
+              " font-size=\"16\" font-weight=\"bold\"");
 
   // Grid lines and the dollar axis.
   for (int k = 0; k <= kMostTicks; ++k) {
@@ -112,44 +117,68 @@ std::string ProjectionChart(const Projection& p) {
   out += Line(kLeft, kBottom, kRight, kBottom, "stroke=\"black\"");
   out += Line(kLeft, kTop, kLeft, kBottom, "stroke=\"black\"");
   out += Text((kLeft + kRight) / 2, kBottom + 38, "Age (years)", "middle");
-  out += Text(18, (kTop + kBottom) / 2, "Savings (dollars)", "middle",
+  out += Text(18, (kTop + kBottom) / 2, "Savings (future dollars)", "middle",
               (" transform=\"rotate(-90 18 " + Number((kTop + kBottom) / 2) + ")\"").c_str());
 
-  // The retirement age.
+  // The run-out ages, one label a row under the top of the plot, the latest
+  // age first; each age's line starts under its own label, and each label
+  // ends left of its line, so that no line crosses a label: the lines of
+  // the rows above stand right of it (later ages) and those of the rows
+  // below start under it. A label that would reach past the dollar axis
+  // starts right of its line instead. Each label names its scenario, so that
+  // it reads without colour.
+  std::vector<size_t> running_out;
+  for (size_t i = 0; i < p.scenarios.size(); ++i)
+    if (p.scenarios[i].remedy == Remedy::kOffered && p.scenarios[i].runs_out) running_out.push_back(i);
+  std::stable_sort(running_out.begin(), running_out.end(),
+                   [&p](size_t a, size_t b) { return p.scenarios[a].last_age > p.scenarios[b].last_age; });
+  const double first_row = kTop + 28;
+  for (size_t row = 0; row < running_out.size(); ++row) {
+    const ScenarioProjection& s = p.scenarios[running_out[row]];
+    const Style& st = kStyles[running_out[row]];
+    const double x = chart.X(s.last_age);
+    const double y = first_row + kLabelRow * static_cast<double>(row);
+    const std::string label = std::string(ScenarioName(s.scenario)) + ": runs out at " + AgeText(s.last_age);
+    const bool left = x - 4 - TextWidth(label) > kLeft;
+    out += Line(x, y + 4, x, kBottom, std::string("stroke=\"") + st.colour + "\" stroke-dasharray=\"2 3\"");
+    out += "<circle cx=\"" + Number(x) + "\" cy=\"" + Number(chart.Y(0)) + "\" r=\"4\" fill=\"" + st.colour +
+           "\"/>\n";
+    out += Text(left ? x - 4 : x + 4, y, label, left ? "end" : "start",
+                (std::string(" fill=\"") + st.colour + "\"").c_str());
+  }
+
+  // The retirement age, its line under the run-out labels.
   const double rx = chart.X(p.retirement_start);
-  out += Line(rx, kTop, rx, kBottom, "stroke=\"#555555\" stroke-dasharray=\"6 4\"");
+  const double under_labels = first_row + kLabelRow * static_cast<double>(running_out.size()) - 10;
+  out += Line(rx, std::max(under_labels, kTop + 16), rx, kBottom, "stroke=\"#555555\" stroke-dasharray=\"6 4\"");
   out += Text(rx + 4, kTop + 12, "Retirement at " + AgeText(p.retirement_start));
 
   for (size_t i = 0; i < p.scenarios.size(); ++i) {
     const ScenarioProjection& s = p.scenarios[i];
     const Style& st = kStyles[i];
+    std::string dash = *st.dashes ? std::string(" stroke-dasharray=\"") + st.dashes + "\"" : "";
+    const double ly = kBottom + 66 + 20 * static_cast<double>(i);
+    if (s.remedy != Remedy::kOffered) {
+      // No line: the legend says why.
+      out += Text(kLeft + 44, ly, ScenarioTitle(s) + ": " + Verdict(s));
+      continue;
+    }
     std::string points;
     for (const Point& pt : Points(s)) {
       if (!points.empty()) points += ' ';
       points += Number(chart.X(pt.first)) + "," + Number(chart.Y(pt.second));
     }
-    std::string dash = *st.dashes ? std::string(" stroke-dasharray=\"") + st.dashes + "\"" : "";
-    const double ly = kBottom + 66 + 20 * static_cast<double>(i);
-    if (s.remedy != Remedy::kOffered) {
-      // No line: the legend says why.
-      out += Text(kLeft + 44, ly, std::string(ScenarioName(s.scenario)) + ": " + Verdict(s));
-      continue;
-    }
     out += "<polyline id=\"savings-" + ScenarioId(s.scenario) + "\" fill=\"none\" stroke=\"" + st.colour +
            "\" stroke-width=\"2\"" + dash + " points=\"" + points + "\"/>\n";
-    if (s.runs_out) {
-      const double x = chart.X(s.last_age);
-      out += Line(x, kTop, x, kBottom, std::string("stroke=\"") + st.colour + "\" stroke-dasharray=\"2 3\"");
-      out += "<circle cx=\"" + Number(x) + "\" cy=\"" + Number(chart.Y(0)) + "\" r=\"4\" fill=\"" + st.colour +
-             "\"/>\n";
-      out += Text(x - 4, kTop + 28 + 14 * static_cast<double>(i), "Runs out at " + AgeText(s.last_age), "end",
-                  (std::string(" fill=\"") + st.colour + "\"").c_str());
-    }
-    // The legend, under the age axis.
+    // The legend, under the age axis: what each scenario adds, and how it ends.
     out += Line(kLeft, ly - 4, kLeft + 36, ly - 4, std::string("stroke=\"") + st.colour + "\" stroke-width=\"2\"" + dash);
-    out += Text(kLeft + 44, ly, std::string(ScenarioName(s.scenario)) + ": " + Verdict(s) + " (" +
-                                    Dollars(s.savings_at_retirement) + " at retirement)");
+    out += Text(kLeft + 44, ly, ScenarioTitle(s) + ": " + Verdict(s) + " (" + Dollars(s.savings_at_retirement) +
+                                    " at retirement)");
   }
+  const double notes = kBottom + 66 + 20 * static_cast<double>(p.scenarios.size());
+  out += Text(kLeft + 44, notes, HorizonLine(p.to_horizon));
+  out += Text(kLeft + 44, notes + 20,
+              "Amounts in future dollars: the need rises with inflation, the savings are drawn down.");
   out += "</svg>\n";
   return out;
 }

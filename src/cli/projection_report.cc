@@ -40,10 +40,16 @@ std::string Cents(float v) {
 }
 
 std::string ScenarioLine(const ScenarioProjection& s) {
+  if (s.remedy != Remedy::kOffered) return Left(ScenarioTitle(s), 36) + Verdict(s);
+  return Left(ScenarioTitle(s), 36) + Right(Dollars(s.savings_at_retirement), 12) + "   " + Verdict(s);
+}
+
+}  // namespace
+
+std::string ScenarioTitle(const ScenarioProjection& s) {
   std::string name = ScenarioName(s.scenario);
-  if (s.remedy != Remedy::kOffered) return Left(name, 36) + Verdict(s);
-  if (s.scenario != Scenario::kAsPlanned) name += " of " + Dollars(s.added);
-  return Left(name, 36) + Right(Dollars(s.savings_at_retirement), 12) + "   " + Verdict(s);
+  if (s.remedy == Remedy::kOffered && s.scenario != Scenario::kAsPlanned) name += " of " + Dollars(s.added);
+  return name;
 }
 
 std::string HorizonLine(const HorizonAdditions& h) {
@@ -54,8 +60,6 @@ std::string HorizonLine(const HorizonAdditions& h) {
   if (h.additions == 0) return lead + ": none needed";
   return lead + " of " + Dollars(h.additions);
 }
-
-}  // namespace
 
 std::string Dollars(float v) {
   std::string digits = Trim(FormatPicture(std::fabs(v), kWholeDollars));

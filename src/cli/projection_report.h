@@ -12,6 +12,13 @@ namespace kovex {
 // "-$1,200"; any float gives a finite text.
 std::string Dollars(float v);
 
+// A scenario's name with what it adds: "As planned", "With yearly additions
+// of $7,758", "With lump sum now of $42,549".
+std::string ScenarioTitle(const ScenarioProjection& s);
+
+// "To last to age 95, yearly additions of $88,513", or why there are none.
+std::string HorizonLine(const HorizonAdditions& h);
+
 // The planned scenario year by year (saving, then retirement up to the
 // run-out year), a summary line for each of the three scenarios and the
 // yearly additions that last to the horizon age. Lines end in "\n" and none

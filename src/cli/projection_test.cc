@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -564,12 +565,76 @@ TEST(ProjectionChart, OnePointPerRowAndTheAgesMarked) {
     EXPECT_EQ(count, s.saving.size() + s.retired.size());
   }
   EXPECT_NE(svg.find(">Retirement at 65</text>"), std::string::npos);
-  EXPECT_NE(svg.find(">Runs out at 74</text>"), std::string::npos);
+  EXPECT_NE(svg.find(">As planned: runs out at 74</text>"), std::string::npos);
+  // The legend says what each scenario adds, that the amounts are future
+  // dollars, and the additions that last to the horizon.
+  EXPECT_NE(svg.find(">With yearly additions of $8,327: Savings run out at age 81 ($1,013,617 at retirement)</text>"),
+            std::string::npos);
+  EXPECT_NE(svg.find(">With lump sum now of $84,888: Savings run out at age 81 ($978,245 at retirement)</text>"),
+            std::string::npos);
+  EXPECT_NE(svg.find(">To last to age 95, yearly additions of $21,275</text>"), std::string::npos);
+  EXPECT_NE(svg.find(">Savings (future dollars)</text>"), std::string::npos);
   EXPECT_EQ(std::count(svg.begin(), svg.end(), '\0'), 0);
   EXPECT_NE(svg.find(">Age (years)</text>"), std::string::npos);
   EXPECT_NE(svg.find(">$1,000,000</text>"), std::string::npos);
-  EXPECT_EQ(svg.find("nan"), std::string::npos);
-  EXPECT_EQ(svg.find("inf"), std::string::npos);
+  // No figure that is not a number (words such as "inflation" aside).
+  EXPECT_FALSE(std::regex_search(svg, std::regex("(^|[^a-z])(inf|nan)([^a-z]|$)", std::regex::icase)));
+}
+
+// No line of the plot crosses a label in it: each run-out age's line and the
+// retirement age's line against every text, each text taken as wide as 7.2
+// pixels a character (the widest of a sans-serif face at 12) and from 12
+// above its baseline to 4 below. Run-out ages far apart, equal, next to the
+// retirement age, and one too near the dollar axis for its label to end
+// left of its line.
+TEST(ProjectionChart, NoLineCrossesALabel) {
+  struct Case {
+    const char* name;
+    RetirementFigures (*base)();
+    void (*setup)(RetirementFigures&);
+  };
+  const Case kCases[] = {
+      {"WorkedExample", WorkedExample, [](RetirementFigures&) {}},
+      {"SampleCase", DemonstrationFigures, [](RetirementFigures&) {}},
+      {"RunsOutAtRetirement", WorkedExample,
+       [](RetirementFigures& f) {
+         f.reserved_cash = f.yearly_contribution = f.ira_additions = 0;
+         f.retirement_account_assets = f.vested_pension_interest = 0;
+       }},
+      {"AlreadyRetired", WorkedExample, [](RetirementFigures& f) { f.current_age = 70; }},
+  };
+  const std::regex line_re("<line x1=\"([-0-9.]+)\" y1=\"([-0-9.]+)\" x2=\"([-0-9.]+)\" y2=\"([-0-9.]+)\"");
+  const std::regex text_re("<text x=\"([-0-9.]+)\" y=\"([-0-9.]+)\" text-anchor=\"(\\w+)\"[^>]*>([^<]*)</text>");
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    RetirementFigures f = c.base();
+    c.setup(f);
+    const std::string svg = ProjectionChart(Project(f));
+    struct Box {
+      double left, right, top, bottom;
+      std::string text;
+    };
+    std::vector<Box> labels;
+    for (auto m = std::sregex_iterator(svg.begin(), svg.end(), text_re); m != std::sregex_iterator(); ++m) {
+      const double x = std::stod((*m)[1]), y = std::stod((*m)[2]);
+      const double w = 7.2 * static_cast<double>((*m)[4].length());
+      // Only the level texts inside the plot.
+      if (y <= 50 || y >= 400 || m->str().find("transform") != std::string::npos) continue;
+      const std::string anchor = (*m)[3];
+      const double left = anchor == "end" ? x - w : anchor == "middle" ? x - w / 2 : x;
+      labels.push_back({left, left + w, y - 12, y + 4, (*m)[4]});
+    }
+    int vertical = 0;
+    for (auto m = std::sregex_iterator(svg.begin(), svg.end(), line_re); m != std::sregex_iterator(); ++m) {
+      const double x1 = std::stod((*m)[1]), y1 = std::stod((*m)[2]), x2 = std::stod((*m)[3]), y2 = std::stod((*m)[4]);
+      if (x1 != x2 || y2 != 400 || y1 >= 400) continue;  // the age lines of the plot, not the ticks
+      ++vertical;
+      for (const Box& b : labels)
+        EXPECT_FALSE(x1 >= b.left && x1 <= b.right && y1 < b.bottom && y2 > b.top)
+            << "the line at x " << x1 << " crosses \"" << b.text << "\"";
+    }
+    EXPECT_GE(vertical, 2);  // the retirement age and at least one run-out age
+  }
 }
 
 }  // namespace
