@@ -446,6 +446,14 @@ TEST(DeskdRecap, GathersWhatIsPlannedFromTheDataFolder) {
   EXPECT_TRUE(Contains(screen, " 8. DISABILITY      Monthly Disability Income Gap:...... $         0\n"));
   EXPECT_TRUE(Contains(screen, " 9. TAX & INFLATION  not yet planned\n") ||
               Contains(screen, " 9. TAX & INFLATION not yet planned\n"));
+
+  // A module file that stands there but cannot be read (a folder by that
+  // name) is neither planned with zeros nor not yet planned: it says so.
+  std::filesystem::create_directory(dir.path() / "KVX5.DAT");
+  r = GatherRecap(store, s);
+  EXPECT_FALSE(r.planned[5]);
+  const std::string unreadable = RecapScreen(store, s);
+  EXPECT_TRUE(Contains(unreadable, " 5. EDUCATION       KVX5.DAT cannot be read\n")) << unreadable;
 }
 
 }  // namespace

@@ -14,24 +14,32 @@ namespace {
 
 float Finite(float v) { return StoreReal(D(v)); }
 
-// A file that stands in the data folder, readable or not.
-bool InFolder(DataStore& store, const char* name) {
-  return store.ReadWholeFile(name).status != ReadStatus::kNotFound;
-}
+// The data file of each module that has one.
+struct ModuleFile {
+  int module;
+  const char* name;
+};
+const ModuleFile kModuleFiles[] = {
+    {kIncomeStatementModule, "KVXA2.DAT"}, {kBalanceSheetModule, "KVXA3.DAT"},
+    {kEducationModule, "KVX5.DAT"},        {kRetirementModule, "KVX6.DAT"},
+    {kCapitalNeedsModule, kCapitalNeedsFile.name},
+    {kIncomeProtectionModule, kIncomeProtectionFile.name},
+    {kTaxInflationModule, kTaxInflationFile.name},
+};
 
 }  // namespace
 
 Recap GatherRecap(DataStore& store, const DeskdState& s) {
   Recap r;
   const SharedFiles& sh = s.shared;
-  r.planned[kIncomeStatementModule] = InFolder(store, "KVXA2.DAT");
-  r.planned[kBalanceSheetModule] = InFolder(store, "KVXA3.DAT");
+  // A module is planned when its file stands in the data folder, readable;
+  // one that stands there but cannot be read is named as such.
+  for (const ModuleFile& f : kModuleFiles) {
+    const ReadStatus status = store.ReadWholeFile(f.name).status;
+    r.planned[static_cast<size_t>(f.module)] = status == ReadStatus::kOkay;
+    if (status == ReadStatus::kOtherError) r.unreadable[static_cast<size_t>(f.module)] = f.name;
+  }
   r.planned[kEconomicAssumptionsModule] = s.rates.yield != 0;
-  r.planned[kEducationModule] = InFolder(store, "KVX5.DAT");
-  r.planned[kRetirementModule] = InFolder(store, "KVX6.DAT");
-  r.planned[kCapitalNeedsModule] = InFolder(store, kCapitalNeedsFile.name);
-  r.planned[kIncomeProtectionModule] = InFolder(store, kIncomeProtectionFile.name);
-  r.planned[kTaxInflationModule] = InFolder(store, kTaxInflationFile.name);
 
   r.yearly_income = Finite(sh.total_yearly_income());
   r.yearly_expenses = Finite(sh.total_yearly_expenses());

@@ -1,6 +1,7 @@
 // The figures of module 10, the recap: what each planning module 2 to 9
 // last saved, read only. A module without its data file (module 4: without
-// a before-tax yield) is not yet planned.
+// a before-tax yield) is not yet planned; one whose file cannot be read says
+// so rather than show figures it may not have.
 #pragma once
 
 #include <array>
@@ -20,6 +21,9 @@ inline constexpr int kLastRecapped = kTaxInflationModule;
 struct Recap {
   // planned[m] for the modules m = 2 to 9.
   std::array<bool, kLastRecapped + 1> planned{};
+  // For a module whose data file is in the folder but cannot be read (no
+  // permission, a folder): the file's name, in place of its figures.
+  std::array<const char*, kLastRecapped + 1> unreadable{};
   float yearly_income = 0, yearly_expenses = 0, left_over = 0;  // 2
   float total_assets = 0, total_liabilities = 0, net_worth = 0;  // 3
   Rates rates;                                                   // 4

@@ -42,6 +42,11 @@ void Rates4(LineWriter& out, const Rates& rates) {
 // Returns the number of lines it took.
 int Entry(LineWriter& out, int m, const Recap& r) {
   out.Print(kModuleNames[m]);
+  if (const char* file = r.unreadable[static_cast<size_t>(m)]) {
+    out.Tab(kFirstColumn);
+    out.PrintLine(std::string(file) + " cannot be read");
+    return 1;
+  }
   if (!r.planned[static_cast<size_t>(m)]) {
     out.Tab(kFirstColumn);
     out.PrintLine("not yet planned");
