@@ -311,6 +311,31 @@ TEST(DataStore, DeletesOnlyNamesEndingInDatAndReportsAFailedDelete) {
   EXPECT_EQ(disk.Names(), std::vector<std::string>{"A.DAT"}) << "the others are still deleted";
 }
 
+// Removing one file: it goes; one already gone is no error; a refused
+// unlink is reported with the file's name.
+TEST(DataStore, RemovesOneFile) {
+  const struct {
+    const char* what;
+    bool present;
+    int unlink_error;  // 0: the unlink goes through
+    const char* error;  // "" for no error
+  } cases[] = {
+      {"present", true, 0, ""},
+      {"already gone", false, 0, ""},
+      {"refused", true, EACCES, "Could not delete A.DAT: Permission denied"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    MemoryDisk disk;
+    DataStore store(disk.folder(), disk);
+    if (c.present) disk.Put("A.DAT", {1});
+    if (c.unlink_error) disk.Fail("unlink", c.unlink_error);
+    const Status removed = store.Remove("A.DAT");
+    EXPECT_EQ(IsOk(removed) ? "" : ErrorOf(removed), std::string(c.error));
+    EXPECT_EQ(disk.Names().empty(), !c.unlink_error);
+  }
+}
+
 TEST(DataStore, LeftoverTemporaryFilesOfItsOwnAreRemoved) {
   MemoryDisk disk;
   for (const char* n : {".A.DAT.x1Y2z3.tmp", ".OPNS.CTR.tmp", ".GEN1.DAT.tmp", "A.DAT", ".bashrc.tmp", "notes.tmp",
