@@ -119,11 +119,22 @@ Projection Project(const RetirementFigures& inputs, float to_age = kDefaultHoriz
 // grows it: the balance held now grown by each year's factor, and the yearly
 // amount accumulated apart, one at the start and one at the end of each
 // whole year (so that at the current age it holds the first amount already).
+// A year's rate as SavingBalance compounds it: the balance held now grows
+// by `growth` (Growth(rate, 1)), the yearly amounts by `accumulation`
+// (AccumulationFactor(rate)). Worked out once for a rate that many paths
+// share.
+struct YearFactors {
+  double growth = 1;
+  float accumulation = 1;
+};
+YearFactors FactorsOf(float rate);
+
 class SavingBalance {
  public:
   SavingBalance(float now, float yearly) : now_(now), yearly_(yearly), accumulated_(yearly) {}
   // One whole year at `rate` percent.
-  void WholeYear(float rate);
+  void WholeYear(float rate) { WholeYear(FactorsOf(rate)); }
+  void WholeYear(const YearFactors& year);
   // The part of a year before a fractional retirement age: only the balance
   // held now grows over it (yearly amounts count whole years).
   void PartOfYear(float rate, float part);

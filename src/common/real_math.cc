@@ -21,13 +21,6 @@ double HoldFinite(double v) {
 
 }  // namespace
 
-float StoreReal(double v) {
-  if (std::isnan(v)) return 0;
-  if (v > FLT_MAX) return FLT_MAX;
-  if (v < -FLT_MAX) return -FLT_MAX;
-  return static_cast<float>(v);
-}
-
 float SumOf(std::initializer_list<float> figures) {
   float sum = 0;
   bool first = true;

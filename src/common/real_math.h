@@ -3,6 +3,7 @@
 // float where its result is stored, and no infinity or NaN is ever stored.
 #pragma once
 
+#include <cfloat>
 #include <initializer_list>
 
 namespace kovex {
@@ -12,8 +13,15 @@ inline double D(float v) { return static_cast<double>(v); }
 // Rounds a formula's double value to the float that stores it. A value past
 // the float range is held at the largest float of its sign and a NaN (which
 // only overflowing inputs can produce, as infinity times zero) becomes 0, so
-// that no infinity or NaN is ever shown, printed or saved.
-float StoreReal(double v);
+// that no infinity or NaN is ever shown, printed or saved. Inline: every
+// step of every formula stores through it, the odds engine's millions of
+// path-years among them.
+inline float StoreReal(double v) {
+  if (v != v) return 0;  // NaN
+  if (v > FLT_MAX) return FLT_MAX;
+  if (v < -FLT_MAX) return -FLT_MAX;
+  return static_cast<float>(v);
+}
 
 // The figures added one at a time from the left, each partial sum stored as
 // a float (held finite), as a chain of additions in the planner's arithmetic.

@@ -13,16 +13,6 @@ namespace kovex::odds {
 
 namespace {
 
-// The rates each balance earns in each table year.
-std::vector<RetirementPathYear> YearRates(const ReturnsTable& table, const OddsRequest& q, float tax_bracket) {
-  std::vector<RetirementPathYear> rates;
-  for (const MixYear& y : MixYears(table, q.mix, q.fee)) {
-    const float after_tax = AfterTaxRate(tax_bracket, y.growth);
-    rates.push_back({after_tax, y.growth, y.growth, after_tax, y.inflation});
-  }
-  return rates;
-}
-
 // One method's paths of the run's length, and the rates to run them with.
 struct Paths {
   PathPlan plan;
@@ -35,16 +25,10 @@ struct Paths {
 // A slice's own buffers.
 struct Scratch {
   std::vector<int> years;
-  std::vector<RetirementPathYear> path;
   std::vector<float> savings;
   std::vector<double> prices;
-  explicit Scratch(int length, size_t ages) : years(length), path(length), savings(ages), prices(ages) {}
+  explicit Scratch(int length, size_t ages) : years(length), savings(ages), prices(ages) {}
 };
-
-void DrawRates(const Paths& paths, std::int64_t p, Scratch& s) {
-  DrawPath(paths.plan, p, s.years);
-  for (size_t k = 0; k < s.years.size(); ++k) s.path[k] = (*paths.rates)[s.years[k]];
-}
 
 std::int64_t CountLasting(const RetirementRun& run, const Paths& paths) {
   std::atomic<std::int64_t> lasting{0};
@@ -52,12 +36,23 @@ std::int64_t CountLasting(const RetirementRun& run, const Paths& paths) {
     Scratch s(run.PathLength(), 0);
     std::int64_t n = 0;
     for (std::int64_t p = b; p < e; ++p) {
-      DrawRates(paths, p, s);
-      n += run.Run(s.path).lasts;
+      DrawPath(paths.plan, p, s.years);
+      n += run.Run(*paths.rates, s.years).lasts;
     }
     lasting += n;
   });
   return lasting;
+}
+
+// The values of rank ceil(p/100 x n) for each p of kSavingsPercentiles.
+void SelectPercentiles(float* values, std::int64_t n, std::array<float, 5>& out) {
+  std::int64_t from = 0;
+  for (size_t i = 0; i < kSavingsPercentiles.size(); ++i) {
+    const std::int64_t rank = std::clamp<std::int64_t>((kSavingsPercentiles[i] * n + 99) / 100, 1, n);
+    std::nth_element(values + from, values + rank - 1, values + n);
+    out[i] = values[rank - 1];
+    from = rank - 1;
+  }
 }
 
 MethodOdds Odds(const RetirementRun& run, const Paths& paths) {
@@ -75,18 +70,21 @@ MethodOdds Odds(const RetirementRun& run, const Paths& paths) {
     ForEachSlice(paths.count, paths.threads, [&](std::int64_t b, std::int64_t e) {
       Scratch s(run.PathLength(), ages);
       for (std::int64_t p = b; p < e; ++p) {
-        DrawRates(paths, p, s);
-        const RetirementOutcome o = run.Run(s.path, s.savings, s.prices);
+        DrawPath(paths.plan, p, s.years);
+        const RetirementOutcome o = run.Run(*paths.rates, s.years, s.savings, s.prices);
         if (a0 == 0) run_out[p] = o.lasts ? FLT_MAX : o.run_out_age;
         for (size_t a = a0; a < a1; ++a)
           kept[(a - a0) * paths.count + p] = StoreReal(D(s.savings[a]) / s.prices[a]);
       }
     });
-    std::vector<float> column(paths.count);
-    for (size_t a = a0; a < a1; ++a) {
-      std::copy(kept.begin() + (a - a0) * paths.count, kept.begin() + (a - a0 + 1) * paths.count, column.begin());
-      for (size_t i = 0; i < kSavingsPercentiles.size(); ++i) m.savings[a][i] = NearestRank(column, kSavingsPercentiles[i]);
-    }
+    // Each age's percentiles from its own column, the ages shared among the
+    // threads; the ranks rise, so each selection looks only above the last.
+    ForEachSlice(static_cast<std::int64_t>(a1 - a0), paths.threads, [&](std::int64_t b, std::int64_t e) {
+      for (std::int64_t a = b; a < e; ++a) {
+        float* column = kept.data() + a * paths.count;
+        SelectPercentiles(column, paths.count, m.savings[a0 + a]);
+      }
+    });
   }
   m.lasting = std::count(run_out.begin(), run_out.end(), FLT_MAX);
   m.lasting_percent = 100.0 * m.lasting / paths.count;
@@ -114,15 +112,32 @@ std::vector<float> ProjectionLine(const ScenarioProjection& s, const std::vector
 }
 
 // The least whole dollar amount from 0 to `limit` for which `reaches` holds
-// (more never hurts the odds): doubled until it holds, then the span between
-// the last that fell short and the first that held halved down to a dollar.
+// (more never hurts the odds). Near `hint`, when it is given, a few dollars
+// either side are tried first; else (or when the answer is not between
+// them) the amount is doubled until it holds. Then the span between the
+// last that fell short and the first that held is halved down to a dollar,
+// so that the answer is exact whatever the hint.
 template <class Reaches>
-Requirement Least(float limit, Reaches reaches) {
+Requirement Least(float limit, Reaches reaches, std::optional<double> hint = std::nullopt) {
   Requirement r;
   r.limit = limit;
   if (reaches(0.0f)) return r;
   double short_of = 0, holds = 1;
-  while (!reaches(StoreReal(holds))) {
+  bool held = false;
+  if (hint && *hint >= 0 && *hint < limit) {
+    const double margin = std::max(8.0, *hint * 1e-4);
+    const double low = std::floor(std::max(0.0, *hint - margin));
+    const double high = std::min<double>(limit, std::ceil(*hint + margin));
+    if (reaches(StoreReal(high))) {
+      held = true;
+      holds = high;
+      if (low > 0 && !reaches(StoreReal(low))) short_of = low;
+    } else {
+      short_of = high;
+      holds = std::min<double>(high * 2, limit);
+    }
+  }
+  while (!held && !reaches(StoreReal(holds))) {
     short_of = holds;
     if (holds >= limit) {
       r.kind = Requirement::Kind::kNotReachable;
@@ -136,6 +151,37 @@ Requirement Least(float limit, Reaches reaches) {
   }
   r.amount = StoreReal(holds);
   return r;
+}
+
+// An estimate of the least amount added to scenario `s`'s remedy that
+// lasts on `needed` paths: on each path the savings at the retirement age
+// grow with the amount in a straight line (two runs give it), so the path
+// lasts from about the amount that brings them to what its retirement
+// needs; the estimate is the needed-th smallest of those amounts. None when
+// too few paths can be made to last.
+std::optional<double> Estimate(const RetirementFigures& in, Scenario s, const Projection& pr, const Paths& paths,
+                               std::int64_t needed, float to_age) {
+  constexpr double kProbe = 1000000;
+  const RetirementRun base(ScenarioPlan(in, s, 0), pr.terms, in.desired_income, to_age);
+  const RetirementRun probe(ScenarioPlan(in, s, static_cast<float>(kProbe)), pr.terms, in.desired_income, to_age);
+  std::vector<double> amount(paths.count);
+  ForEachSlice(paths.count, paths.threads, [&](std::int64_t b, std::int64_t e) {
+    std::vector<int> years(base.PathLength());
+    for (std::int64_t p = b; p < e; ++p) {
+      DrawPath(paths.plan, p, years);
+      const RetirementRun::Threshold t0 = base.AtRetirement(*paths.rates, years);
+      const RetirementRun::Threshold t1 = probe.AtRetirement(*paths.rates, years);
+      const double per_dollar = (t1.savings - t0.savings) / kProbe;
+      amount[p] = t0.needed <= t0.savings ? 0
+                  : per_dollar > 0        ? (t0.needed - t0.savings) / per_dollar
+                                          : HUGE_VAL;
+    }
+  });
+  if (needed < 1 || needed > paths.count) return std::nullopt;
+  std::nth_element(amount.begin(), amount.begin() + (needed - 1), amount.end());
+  const double guess = amount[needed - 1];
+  if (!std::isfinite(guess)) return std::nullopt;
+  return guess;
 }
 
 Requirement Refused(Remedy remedy) {
@@ -153,13 +199,20 @@ MethodRequirements Takes(const RetirementFigures& in, const Projection& pr, cons
     return paths.count > 0 && CountLasting(RetirementRun(plan, pr.terms, income, q.to_age), paths) >= needed;
   };
   const Remedy additions = RemedyOf(pr.fig, Scenario::kYearlyAdditions);
-  t.yearly_additions = additions != Remedy::kOffered ? Refused(additions) : Least(kMostYearlyAdditions, [&](float x) {
-    return reaches(ScenarioPlan(in, Scenario::kYearlyAdditions, x), in.desired_income);
-  });
+  t.yearly_additions =
+      additions != Remedy::kOffered
+          ? Refused(additions)
+          : Least(
+                kMostYearlyAdditions,
+                [&](float x) { return reaches(ScenarioPlan(in, Scenario::kYearlyAdditions, x), in.desired_income); },
+                Estimate(in, Scenario::kYearlyAdditions, pr, paths, needed, q.to_age));
   const Remedy lump = RemedyOf(pr.fig, Scenario::kLumpSum);
-  t.lump_sum = lump != Remedy::kOffered ? Refused(lump) : Least(kMostLumpSum, [&](float x) {
-    return reaches(ScenarioPlan(in, Scenario::kLumpSum, x), in.desired_income);
-  });
+  t.lump_sum = lump != Remedy::kOffered
+                   ? Refused(lump)
+                   : Least(
+                         kMostLumpSum,
+                         [&](float x) { return reaches(ScenarioPlan(in, Scenario::kLumpSum, x), in.desired_income); },
+                         Estimate(in, Scenario::kLumpSum, pr, paths, needed, q.to_age));
   const RetirementFigures plan = ScenarioPlan(in, Scenario::kAsPlanned, 0);
   const float income = in.desired_income > 0 ? in.desired_income : 0.0f;
   t.income_cut = Least(std::floor(income), [&](float x) { return reaches(plan, StoreReal(D(income) - D(x))); });
@@ -178,8 +231,8 @@ std::vector<WorstStart> Worst(const RetirementRun& run, const Paths& paths, cons
   std::vector<WorstStart> all;
   Scratch s(run.PathLength(), run.Ages().size());
   for (std::int64_t p = 0; p < paths.count; ++p) {
-    DrawRates(paths, p, s);
-    const RetirementOutcome o = run.Run(s.path, s.savings, s.prices);
+    DrawPath(paths.plan, p, s.years);
+    const RetirementOutcome o = run.Run(*paths.rates, s.years, s.savings, s.prices);
     WorstStart w;
     w.start_year = table.years[s.years[0]].year;
     w.run_out = {o.lasts, o.run_out_age};
@@ -209,6 +262,20 @@ std::vector<WorstStart> Worst(const RetirementRun& run, const Paths& paths, cons
 }
 
 }  // namespace
+
+std::vector<RetirementPathYear> YearRates(const ReturnsTable& table, const OddsRequest& q, float tax_bracket) {
+  std::vector<RetirementPathYear> rates;
+  for (const MixYear& y : MixYears(table, q.mix, q.fee)) {
+    const float after_tax = AfterTaxRate(tax_bracket, y.growth);
+    rates.push_back({after_tax, y.growth, y.growth, after_tax, y.inflation});
+  }
+  return rates;
+}
+
+MethodOdds PathOdds(const RetirementRun& run, const PathPlan& plan, const std::vector<RetirementPathYear>& rates,
+                    int threads, std::int64_t most_kept_savings) {
+  return Odds(run, Paths{plan, PathCount(plan), &rates, threads, most_kept_savings});
+}
 
 float NearestRank(std::vector<float>& values, int p) {
   if (values.empty()) return 0;

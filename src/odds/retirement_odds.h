@@ -13,6 +13,7 @@
 
 #include "cli/projection.h"
 #include "odds/paths.h"
+#include "odds/retirement_run.h"
 #include "odds/returns_table.h"
 
 namespace kovex::odds {
@@ -32,7 +33,7 @@ struct OddsRequest {
   // group at a time, each group's paths run again (a path is drawn again
   // from its number alone), so that memory stays bounded however many
   // paths; the percentiles stay exact.
-  std::int64_t most_kept_savings = 8 << 20;
+  std::int64_t most_kept_savings = 5 << 20;
 };
 
 // The percentiles every report shows.
@@ -111,6 +112,16 @@ struct HouseholdOdds {
   std::vector<WorstStart> worst;    // up to five, worst first
   MethodRequirements historical_takes, monte_carlo_takes;
 };
+
+// The rates each balance earns in each year of `table` with the mix and fee
+// of `q` for a household at `tax_bracket`: cash and investments, and the
+// savings in retirement, after tax; the IRA and pension untaxed.
+std::vector<RetirementPathYear> YearRates(const ReturnsTable& table, const OddsRequest& q, float tax_bracket);
+
+// The odds of one scenario's run over the paths of `plan` (the engine's
+// core, which RunHouseholdOdds runs for each scenario and method).
+MethodOdds PathOdds(const RetirementRun& run, const PathPlan& plan, const std::vector<RetirementPathYear>& rates,
+                    int threads, std::int64_t most_kept_savings);
 
 // The whole run for the retirement figures `in` (as loaded).
 HouseholdOdds RunHouseholdOdds(const RetirementFigures& in, const ReturnsTable& table, const OddsRequest& request);

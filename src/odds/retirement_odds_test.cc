@@ -110,6 +110,31 @@ TEST(HouseholdOdds, WhatItTakesIsTheLeastDollarThatReachesTheTarget) {
   }
 }
 
+TEST(HouseholdOdds, YearlyAdditionsAndLumpSumAreTheLeastDollarsThatReachTheTarget) {
+  // Searched from an estimate, checked here by running the paths again with
+  // the answer and with a dollar less.
+  const RetirementFigures in = DemonstrationFigures();
+  ReturnsTable t;
+  for (int y = 0; y < 60; ++y) t.years.push_back({1900 + y, y % 4 == 0 ? -25.0f : 14.0f, 0, 2, 5, 4});
+  OddsRequest q = Small();
+  q.historical = false;
+  const HouseholdOdds h = RunHouseholdOdds(in, t, q);
+  const Projection& p = h.projection;
+  const std::vector<RetirementPathYear> rates = YearRates(t, q, p.fig.tax_bracket);
+  const PathPlan plan{.method = Method::kBootstrap, .length = h.path_years, .table_size = 60, .paths = q.paths,
+                      .block = q.block, .seed = q.seed};
+  for (auto [scenario, found] : {std::pair{Scenario::kYearlyAdditions, h.monte_carlo_takes.yearly_additions},
+                                 std::pair{Scenario::kLumpSum, h.monte_carlo_takes.lump_sum}}) {
+    ASSERT_EQ(found.kind, Requirement::Kind::kAmount);
+    ASSERT_GT(found.amount, 1);
+    for (auto [added, reaches] : {std::pair{found.amount, true}, std::pair{found.amount - 1, false}}) {
+      const RetirementRun run(ScenarioPlan(p.fig, scenario, added), p.terms, in.desired_income, q.to_age);
+      EXPECT_EQ(PathOdds(run, plan, rates, 1, q.most_kept_savings).lasting_percent >= q.target, reaches)
+          << ScenarioName(scenario) << " " << added;
+    }
+  }
+}
+
 TEST(HouseholdOdds, RemediesNotOfferedAndOutOfReach) {
   // A bracket of 100 leaves no after-tax rate: neither additions nor a lump
   // sum can fund the plan. Someone past the retirement age saves no more.

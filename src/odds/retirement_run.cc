@@ -2,6 +2,7 @@
 #include "odds/retirement_run.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/real_math.h"
 
@@ -47,15 +48,62 @@ RetirementRun::RetirementRun(const RetirementFigures& plan, const RetirementTerm
 
 RetirementOutcome RetirementRun::Run(std::span<const RetirementPathYear> path, std::span<float> savings,
                                      std::span<double> prices, ScenarioProjection* rows) const {
-  RetirementOutcome out;
+  return RunAlong([path](size_t k) -> const RetirementPathYear& { return path[k]; }, path.size(), savings, prices,
+                  rows);
+}
+
+RetirementOutcome RetirementRun::Run(std::span<const RetirementPathYear> table, std::span<const int> years,
+                                     std::span<float> savings, std::span<double> prices) const {
+  return RunAlong([table, years](size_t k) -> const RetirementPathYear& { return table[years[k]]; }, years.size(),
+                  savings, prices, nullptr);
+}
+
+template <class YearAt, class Record>
+float RetirementRun::SaveAlong(YearAt year, size_t length, Record record, ScenarioProjection* rows,
+                               double& price) const {
   SavingBalance cash(plan_.reserved_cash, plan_.yearly_contribution);
   SavingBalance ira(plan_.ira_balance, plan_.ira_additions);
   SavingBalance pension(plan_.pension_balance, plan_.pension_additions);
+  // Saving: a row at each whole year from the current age, then the part of
+  // a year up to the retirement age.
+  const size_t saving_rows = ages_.size() - 1 - retired_years_;
+  for (size_t k = 0; k < saving_rows; ++k) {
+    const SavingYear y = Row(ages_[k], cash.Value(), ira.Value(), pension.Value());
+    if (rows) rows->saving.push_back(y);
+    record(y.total, price);
+    if (static_cast<int>(k) < whole_years_) {
+      const RetirementPathYear& r = year(k);
+      cash.WholeYear(r.cash_factors);
+      ira.WholeYear(r.ira_factors);
+      pension.WholeYear(r.pension_factors);
+      price *= r.price_growth;
+    }
+  }
+  if (part_year_ != 0 && length > 0) {
+    const RetirementPathYear& r = year(std::min<size_t>(whole_years_, length - 1));
+    cash.PartOfYear(r.cash, part_year_);
+    ira.PartOfYear(r.ira, part_year_);
+    pension.PartOfYear(r.pension, part_year_);
+    price *= Growth(r.inflation, part_year_);
+  }
+  const SavingYear at_start = Row(terms_.start, cash.Value(), ira.Value(), pension.Value());
+  const float left = StoreReal(D(at_start.total) + D(plan_.sale_of_assets));
+  if (rows) {
+    rows->saving.push_back(at_start);
+    rows->savings_at_retirement = left;
+  }
+  return left;
+}
+
+template <class YearAt>
+RetirementOutcome RetirementRun::RunAlong(YearAt year, size_t length, std::span<float> savings,
+                                          std::span<double> prices, ScenarioProjection* rows) const {
+  RetirementOutcome out;
   double price = 1;
   size_t point = 0;  // the next of Ages() to fill
-  auto record = [&](float value) {
+  auto record = [&](float value, double at_price) {
     if (point < savings.size()) savings[point] = value;
-    if (point < prices.size()) prices[point] = price;
+    if (point < prices.size()) prices[point] = at_price;
     ++point;
   };
   if (rows) {
@@ -63,52 +111,23 @@ RetirementOutcome RetirementRun::Run(std::span<const RetirementPathYear> path, s
     rows->retired.clear();
     rows->runs_out = false;
   }
-
-  // Saving: a row at each whole year from the current age, then the part of
-  // a year up to the retirement age.
-  const size_t saving_rows = ages_.size() - 1 - retired_years_;
-  for (size_t k = 0; k < saving_rows; ++k) {
-    const SavingYear y = Row(ages_[k], cash.Value(), ira.Value(), pension.Value());
-    if (rows) rows->saving.push_back(y);
-    record(y.total);
-    if (static_cast<int>(k) < whole_years_) {
-      const RetirementPathYear& r = path[k];
-      cash.WholeYear(r.cash);
-      ira.WholeYear(r.ira);
-      pension.WholeYear(r.pension);
-      price *= Growth(r.inflation, 1);
-    }
-  }
-  if (part_year_ != 0 && !path.empty()) {
-    const RetirementPathYear& r = path[std::min<size_t>(whole_years_, path.size() - 1)];
-    cash.PartOfYear(r.cash, part_year_);
-    ira.PartOfYear(r.ira, part_year_);
-    pension.PartOfYear(r.pension, part_year_);
-    price *= Growth(r.inflation, part_year_);
-  }
-  const SavingYear at_start = Row(terms_.start, cash.Value(), ira.Value(), pension.Value());
-  float left = StoreReal(D(at_start.total) + D(plan_.sale_of_assets));
-  if (rows) {
-    rows->saving.push_back(at_start);
-    rows->savings_at_retirement = left;
-  }
+  float left = SaveAlong(year, length, record, rows, price);
   if (!(left > 0)) left = 0;
-  record(left);
+  record(left, price);
 
   // Retirement: the need risen with the path's inflation since the
   // retirement age, the benefits at their own rates.
   const float need = StoreReal(D(monthly_income_) * price);
   double risen = 1;
   for (int j = 0; j < retired_years_; ++j) {
-    const RetirementPathYear& r = path[saving_path_years_ + j];
+    const RetirementPathYear& r = year(saving_path_years_ + j);
     const float age = StoreReal(D(terms_.start) + j);
-    const RetiredYear y = DrawYear(age, left, StoreReal(12 * D(need) * risen), benefits_[j], Growth(r.retired, 1));
+    const RetiredYear y = DrawYear(age, left, StoreReal(12 * D(need) * risen), benefits_[j], r.retired_growth);
     if (rows) rows->retired.push_back(y);
-    const double growth_of_prices = Growth(r.inflation, 1);
-    risen *= growth_of_prices;
-    price *= growth_of_prices;
+    risen *= r.price_growth;
+    price *= r.price_growth;
     left = y.savings;
-    record(left);
+    record(left, price);
     if (y.unpaid > 0) {
       out.lasts = false;
       out.run_out_age = age;
@@ -124,6 +143,33 @@ RetirementOutcome RetirementRun::Run(std::span<const RetirementPathYear> path, s
     rows->last_age = out.lasts ? ages_.back() : out.run_out_age;
   }
   return out;
+}
+
+RetirementRun::Threshold RetirementRun::AtRetirement(std::span<const RetirementPathYear> table,
+                                                    std::span<const int> years) const {
+  Threshold t;
+  double price = 1;
+  t.savings = SaveAlong([table, years](size_t k) -> const RetirementPathYear& { return table[years[k]]; },
+                        years.size(), [](float, double) {}, nullptr, price);
+  // Each year must find what it draws; what is left after it must grow to
+  // what the years after it need. Worked back from the last year.
+  const float need = StoreReal(D(monthly_income_) * price);
+  std::vector<double> want(retired_years_), growth(retired_years_);
+  double risen = 1;
+  for (int j = 0; j < retired_years_; ++j) {
+    const RetirementPathYear& r = table[years[saving_path_years_ + j]];
+    const float w = StoreReal(D(StoreReal(12 * D(need) * risen)) - D(benefits_[j]));
+    want[j] = w > 0 ? w : 0;
+    growth[j] = r.retired_growth;
+    risen *= r.price_growth;
+  }
+  double after = 0;
+  for (int j = retired_years_; j-- > 0;) {
+    const double carried = after > 0 ? (growth[j] > 0 ? after / growth[j] : HUGE_VAL) : 0;
+    after = want[j] + carried;
+  }
+  t.needed = after;
+  return t;
 }
 
 }  // namespace kovex::odds

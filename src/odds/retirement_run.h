@@ -18,17 +18,29 @@
 #include <vector>
 
 #include "cli/projection.h"
+#include "common/real_math.h"
 
 namespace kovex::odds {
 
 // One year of a path: the rate each balance earns, in percent, and the
-// year's inflation.
+// year's inflation, with the factors they compound by worked out once (a
+// table year is shared by many paths). Change a year by making it anew.
 struct RetirementPathYear {
-  float cash = 0;     // cash and investments reserved for retirement (after tax)
-  float ira = 0;      // IRA/Keogh and annuities, while saving
-  float pension = 0;  // pension, while saving
-  float retired = 0;  // the savings in retirement (after tax)
-  float inflation = 0;
+  RetirementPathYear() : RetirementPathYear(0, 0, 0, 0, 0) {}
+  RetirementPathYear(float cash_rate, float ira_rate, float pension_rate, float retired_rate, float inflation_rate)
+      : cash(cash_rate), ira(ira_rate), pension(pension_rate), retired(retired_rate), inflation(inflation_rate),
+        cash_factors(FactorsOf(cash_rate)), ira_factors(FactorsOf(ira_rate)),
+        pension_factors(FactorsOf(pension_rate)), retired_growth(Growth(retired_rate, 1)),
+        price_growth(Growth(inflation_rate, 1)) {}
+
+  float cash;     // cash and investments reserved for retirement (after tax)
+  float ira;      // IRA/Keogh and annuities, while saving
+  float pension;  // pension, while saving
+  float retired;  // the savings in retirement (after tax)
+  float inflation;
+  YearFactors cash_factors, ira_factors, pension_factors;
+  double retired_growth;  // Growth(retired, 1)
+  double price_growth;    // Growth(inflation, 1)
 };
 
 struct RetirementOutcome {
@@ -60,8 +72,29 @@ class RetirementRun {
   // the saving and retirement rows as the projection shows them.
   RetirementOutcome Run(std::span<const RetirementPathYear> path, std::span<float> savings = {},
                         std::span<double> prices = {}, ScenarioProjection* rows = nullptr) const;
+  // The same for the path whose years are `years` of `table` (indexes from
+  // 0), without copying them.
+  RetirementOutcome Run(std::span<const RetirementPathYear> table, std::span<const int> years,
+                        std::span<float> savings = {}, std::span<double> prices = {}) const;
+
+  // For a path of `table` years: the savings the run reaches at the
+  // retirement age (the sale of assets included) and, worked in double
+  // without the stored rounding of each year, the least savings there with
+  // which every year of retirement before the horizon is paid (HUGE_VAL when
+  // none is enough). What it takes is searched from these.
+  struct Threshold {
+    double savings = 0;
+    double needed = 0;
+  };
+  Threshold AtRetirement(std::span<const RetirementPathYear> table, std::span<const int> years) const;
 
  private:
+  template <class YearAt, class Record>
+  float SaveAlong(YearAt year, size_t length, Record record, ScenarioProjection* rows, double& price) const;
+  template <class YearAt>
+  RetirementOutcome RunAlong(YearAt year, size_t length, std::span<float> savings, std::span<double> prices,
+                             ScenarioProjection* rows) const;
+
   RetirementFigures plan_;
   RetirementTerms terms_;
   float monthly_income_ = 0;

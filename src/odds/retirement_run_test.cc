@@ -102,8 +102,8 @@ TEST(RetirementRun, SavingsByAgeAndThePathsPrices) {
   EXPECT_EQ(run.Ages().front(), 45);
   EXPECT_EQ(run.Ages()[20], 65);
   EXPECT_EQ(run.Ages().back(), 70);
-  std::vector<RetirementPathYear> path(run.PathLength(), {0, 0, 0, 0, 0});
-  path[0].inflation = 10;
+  std::vector<RetirementPathYear> path(run.PathLength());
+  path[0] = {0, 0, 0, 0, 10};
   std::vector<float> savings(run.Ages().size());
   std::vector<double> prices(run.Ages().size());
   run.Run(path, savings, prices);
