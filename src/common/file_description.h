@@ -81,6 +81,11 @@ constexpr FieldDescription RealField(size_t width, size_t n, std::string_view co
 // its blank filler (see PutReal).
 inline float GetReal(const Record& rec, const FieldDescription& f) { return GetReal(rec, f.offset); }
 inline void PutReal(Record& rec, const FieldDescription& f, float v) { PutReal(rec, f.offset, f.width, v); }
+// The same for a text field (see GetText and PutText).
+inline std::string GetText(const Record& rec, const FieldDescription& f) { return GetText(rec, f.offset, f.width); }
+inline void PutText(Record& rec, const FieldDescription& f, std::string_view text) {
+  PutText(rec, f.offset, f.width, text);
+}
 
 // "0-9": the field's first and last byte.
 std::string ByteRange(const FieldDescription& f);

@@ -9,14 +9,10 @@ namespace {
 
 // Text up to its first zero byte (a field never written holds zeros).
 std::string TextField(const Record& r, const FieldDescription& f) {
-  std::string s = GetText(r, f.offset, f.width);
+  std::string s = GetText(r, f);
   size_t nul = s.find('\0');
   if (nul != std::string::npos) s.resize(nul);
   return s;
-}
-
-void PutTextField(Record& r, const FieldDescription& f, const std::string& text) {
-  PutText(r, f.offset, f.width, text);
 }
 
 }  // namespace
@@ -69,9 +65,9 @@ void SharedFiles::set_actual_before_tax_rate_of_return(float v) {
   PutReal(gen1, gen1::kActualBeforeTaxRateOfReturn, v);
 }
 std::string SharedFiles::balance_sheet_date() const { return TextField(gen1, gen1::kBalanceSheetDate); }
-void SharedFiles::set_balance_sheet_date(const std::string& t) { PutTextField(gen1, gen1::kBalanceSheetDate, t); }
+void SharedFiles::set_balance_sheet_date(const std::string& t) { PutText(gen1, gen1::kBalanceSheetDate, t); }
 std::string SharedFiles::date_answer() const { return TextField(gen1, gen1::kDateAnswer); }
-void SharedFiles::set_date_answer(const std::string& t) { PutTextField(gen1, gen1::kDateAnswer, t); }
+void SharedFiles::set_date_answer(const std::string& t) { PutText(gen1, gen1::kDateAnswer, t); }
 
 float SharedFiles::emergency_fund_amount() const { return GetReal(gen2, gen2::kEmergencyFundAmount); }
 void SharedFiles::set_emergency_fund_amount(float v) { PutReal(gen2, gen2::kEmergencyFundAmount, v); }
@@ -154,7 +150,7 @@ Record Out(Record r, const FileDescription& d) {
   for (const FieldDescription& f : d.fields) {
     if (f.kind == FieldKind::kUnused || !NeverWritten(r, f)) continue;
     if (f.kind == FieldKind::kText)
-      PutText(r, f.offset, f.width, "");
+      PutText(r, f, "");
     else
       PutReal(r, f, 0);
   }

@@ -68,7 +68,7 @@ Record EncodeEducation(const EducationPlan& plan) {
   for (int s = 0; s < kStudents; ++s) {
     const Student& st = plan.students[s];
     const FieldDescription name = NameField(s);
-    PutText(rec, name.offset, name.width, PrintableText(st.name, kNameBytes));
+    PutText(rec, name, PrintableText(st.name, kNameBytes));
     for (size_t i = 0; i < std::size(kStudentRows); ++i) PutReal(rec, FigureField(s, i), st.*kStudentRows[i].figure);
   }
   return rec;
@@ -80,7 +80,7 @@ EducationPlan DecodeEducation(const Record& rec) {
   for (int s = 0; s < kStudents; ++s) {
     Student& st = plan.students[s];
     const FieldDescription name = NameField(s);
-    st.name = PrintableText(GetText(rec, name.offset, name.width), kNameBytes);
+    st.name = PrintableText(GetText(rec, name), kNameBytes);
     for (size_t i = 0; i < std::size(kStudentRows); ++i)
       st.*kStudentRows[i].figure = Finite(GetReal(rec, FigureField(s, i)));
   }

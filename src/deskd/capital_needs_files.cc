@@ -23,7 +23,9 @@ const FileDescription& CapitalNeedsFileDescription() {
 
 Record EncodeCapitalNeeds(const CapitalNeedsItems& in) { return EncodeReals(CapitalNeedsFileDescription(), in.item); }
 CapitalNeedsItems DecodeCapitalNeeds(const Record& rec) {
-  return {DecodeFinite<10>(CapitalNeedsFileDescription(), rec)};
+  CapitalNeedsItems out;
+  DecodeFinite(CapitalNeedsFileDescription(), rec, out.item);
+  return out;
 }
 
 }  // namespace kovex

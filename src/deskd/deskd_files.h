@@ -23,11 +23,9 @@ FieldDescription DeskdField(size_t n, std::string_view code, std::string_view na
 // real (a damaged file) reads as a finite one, NaN as 0, an infinity as the
 // largest real of its sign.
 template <size_t N>
-std::array<float, N> DecodeFinite(const FileDescription& d, const Record& rec) {
-  std::array<float, N> out{};
+void DecodeFinite(const FileDescription& d, const Record& rec, std::array<float, N>& out) {
   DecodeReals(d, rec, out);
   for (float& v : out) v = StoreReal(D(v));
-  return out;
 }
 
 }  // namespace kovex

@@ -22,7 +22,9 @@ Record EncodeIncomeProtection(const IncomeProtectionItems& in) {
   return EncodeReals(IncomeProtectionFileDescription(), in.item);
 }
 IncomeProtectionItems DecodeIncomeProtection(const Record& rec) {
-  return {DecodeFinite<7>(IncomeProtectionFileDescription(), rec)};
+  IncomeProtectionItems out;
+  DecodeFinite(IncomeProtectionFileDescription(), rec, out.item);
+  return out;
 }
 
 }  // namespace kovex
