@@ -12,6 +12,7 @@
 #include <sstream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "common/shared_files.h"
 #include "deskc/retirement_file.h"
@@ -66,10 +67,14 @@ TEST_F(WhatIfCommand, WithoutChangesTheWhatIfIsThePlanAsSavedAndNothingIsWritten
   EXPECT_EQ(c["name"], "whatif");
   EXPECT_EQ(c["whatif"], doc["saved"]);
   // Every object of results holds every key, in the order of the rows.
+  // (the odds only with --odds).
+  std::vector<std::string> keys;
+  for (const ResultRow& row : ResultRows())
+    if (row.unit != ResultUnit::kShare) keys.emplace_back(row.key);
   for (const nlohmann::ordered_json* o : {&doc["saved"], &c["whatif"], &c["difference"]}) {
-    ASSERT_EQ(o->size(), ResultRows().size());
-    size_t i = 0;
-    for (auto it = o->begin(); it != o->end(); ++it, ++i) EXPECT_EQ(it.key(), ResultRows()[i].key);
+    std::vector<std::string> got;
+    for (auto it = o->begin(); it != o->end(); ++it) got.push_back(it.key());
+    EXPECT_EQ(got, keys);
   }
   for (const auto& [key, d] : c["difference"].items()) EXPECT_TRUE(d.is_null() || d == 0) << key;
   EXPECT_EQ(std::round(doc["saved"]["additional_insurance"].get<double>()), 596005);
@@ -130,7 +135,7 @@ TEST_F(WhatIfCommand, CasesAreColumnsOfTheirOwn) {
   ASSERT_EQ(csv.status, 0) << csv.err;
   EXPECT_EQ(Lines(csv.out)[0], "key,label,saved,whatif,whatif difference,lower,lower difference\r");
   EXPECT_EQ(LineStarting(csv.out, "after_tax_rate,"), "after_tax_rate,After-tax rate,7.5,7,-0.5,6,-1.5\r");
-  EXPECT_EQ(Lines(csv.out).size(), ResultRows().size() + 1);
+  EXPECT_EQ(Lines(csv.out).size(), ResultRows().size() - 2 + 1);  // a line per result but the odds
 }
 
 TEST_F(WhatIfCommand, AChangeThatCannotBeMadeIsNamedAndNothingIsPrinted) {
@@ -177,6 +182,47 @@ TEST_F(WhatIfCommand, AFileThatCannotBeReadStopsWithItsName) {
   EXPECT_EQ(r.status, 66);
   EXPECT_NE(r.err.find("KVX6.DAT"), std::string::npos) << r.err;
   EXPECT_EQ(r.out, "");
+}
+
+// The odds are those kovex simulate gives by its defaults, for the plan as
+// saved and, under a change, for a folder that holds the changed figures.
+TEST_F(WhatIfCommand, TheOddsAreTheSimulationsByItsDefaults) {
+  // The shared files holding the balance sheet's balances, as its save puts
+  // them there (the simulation takes them from there).
+  PlanFiles files = WorkedExampleHousehold();
+  SharedFiles shared;
+  shared.gen2 = files.RecordOf(kGen2File);
+  shared.set_total_cash_assets(5000);
+  shared.set_retirement_account_assets(20000);
+  shared.set_vested_pension_interest(30000);
+  files.files[kGen2File.name] = shared.gen2;
+  PutPlanFiles(household.path(), files);
+  ShellOutput r = Kovex("whatif --odds --json retire-at=67");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const nlohmann::ordered_json doc = nlohmann::ordered_json::parse(r.out);
+  auto simulated = [&](const std::string& method) {
+    ShellOutput s = Kovex("simulate --json");
+    EXPECT_EQ(s.status, 0) << s.err;
+    return nlohmann::json::parse(s.out)["scenarios"][0][method]["lasting_percent"].get<double>();
+  };
+  const double historical = simulated("historical"), monte_carlo = simulated("monte_carlo");
+  EXPECT_NEAR(doc["saved"]["odds_historical"].get<double>(), historical, 1e-4);
+  EXPECT_NEAR(doc["saved"]["odds_monte_carlo"].get<double>(), monte_carlo, 1e-4);
+
+  PlanFiles later = files;
+  RetirementFigures f;
+  RetirementFileExtras x;
+  DecodeRetirement(later.RecordOf(kRetirementFile), f, x);
+  f.retirement_age = f.retirement_age_entered = 67;
+  later.files[kRetirementFile.name] = EncodeRetirement(f, x);
+  PutPlanFiles(household.path(), later);
+  EXPECT_NEAR(doc["cases"][0]["whatif"]["odds_monte_carlo"].get<double>(), simulated("monte_carlo"), 1e-4);
+  EXPECT_NE(doc["cases"][0]["whatif"]["odds_monte_carlo"], doc["saved"]["odds_monte_carlo"]);
+
+  // Without --odds the outputs hold no odds.
+  ShellOutput plain = Kovex("whatif --json");
+  ASSERT_EQ(plain.status, 0) << plain.err;
+  EXPECT_FALSE(nlohmann::json::parse(plain.out)["saved"].contains("odds_monte_carlo"));
 }
 
 TEST_F(WhatIfCommand, OutputThatCannotBeWrittenIsStatus74) {

@@ -195,6 +195,9 @@ Command WhatIfCommand() {
                    .flag = &o->demo},
                   {.name = "--csv", .help = "Write CSV (a row per result) in place of the table", .flag = &o->csv},
                   {.name = "--json", .help = "Write JSON in place of the table", .flag = &o->json},
+                  {.name = "--odds",
+                   .help = "Also the odds that the savings last, by kovex simulate's defaults",
+                   .flag = &o->odds},
                   {.name = "--case",
                    .help = "A what-if of its own column, named NAME (may be given again)",
                    .values = &o->cases,
@@ -216,6 +219,9 @@ Command CompareCommand() {
       .description = "The results of the plans of several data folders side by side",
       .options = {{.name = "--csv", .help = "Write CSV (a row per result) in place of the table", .flag = &o->csv},
                   {.name = "--json", .help = "Write JSON in place of the table", .flag = &o->json},
+                  {.name = "--odds",
+                   .help = "Also the odds that the savings last, by kovex simulate's defaults",
+                   .flag = &o->odds},
                   {.name = "DIR", .help = "The data folders, a column each", .values = &o->folders, .required = true}},
       .footer = "Each column is headed by its folder's name (its path where two names are the\n"
                 "same). Reads the folders' data files and writes nothing. Exit status 66 when a\n"

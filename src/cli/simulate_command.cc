@@ -12,6 +12,7 @@
 #include "cli/returns_file.h"
 #include "cli/simulate_chart.h"
 #include "cli/simulate_report.h"
+#include "odds/balance_sheet_mix.h"
 #include "common/data_store.h"
 #include "common/output_file.h"
 #include "common/real_math.h"
@@ -99,19 +100,10 @@ int RunStudy(Context& ctx, const SimulateOptions& o, Form form) {
                                          : StudyTable(report));
 }
 
-// The mix the balance sheet holds: stocks, mutual funds and other
-// investments as stocks, corporate and municipal bonds as bonds, the cash
-// items as bills (the retirement accounts are taken in the same shares).
-// With none of them, 60% stocks and 40% bonds.
+// The mix the balance sheet holds; with none, 60% stocks and 40% bonds.
 MixChoice BalanceSheetMix(const BalanceSheet& b) {
-  const double stocks = D(b.d6) + D(b.d9) + D(b.d10);
-  const double bonds = D(b.d7) + D(b.d8);
-  const double cash = D(b.d1) + D(b.d2) + D(b.d3) + D(b.d4) + D(b.d5);
-  const double total = stocks + bonds + cash;
-  if (!(total > 0) || !std::isfinite(total) || stocks < 0 || bonds < 0 || cash < 0)
-    return {{60, 40, 0}, MixSource::kNoBalanceSheet};
-  return {{StoreReal(100 * stocks / total), StoreReal(100 * bonds / total), StoreReal(100 * cash / total)},
-          MixSource::kBalanceSheet};
+  if (const std::optional<odds::Mix> mix = odds::BalanceSheetMix(b)) return {*mix, MixSource::kBalanceSheet};
+  return {odds::kMixWithoutBalanceSheet, MixSource::kNoBalanceSheet};
 }
 
 // A whole number option that must fit in 64 bits unsigned (the seed).

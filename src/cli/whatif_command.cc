@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "cli/returns_file.h"
 #include "cli/whatif_report.h"
 #include "common/data_store.h"
 #include "common/output_file.h"
@@ -14,7 +15,27 @@ namespace kovex::cli {
 
 namespace fs = std::filesystem;
 
+#ifndef KOVEX_SHARE_SUBDIR
+#error "KOVEX_SHARE_SUBDIR must be the package's data folder relative to the command's"
+#endif
+
 namespace {
+
+// The shipped returns table, when the odds are asked for: nullptr in
+// `table` when they are not; false, with the message written, when it
+// cannot be read (`status` then says how).
+bool ReturnsForOdds(Context& ctx, const char* command, bool odds, LoadedReturns& loaded,
+                    const odds::ReturnsTable*& table, int& status) {
+  table = nullptr;
+  if (!odds) return true;
+  if (auto problem = LoadReturns({}, ctx.self_dir, KOVEX_SHARE_SUBDIR, loaded)) {
+    ctx.err << "kovex " << command << ": " << problem->message << "\n";
+    status = problem->status;
+    return false;
+  }
+  table = &loaded.table;
+  return true;
+}
 
 // Every file of the plan that stands in `dir`, each read once and whole (a
 // save replaces a file by renaming a new one over it, so a file read while a
@@ -102,9 +123,14 @@ int RunWhatIf(Context& ctx, const WhatIfOptions& o) {
     return kExitNoInput;
   }
 
+  LoadedReturns returns;
+  const odds::ReturnsTable* table = nullptr;
+  int status = 0;
+  if (!ReturnsForOdds(ctx, "whatif", o.odds, returns, table, status)) return status;
+
   WhatIfReport report;
   report.source = o.demo ? "the sample household of demonstration mode" : "data folder " + ctx.data.string();
-  report.saved = EvaluatePlan(files, {.compare_stored = !o.demo});
+  report.saved = EvaluatePlan(files, {.compare_stored = !o.demo, .returns = table});
   for (const CaseText& t : texts) {
     std::vector<PlanChange> changes;
     for (const std::string& text : t.changes) {
@@ -115,13 +141,18 @@ int RunWhatIf(Context& ctx, const WhatIfOptions& o) {
       }
       changes.push_back(std::move(*r.change));
     }
-    report.cases.push_back({t.name, t.changes, EvaluatePlan(ApplyChanges(files, changes), {.compare_stored = false})});
+    report.cases.push_back(
+        {t.name, t.changes, EvaluatePlan(ApplyChanges(files, changes), {.compare_stored = false, .returns = table})});
   }
   return Emit(ctx, "whatif", o.json ? WhatIfJson(report) : o.csv ? WhatIfCsv(report) : WhatIfTable(report));
 }
 
 int RunCompare(Context& ctx, const CompareOptions& o) {
   if (!OneFormat(ctx, "compare", o.csv, o.json)) return kExitUsage;
+  LoadedReturns returns;
+  const odds::ReturnsTable* table = nullptr;
+  int status = 0;
+  if (!ReturnsForOdds(ctx, "compare", o.odds, returns, table, status)) return status;
   std::vector<ComparedFolder> folders;
   std::multiset<std::string> names;
   for (const std::string& typed : o.folders) names.insert(FolderName(typed));
@@ -133,7 +164,7 @@ int RunCompare(Context& ctx, const CompareOptions& o) {
       return kExitNoInput;
     }
     const std::string name = FolderName(typed);
-    folders.push_back({names.count(name) > 1 ? typed : name, typed, EvaluatePlan(files)});
+    folders.push_back({names.count(name) > 1 ? typed : name, typed, EvaluatePlan(files, {.returns = table})});
   }
   return Emit(ctx, "compare", o.json ? CompareJson(folders) : o.csv ? CompareCsv(folders) : CompareTable(folders));
 }

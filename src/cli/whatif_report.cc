@@ -79,6 +79,14 @@ std::string Cell(const ResultRow& row, const PlanFigure& f, bool difference = fa
   return f.value ? Figure(row, *f.value, difference) : f.text;
 }
 
+// The rows the outputs give: the odds only when they were worked out.
+std::vector<size_t> Listed(bool odds) {
+  std::vector<size_t> rows;
+  for (size_t i = 0; i < ResultRows().size(); ++i)
+    if (odds || ResultRows()[i].unit != ResultUnit::kShare) rows.push_back(i);
+  return rows;
+}
+
 // One column of the table: its heading and its cells, a row each.
 struct Column {
   std::string heading;
@@ -100,13 +108,13 @@ Column DifferenceColumn(const PlanResults& saved, const PlanResults& whatif) {
 
 // The rows under their modules' subjects menu lines, for one block of
 // columns.
-void Block(std::string& out, const std::vector<Column>& columns) {
+void Block(std::string& out, const std::vector<Column>& columns, bool odds) {
   std::string head(kLabelWidth, ' ');
   for (const Column& c : columns) head += Heading(c.heading);
   out += head + "\n";
   out += std::string(kLabelWidth + kColumnWidth * columns.size() - 1, '-') + "\n";
   int module = 0;
-  for (size_t i = 0; i < ResultRows().size(); ++i) {
+  for (size_t i : Listed(odds)) {
     const ResultRow& row = ResultRows()[i];
     if (row.module != module) {
       module = row.module;
@@ -150,9 +158,9 @@ std::string CsvCell(const PlanFigure& f) {
   return std::string(buf, std::to_chars(buf, buf + sizeof buf, *f.value).ptr);
 }
 
-nlohmann::ordered_json JsonResults(const std::vector<PlanFigure>& figures, bool difference) {
+nlohmann::ordered_json JsonResults(const std::vector<PlanFigure>& figures, bool difference, bool odds) {
   nlohmann::ordered_json o = nlohmann::ordered_json::object();
-  for (size_t i = 0; i < ResultRows().size(); ++i) {
+  for (size_t i : Listed(odds)) {
     const PlanFigure& f = figures[i];
     const std::string key(ResultRows()[i].key);
     if (f.value)
@@ -214,7 +222,8 @@ std::string WhatIfTable(const WhatIfReport& r) {
   for (const WhatIfCase& c : r.cases) {
     out += "\n";
     Block(out, {ResultsColumn("Saved", r.saved), ResultsColumn(c.name, c.results),
-                DifferenceColumn(r.saved, c.results)});
+                DifferenceColumn(r.saved, c.results)},
+          r.saved.odds);
   }
   Notes(out, "Results the shared files hold that the module files do not give:", r.saved);
   return out;
@@ -229,7 +238,7 @@ std::string CompareTable(const std::vector<ComparedFolder>& folders) {
     for (size_t i = first; i < folders.size() && i < first + kColumnsAcross; ++i)
       columns.push_back(ResultsColumn(folders[i].name, folders[i].results));
     out += "\n";
-    Block(out, columns);
+    Block(out, columns, !folders.empty() && folders[0].results.odds);
   }
   for (const ComparedFolder& f : folders)
     Notes(out, Shown(f.name) + ": results the shared files hold that the module files do not give:", f.results);
@@ -243,7 +252,7 @@ std::string WhatIfCsv(const WhatIfReport& r) {
     head.push_back(c.name + " difference");
   }
   std::string out = CsvLine(head);
-  for (size_t i = 0; i < ResultRows().size(); ++i) {
+  for (size_t i : Listed(r.saved.odds)) {
     std::vector<std::string> line = {std::string(ResultRows()[i].key), std::string(ResultRows()[i].label),
                                      CsvCell(r.saved.figures[i])};
     for (const WhatIfCase& c : r.cases) {
@@ -259,7 +268,7 @@ std::string CompareCsv(const std::vector<ComparedFolder>& folders) {
   std::vector<std::string> head = {"key", "label"};
   for (const ComparedFolder& f : folders) head.push_back(f.name);
   std::string out = CsvLine(head);
-  for (size_t i = 0; i < ResultRows().size(); ++i) {
+  for (size_t i : Listed(!folders.empty() && folders[0].results.odds)) {
     std::vector<std::string> line = {std::string(ResultRows()[i].key), std::string(ResultRows()[i].label)};
     for (const ComparedFolder& f : folders) line.push_back(CsvCell(f.results.figures[i]));
     out += CsvLine(line);
@@ -269,13 +278,14 @@ std::string CompareCsv(const std::vector<ComparedFolder>& folders) {
 
 std::string WhatIfJson(const WhatIfReport& r) {
   nlohmann::ordered_json doc;
-  doc["saved"] = JsonResults(r.saved.figures, false);
+  const bool odds = r.saved.odds;
+  doc["saved"] = JsonResults(r.saved.figures, false, odds);
   doc["cases"] = nlohmann::ordered_json::array();
   for (const WhatIfCase& c : r.cases)
     doc["cases"].push_back({{"name", c.name},
                             {"changes", c.changes},
-                            {"whatif", JsonResults(c.results.figures, false)},
-                            {"difference", JsonResults(Differences(r.saved, c.results), true)}});
+                            {"whatif", JsonResults(c.results.figures, false, odds)},
+                            {"difference", JsonResults(Differences(r.saved, c.results), true, odds)}});
   doc["notes"] = JsonNotes(r.saved);
   return doc.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }
@@ -286,7 +296,7 @@ std::string CompareJson(const std::vector<ComparedFolder>& folders) {
   for (const ComparedFolder& f : folders)
     doc["folders"].push_back({{"name", f.name},
                               {"path", f.path},
-                              {"results", JsonResults(f.results.figures, false)},
+                              {"results", JsonResults(f.results.figures, false, f.results.odds)},
                               {"notes", JsonNotes(f.results)}});
   return doc.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }

@@ -22,6 +22,8 @@
 #include "deskd/deskd_state.h"
 #include "deskd/income_protection_files.h"
 #include "deskd/tax_inflation_files.h"
+#include "odds/balance_sheet_mix.h"
+#include "odds/retirement_odds.h"
 
 namespace kovex {
 
@@ -48,6 +50,8 @@ constexpr ResultRow kRows[] = {
     {"run_out_age_as_planned", "Savings run out at", 6, ResultUnit::kAge},
     {"run_out_age_yearly_additions", "  with yearly additions", 6, ResultUnit::kAge},
     {"run_out_age_lump_sum", "  with lump sum now", 6, ResultUnit::kAge},
+    {"odds_historical", "Odds, historical years", 6, ResultUnit::kShare},
+    {"odds_monte_carlo", "Odds, Monte Carlo", 6, ResultUnit::kShare},
     {"additional_insurance", "Additional insurance", 7, ResultUnit::kDollars},
     {"disability_monthly_gap", "Monthly income gap", 8, ResultUnit::kDollars},
     {"disability_capital", "Capital to pay the gap", 8, ResultUnit::kDollars},
@@ -169,7 +173,8 @@ class Evaluation {
     if (s.fig.current_age == 0) {
       if (Is(s.retirement_bypass_answer, 1))
         for (std::string_view key : {"retirement_capital", "retirement_lump_sum", "retirement_yearly_additions",
-                                     "run_out_age_as_planned", "run_out_age_yearly_additions", "run_out_age_lump_sum"})
+                                     "run_out_age_as_planned", "run_out_age_yearly_additions", "run_out_age_lump_sum",
+                                     "odds_historical", "odds_monte_carlo"})
           Set(key, PlanFigure::Not(kBypassed));
       return;
     }
@@ -198,6 +203,21 @@ class Evaluation {
       const ScenarioProjection& p = projection.scenarios[i];
       Set(keys[i], p.runs_out ? PlanFigure::Of(p.last_age) : PlanFigure::Not("beyond " + AgeText(p.last_age)));
     }
+    if (options_.returns) Odds(inputs);
+  }
+
+  // The share of the paths on which the savings of the plan as it stands
+  // last to the horizon, as the household's run gives it by default.
+  void Odds(const RetirementFigures& inputs) {
+    odds::OddsRequest request;
+    request.mix = odds::BalanceSheetMix(sheet_).value_or(odds::kMixWithoutBalanceSheet);
+    const odds::HouseholdOdds h = odds::RunHouseholdOdds(inputs, *options_.returns, request);
+    const odds::ScenarioOdds& planned = h.scenarios[0];
+    auto share = [](const odds::MethodOdds& m) {
+      return m.paths > 0 ? PlanFigure::Of(StoreReal(m.lasting_percent)) : PlanFigure::Not("no paths");
+    };
+    Set("odds_historical", share(planned.historical));
+    Set("odds_monte_carlo", share(planned.monte_carlo));
   }
 
   Rates DeskdRates() const { return FromEconomicRates(rates_); }
@@ -245,7 +265,9 @@ std::span<const ResultRow> ResultRows() { return kRows; }
 const PlanFigure& PlanResults::Get(std::string_view key) const { return figures.at(RowOf(key)); }
 
 PlanResults EvaluatePlan(const PlanFiles& files, const EvaluateOptions& options) {
-  return Evaluation(files, options).Run();
+  PlanResults r = Evaluation(files, options).Run();
+  r.odds = options.returns != nullptr;
+  return r;
 }
 
 }  // namespace kovex

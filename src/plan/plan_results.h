@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "odds/returns_table.h"
 #include "plan/plan_files.h"
 
 namespace kovex {
@@ -29,8 +30,9 @@ struct ResultRow {
   ResultUnit unit;
 };
 
-// Every result, in the order the outputs give them; the share of the
-// simulated paths that last comes last.
+// Every result, in the order the outputs give them. The rows of unit
+// kShare (the share of the simulated paths whose savings last) have
+// figures only when the odds are asked for.
 std::span<const ResultRow> ResultRows();
 
 // Why a result has no figure.
@@ -62,15 +64,19 @@ struct StoredDifference {
 struct PlanResults {
   std::vector<PlanFigure> figures;  // one per ResultRows() row, in order
   std::vector<StoredDifference> differences;
+  bool odds = false;  // the odds were worked out
 
   // The figure of the row named `key` (a key of ResultRows()).
   const PlanFigure& Get(std::string_view key) const;
 };
 
-// The share of paths that last needs the odds engine; without it the row
-// says so.
 struct EvaluateOptions {
   bool compare_stored = true;  // fill PlanResults::differences
+  // When given, the odds that the retirement savings last, by the household
+  // run of the odds engine with its defaults (the balance sheet's mix, to
+  // age 95, every historical start year and 10,000 Monte Carlo paths of
+  // seed 1), for the plan as it stands.
+  const odds::ReturnsTable* returns = nullptr;
 };
 
 PlanResults EvaluatePlan(const PlanFiles& files, const EvaluateOptions& options = {});
