@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <sys/file.h>
 
+#include <map>
+
 #include "common/session_lock.h"
 #include "deska/income_statement_files.h"
 #include "history/history_db.h"
@@ -111,6 +113,44 @@ TEST_F(History, KovexmKeepsWhatItErasesAndKeepPrunesTheOldest) {
     EXPECT_EQ(Kovex("history --keep 0").status, 75);
   }
   EXPECT_EQ(Snapshots().size(), 1u);
+}
+
+TEST_F(History, DeleteAllDataAndGetItBackByteForByte) {
+  PutIncomes(60000, 20000);
+  s.Put("KVX6.DAT", Record(108, 0x41));
+  StartPlanner();
+  s.Put("KVX6.DAT", Record(100, 0x42));  // changed in the session, and shorter
+  const std::map<std::string, Record> kept = {{kIncomeFile.name, s.Bytes(kIncomeFile.name)},
+                                              {kExpenseFile.name, s.Bytes(kExpenseFile.name)},
+                                              {"KVX6.DAT", s.Bytes("KVX6.DAT")}};
+  s.UseReal("KOVEXM");
+  s.PutControl({2, 0, 11, 5, 0, 0, 4, 0, 0, 0});
+  ASSERT_EQ(s.Run("KOVEXM", {"1"}).status, 0);
+  ASSERT_FALSE(s.Exists("KVX6.DAT"));
+  s.Put("KVX7.DAT", Record(100, ' '));  // typed after the erasure
+
+  ShellOutput r = Kovex("restore 2");
+  ASSERT_EQ(r.status, 0) << r.err;
+  for (const auto& [name, bytes] : kept) EXPECT_EQ(s.Bytes(name), bytes) << name;
+  EXPECT_FALSE(s.Exists("KVX7.DAT")) << "a file the snapshot does not hold is removed";
+  EXPECT_TRUE(Contains(r.out, "KVX7.DAT")) << r.out;
+  // The restore kept what it replaced: it can be undone.
+  std::vector<history::Snapshot> all = Snapshots();
+  ASSERT_EQ(all.size(), 3u);
+  EXPECT_EQ(all[2].reason, "restore");
+  ASSERT_EQ(Kovex("restore 3").status, 0);
+  EXPECT_TRUE(s.Exists("KVX7.DAT"));
+  EXPECT_FALSE(s.Exists("KVX6.DAT"));
+
+  EXPECT_EQ(Kovex("restore 9").status, 66);
+  EXPECT_EQ(Kovex("restore two").status, 64);
+  ASSERT_EQ(Kovex("export -o plan.json").status, 0);
+  {
+    SessionLock lock = SessionLock::Acquire(s.data().string(), SessionLock::PassOn::kNo);
+    EXPECT_EQ(Kovex("restore 2").status, 75);
+    EXPECT_EQ(Kovex("import plan.json").status, 75);
+  }
+  EXPECT_TRUE(s.Exists("KVX7.DAT")) << "nothing written while the folder is in use";
 }
 
 TEST_F(History, ADamagedHistoryNeverStopsThePlannerOrTheErasure) {

@@ -31,10 +31,13 @@ class Transfer : public ::testing::Test {
                ShellQuote((e2e::BinDir() / "kovex").string()) + " --data " + ShellQuote(s.data().string()) + " " +
                args);
   }
-  // Every file of the data folder with its bytes.
+  // Every file of the data folder with its bytes, the history left out.
   std::map<std::string, Record> Folder() {
     std::map<std::string, Record> files;
-    for (const std::string& name : s.Files()) files[name] = s.Bytes(name);
+    // The history keeps a snapshot before every import: it changes, the
+    // household's files do not.
+    for (const std::string& name : s.Files())
+      if (name != "history.db") files[name] = s.Bytes(name);
     return files;
   }
   void TotalAnalysis(const std::vector<std::string>& walk) {

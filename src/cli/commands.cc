@@ -162,6 +162,18 @@ Command HistoryCommand() {
   };
 }
 
+Command RestoreCommand() {
+  auto o = std::make_shared<RestoreOptions>();
+  return {
+      .name = "restore",
+      .description = "Put the data files back as snapshot N holds them, all or nothing",
+      .options = {{.name = "N", .help = "A snapshot number (kovex history)", .value = &o->snapshot, .required = true}},
+      .footer = "A snapshot of the files as they stand is taken first, so that a restore can\n"
+                "itself be undone. Data files the snapshot does not hold are removed.",
+      .run = [o](Context& c) { return RunRestore(c, *o); },
+  };
+}
+
 Command DiffCommand() {
   auto o = std::make_shared<DiffOptions>();
   return {
@@ -244,6 +256,7 @@ std::span<const CommandMaker> Commands() {
       PdfCommand,
       HistoryCommand,
       DiffCommand,
+      RestoreCommand,
   };
   return commands;
 }

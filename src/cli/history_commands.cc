@@ -13,6 +13,7 @@
 
 #include "cli/data_files.h"
 #include "cli/export.h"
+#include "cli/import.h"
 #include "common/exit_status.h"
 #include "common/data_store.h"
 #include "common/session_lock.h"
@@ -363,6 +364,61 @@ int RunDiff(Context& ctx, const DiffOptions& o) {
   for (const std::string& line : DiffLines(*a, *b)) ctx.out << line << "\n";
   ctx.out.flush();
   return ctx.out ? 0 : kExitIoError;
+}
+
+void SnapshotBeforeChange(Context& ctx, const char* command) {
+  for (const std::string& w : history::TakeSnapshot(ctx.data, command, true).warnings)
+    ctx.err << "kovex " << command << ": history: " << w << "\n";
+}
+
+int RunRestore(Context& ctx, const RestoreOptions& o) {
+  std::optional<int64_t> number = SnapshotNumber(o.snapshot);
+  if (!number) {
+    ctx.err << "kovex restore: a snapshot is named by its number in kovex history, not " << o.snapshot << "\n";
+    return kExitUsage;
+  }
+  SessionLock lock = SessionLock::Acquire(ctx.data.string(), SessionLock::PassOn::kNo);
+  if (lock.status() == SessionLock::Status::kInUse) {
+    ctx.err << "kovex restore: " << InUseMessage(ctx.data.string()) << "; nothing was written\n";
+    return kExitTempFail;
+  }
+  int status = 0;
+  std::unique_ptr<HistoryDb> db = OpenForReading(ctx, "restore", &status);
+  if (!db) return status;
+  std::string error;
+  std::optional<FolderFiles> wanted = db->Files(*number, &error);
+  if (!wanted) {
+    ctx.err << "kovex restore: "
+            << (error.empty() ? "no snapshot " + std::to_string(*number) + " in the history" : error)
+            << "; nothing was written\n";
+    return error.empty() ? kExitNoInput : kExitIoError;
+  }
+  db.reset();
+  std::vector<std::string> warnings;
+  std::optional<FolderFiles> now = history::ReadDataFiles(ctx.data, &warnings);
+  for (const std::string& w : warnings) ctx.err << "kovex restore: " << w << "\n";
+  if (!now) {
+    ctx.err << "kovex restore: nothing was written\n";
+    return kExitIoError;
+  }
+  // The present state first, so that the restore can itself be undone.
+  SnapshotBeforeChange(ctx, "restore");
+  std::vector<FileChange> changes;
+  for (const auto& [name, bytes] : *wanted) {
+    auto it = now->find(name);
+    if (it == now->end() || it->second != bytes) changes.push_back({name, bytes});
+  }
+  for (const auto& [name, bytes] : *now)
+    if (!wanted->count(name)) changes.push_back({name, std::nullopt});
+  DataStore store(ctx.data);
+  store.UseFolderDescriptor(lock.folder_descriptor());
+  if (Status done = ReplaceAllOrNothing(store, changes); !done.ok()) {
+    ctx.err << "kovex restore: " << done.error() << "\n";
+    return kExitIoError;
+  }
+  for (const std::string& line : DiffLines(*now, *wanted)) ctx.out << line << "\n";
+  ctx.out.flush();
+  return 0;
 }
 
 int SnapshotBeforeSession(const fs::path& data, std::ostream& err) {

@@ -31,6 +31,19 @@ struct DiffOptions {
 // kovex diff A [B].
 int RunDiff(Context& ctx, const DiffOptions& o);
 
+struct RestoreOptions {
+  std::string snapshot;  // its number
+};
+
+// kovex restore N: the data files back to snapshot N, byte for byte (files
+// it does not hold removed), all or nothing, under the session lock, after a
+// snapshot of the present state. Writes what changed, as kovex diff would.
+int RunRestore(Context& ctx, const RestoreOptions& o);
+
+// Before a command changes the data files (under the session lock it
+// holds): a snapshot of them, warnings after "kovex COMMAND: history: ".
+void SnapshotBeforeChange(Context& ctx, const char* command);
+
 // Before the planner starts on `data`: under the session lock, a snapshot
 // when the data files differ from the latest one. Returns 0, or
 // kExitTempFail (with the message) when another session holds the folder.

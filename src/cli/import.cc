@@ -266,20 +266,26 @@ std::vector<std::string> ParseImport(std::string_view json_text, std::vector<Dat
 }
 
 Status WriteAllOrNothing(DataStore& store, const std::vector<DataFile>& files) {
-  // Everything that could stop the import is found before the first write.
+  std::vector<FileChange> changes;
+  for (const DataFile& f : files) changes.push_back({std::string(f.description->file), f.Bytes()});
+  return ReplaceAllOrNothing(store, changes);
+}
+
+Status ReplaceAllOrNothing(DataStore& store, const std::vector<FileChange>& changes) {
+  // Everything that could stop the change is found before the first write.
   std::vector<std::optional<Record>> former;
-  for (const DataFile& f : files) {
-    ReadResult r = store.ReadWholeFile(f.description->file);
+  for (const FileChange& c : changes) {
+    ReadResult r = store.ReadWholeFile(c.name);
     if (r.status == ReadStatus::kOtherError) return Status::Error(r.error + "; nothing was written");
     former.push_back(r.status == ReadStatus::kOkay ? std::optional<Record>(std::move(r.record)) : std::nullopt);
   }
-  for (size_t i = 0; i < files.size(); ++i) {
-    Status written = store.Write(files[i].description->file, files[i].Bytes());
+  for (size_t i = 0; i < changes.size(); ++i) {
+    Status written = changes[i].bytes ? store.Write(changes[i].name, *changes[i].bytes) : store.Remove(changes[i].name);
     if (written.ok()) continue;
     std::string message = written.error();
     std::vector<std::string> not_restored;
     for (size_t k = 0; k < i; ++k) {
-      std::string name(files[k].description->file);
+      const std::string& name = changes[k].name;
       Status put_back = former[k] ? store.Write(name, *former[k]) : store.Remove(name);
       if (!put_back.ok()) not_restored.push_back(name);
     }

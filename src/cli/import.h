@@ -34,4 +34,15 @@ std::vector<std::string> ParseImport(std::string_view json_text, std::vector<Dat
 // text says what failed and what could not be put back.
 Status WriteAllOrNothing(DataStore& store, const std::vector<DataFile>& files);
 
+// One file of the data folder as a change leaves it: these bytes, or
+// removed (nullopt).
+struct FileChange {
+  std::string name;
+  std::optional<Record> bytes;
+};
+
+// Makes every change, all or nothing, as WriteAllOrNothing writes (which is
+// this with every file written).
+Status ReplaceAllOrNothing(DataStore& store, const std::vector<FileChange>& changes);
+
 }  // namespace kovex

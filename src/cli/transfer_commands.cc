@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "cli/export.h"
+#include "cli/history_commands.h"
 #include "cli/import.h"
 #include "cli/whole_file.h"
 #include "common/data_store.h"
@@ -58,6 +59,7 @@ int RunImport(Context& ctx, const std::string& file) {
     ctx.err << "kovex import: nothing was written\n";
     return kExitTempFail;
   }
+  SnapshotBeforeChange(ctx, "import");
   DataStore store(ctx.data);
   if (Status written = WriteAllOrNothing(store, files); !written.ok()) {
     ctx.err << "kovex import: " << written.error() << "\n";

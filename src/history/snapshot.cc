@@ -113,7 +113,7 @@ std::string ChangedModules(const FolderFiles& before, const FolderFiles& after) 
   return text;
 }
 
-SnapshotResult TakeSnapshot(const fs::path& folder, std::string_view reason) {
+SnapshotResult TakeSnapshot(const fs::path& folder, std::string_view reason, bool even_empty) {
   SnapshotResult result;
   std::optional<FolderFiles> files = ReadDataFiles(folder, &result.warnings);
   if (!files) {
@@ -122,9 +122,9 @@ SnapshotResult TakeSnapshot(const fs::path& folder, std::string_view reason) {
   }
   // A folder without data files has nothing to keep (and nothing a restore
   // would want back).
-  if (files->empty()) return result;
+  if (files->empty() && !even_empty) return result;
   std::string error;
-  std::unique_ptr<HistoryDb> db = HistoryDb::Open(folder, true, &error);
+  std::unique_ptr<HistoryDb> db = HistoryDb::Open(folder, !files->empty(), &error);
   if (!db) {
     if (!error.empty()) result.warnings.push_back(error + "; no snapshot was taken");
     return result;

@@ -44,8 +44,10 @@ struct SnapshotResult {
 
 // Takes a snapshot of `folder` for `reason` when it holds data files and
 // they differ from the latest snapshot's. The database is created only when
-// there is something to keep.
-SnapshotResult TakeSnapshot(const std::filesystem::path& folder, std::string_view reason);
+// there is something to keep. With `even_empty`, a folder without data
+// files is kept too when there is a history (so that a restore into it can
+// be undone).
+SnapshotResult TakeSnapshot(const std::filesystem::path& folder, std::string_view reason, bool even_empty = false);
 
 // The same for a planner program at a session's start, or for KOVEXM just
 // before the erasure: warnings go to standard error after "PROGRAM: ".
