@@ -7,6 +7,7 @@
 #include "cli/cli.h"
 #include "cli/history_commands.h"
 #include "cli/pdf_command.h"
+#include "cli/set_command.h"
 #include "cli/projection_command.h"
 #include "cli/simulate_command.h"
 #include "cli/transfer_commands.h"
@@ -110,11 +111,15 @@ Command ExportCommand() {
 
 Command ImportCommand() {
   auto file = std::make_shared<std::string>();
+  auto recompute = std::make_shared<bool>(false);
   return {
       .name = "import",
       .description = "Check a JSON export whole, then write its files, all or nothing",
-      .options = {{.name = "FILE", .help = "The JSON document to read", .value = file.get(), .required = true}},
-      .run = [file](Context& c) { return RunImport(c, *file); },
+      .options = {{.name = "FILE", .help = "The JSON document to read", .value = file.get(), .required = true},
+                  {.name = "--recompute",
+                   .help = "Work out the shared files' totals and results from the module files",
+                   .flag = recompute.get()}},
+      .run = [file, recompute](Context& c) { return RunImport(c, *file, *recompute); },
   };
 }
 
@@ -171,6 +176,36 @@ Command RestoreCommand() {
       .footer = "A snapshot of the files as they stand is taken first, so that a restore can\n"
                 "itself be undone. Data files the snapshot does not hold are removed.",
       .run = [o](Context& c) { return RunRestore(c, *o); },
+  };
+}
+
+Command SetCommand() {
+  auto o = std::make_shared<SetOptions>();
+  return {
+      .name = "set",
+      .description = "Set named figures (CODE=VALUE) and work out the figures that follow from them",
+      .options = {{.name = "CODE=VALUE",
+                   .help = "B(1)=85000; G(2)#2=9 (the second field of code G(2)); FILE:NAME=VALUE as export names it",
+                   .values = &o->assignments,
+                   .required = true}},
+      .footer = "CODE is the item code of a module file's field (B(1) is module 2's, not its copy\n"
+                "in the shared files). The totals and results the shared files carry are then\n"
+                "worked out by the modules' own arithmetic. A snapshot is taken first. Exit\n"
+                "status 64 for a CODE that names no field or several or a VALUE that is no\n"
+                "number, 65 for a value its field cannot hold, 75 while the folder is in use.",
+      .run = [o](Context& c) { return RunSet(c, *o); },
+  };
+}
+
+Command EditCommand() {
+  return {
+      .name = "edit",
+      .description = "Edit the export of the data files in $VISUAL or $EDITOR, then import it",
+      .footer = "A document with problems is opened again with them as // lines at its top;\n"
+                "closed unchanged after a problem, status 65 and nothing written. An unchanged\n"
+                "document writes nothing. The figures the shared files carry are worked out\n"
+                "again from the module files, after a snapshot.",
+      .run = [](Context& c) { return RunEdit(c); },
   };
 }
 
@@ -257,6 +292,8 @@ std::span<const CommandMaker> Commands() {
       HistoryCommand,
       DiffCommand,
       RestoreCommand,
+      SetCommand,
+      EditCommand,
   };
   return commands;
 }

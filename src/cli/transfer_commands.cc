@@ -6,12 +6,16 @@
 #include <fstream>
 
 #include "cli/export.h"
+#include "cli/data_files.h"
 #include "cli/history_commands.h"
 #include "cli/import.h"
 #include "cli/whole_file.h"
 #include "common/data_store.h"
 #include "common/exit_status.h"
 #include "common/output_file.h"
+#include "common/shared_files.h"
+#include "history/snapshot.h"
+#include "plan/derived_figures.h"
 #include "common/session_lock.h"
 
 namespace kovex::cli {
@@ -38,7 +42,7 @@ int RunExport(Context& ctx, const ExportOptions& o) {
   return 0;
 }
 
-int RunImport(Context& ctx, const std::string& file) {
+int RunImport(Context& ctx, const std::string& file, bool recompute) {
   fs::path path = ctx.cwd / file;
   std::string text;
   if (Status read = ReadWholeFile(path, text, nullptr, kMaxImportBytes); !read.ok()) {
@@ -59,6 +63,31 @@ int RunImport(Context& ctx, const std::string& file) {
     ctx.err << "kovex import: nothing was written\n";
     return kExitTempFail;
   }
+  // The shared files' figures as the module files give them, in the folder
+  // as the import leaves it.
+  std::vector<std::string> warnings;
+  std::optional<FolderFiles> now = history::ReadDataFiles(ctx.data, &warnings);
+  PlanFiles after{now.value_or(FolderFiles{})};
+  for (const DataFile& f : files) after.files[std::string(f.description->file)] = f.Bytes();
+  std::vector<DerivedChange> derived;
+  PlanFiles worked_out = WorkOutDerivedFigures(after, &derived);
+  for (const DerivedChange& d : derived)
+    ctx.err << "kovex import: " << d.file << " " << d.field << ": " << RealText(d.stored) << " in the document, "
+            << RealText(d.worked_out) << " from the module files" << (recompute ? "; worked out" : "") << "\n";
+  if (!derived.empty() && !recompute) ctx.err << "kovex import: kovex import --recompute works them out\n";
+  if (recompute)
+    for (const char* name : {kGen1File.name, kGen2File.name, kGen3File.name}) {
+      auto it = worked_out.files.find(name);
+      if (it == worked_out.files.end() || after.files[name] == it->second) continue;
+      bool held = false;
+      for (DataFile& f : files)
+        if (f.description->file == name) {
+          held = true;
+          f.record = it->second;
+          f.record.resize(f.description->length);
+        }
+      if (!held) files.push_back({FindDataFile(name), it->second});
+    }
   SnapshotBeforeChange(ctx, "import");
   DataStore store(ctx.data);
   if (Status written = WriteAllOrNothing(store, files); !written.ok()) {

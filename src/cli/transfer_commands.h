@@ -18,6 +18,9 @@ struct ExportOptions {
 int RunExport(Context& ctx, const ExportOptions& o);
 
 // kovex import FILE.
-int RunImport(Context& ctx, const std::string& file);
+// The files are written as the document holds them; the shared files'
+// figures that disagree with the module files are named in a warning, and
+// with `recompute` worked out from them and written too.
+int RunImport(Context& ctx, const std::string& file, bool recompute = false);
 
 }  // namespace kovex::cli

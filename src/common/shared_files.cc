@@ -141,12 +141,14 @@ bool NeverWritten(const Record& r, const FieldDescription& f) {
   return true;
 }
 
+}  // namespace
+
 // A field whose bytes are all zero was never written (its file did not
 // exist yet): a numeric field (reserved ones too) goes out as the value 0
 // with its blank filler, a text field as the empty text, all blanks. Every
 // other field, foreign bytes included, and bytes no program writes go out
 // exactly as they came in.
-Record Out(Record r, const FileDescription& d) {
+Record SharedRecordAsWritten(Record r, const FileDescription& d) {
   for (const FieldDescription& f : d.fields) {
     if (f.kind == FieldKind::kUnused || !NeverWritten(r, f)) continue;
     if (f.kind == FieldKind::kText)
@@ -157,12 +159,10 @@ Record Out(Record r, const FileDescription& d) {
   return r;
 }
 
-}  // namespace
-
 Status WriteSharedFiles(DataStore& store, const SharedFiles& f) {
-  if (Status s = store.Write(kGen1File.name, Out(f.gen1, Gen1FileDescription())); !s.ok()) return s;
-  if (Status s = store.Write(kGen2File.name, Out(f.gen2, Gen2FileDescription())); !s.ok()) return s;
-  return store.Write(kGen3File.name, Out(f.gen3, Gen3FileDescription()));
+  if (Status s = store.Write(kGen1File.name, SharedRecordAsWritten(f.gen1, Gen1FileDescription())); !s.ok()) return s;
+  if (Status s = store.Write(kGen2File.name, SharedRecordAsWritten(f.gen2, Gen2FileDescription())); !s.ok()) return s;
+  return store.Write(kGen3File.name, SharedRecordAsWritten(f.gen3, Gen3FileDescription()));
 }
 
 bool WriteSharedFilesOrWarn(Console& con, DataStore& store, const SharedFiles& f) {

@@ -224,6 +224,11 @@ SharedFiles ReadSharedFiles(DataStore& store);
 // goes out as 0 with its blank filler.
 Status WriteSharedFiles(DataStore& store, const SharedFiles& files);
 
+// One of the three records as WriteSharedFiles writes it out (`d` its
+// description): a numeric field never written as 0 with its blank filler,
+// a text field never written as blanks, every other byte as it is.
+Record SharedRecordAsWritten(Record r, const FileDescription& d);
+
 // As WriteSharedFiles, but a failure is shown on the screen (naming the file
 // and the reason) and waits for Return. True when all three were written.
 [[nodiscard]] bool WriteSharedFilesOrWarn(Console& con, DataStore& store, const SharedFiles& files);

@@ -54,6 +54,10 @@ const SharedFigure<DeskaFigures> kSharedFigures[] = {
 
 void ReadSharedFigures(DataStore& store, DeskaFigures& f) {
   f.shared = ReadSharedFiles(store);
+  TakeSharedFigures(f);
+}
+
+void TakeSharedFigures(DeskaFigures& f) {
   const SharedFiles& s = f.shared;
   TakeSharedFigures(s, kSharedFigures, f);
   for (int i = 1; i <= 4; ++i) f.income.B(i) = s.income(i);

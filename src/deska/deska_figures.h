@@ -39,6 +39,8 @@ struct DeskaFigures {
 // The three records, and from them every field DESKA uses into its figures
 // (B(1) to B(4) and the module 2 totals included).
 void ReadSharedFigures(DataStore& store, DeskaFigures& f);
+// The same from the records already in f.shared.
+void TakeSharedFigures(DeskaFigures& f);
 // The figures DESKA owns put into the records (text fields only where they
 // changed, so that an untouched text field keeps its bytes).
 void PutSharedFigures(DeskaFigures& f);
