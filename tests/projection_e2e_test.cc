@@ -120,7 +120,8 @@ TEST_F(ProjectionCommand, ChartToStandardOutputIsTheWholeOutput) {
   s.PutWorkedExample();
   Kovex("</dev/null");  // the planner started, and out at once: a snapshot for the history's chart
   for (const char* args : {"projection --demo --svg -", "projection --demo --csv --svg -",
-                           "projection --demo --svg /dev/stdout", "history --svg -", "history --csv --svg -"}) {
+                           "projection --demo --svg /dev/stdout", "history --svg -", "history --csv --svg -",
+                           "simulate --demo --paths 200 --svg -", "simulate --demo --paths 200 --json --svg -"}) {
     ShellOutput r = Kovex(args);
     ASSERT_EQ(r.status, 0) << args << ": " << r.err;
     EXPECT_EQ(r.out.rfind("<", 0), 0u) << args << ":\n" << r.out.substr(0, 200);

@@ -188,6 +188,7 @@ int RunHousehold(Context& ctx, const SimulateOptions& o, Form form) {
       ctx.err << kName << "the chart: " << chart.error() << "\n";
       return chart.exit_status();
     }
+    if (IsStandardOutput(o.svg)) return kExitOk;  // "-": the chart alone on standard output
   }
   return Emit(ctx, form == Form::kCsv    ? OddsCsv(report)
                    : form == Form::kJson ? OddsJson(report)
