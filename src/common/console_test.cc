@@ -23,6 +23,30 @@ TEST(Console, TabMovesToColumnOrToNextLine) {
   EXPECT_EQ(dev.screen(), "abc    x" + std::string(51, '.') + "\n" + std::string(57, ' ') + "y\n");
 }
 
+// A tab by where the print position stands: before the column it pads, at
+// the column it leaves the line alone, past it it starts a new line.
+TEST(Console, TabByThePrintPosition) {
+  const struct {
+    const char* before;
+    int column;
+    const char* screen;
+  } cases[] = {
+      {"abc", 8, "abc    x\n"},  // from column 4 to 8
+      {"abc", 4, "abcx\n"},      // at column 4 already
+      {"abc", 3, "abc\n  x\n"},  // past it
+      {"", 1, "x\n"},
+      {"abc", 0, "abc\nx\n"},   // below 1: column 1
+  };
+  for (const auto& c : cases) {
+    TestDevice dev;
+    Console con(dev);
+    con.Print(c.before);
+    con.Tab(c.column);
+    con.PrintLine("x");
+    EXPECT_EQ(dev.screen(), c.screen) << c.before << " " << c.column;
+  }
+}
+
 TEST(Console, ReadRealEmptyIsZeroAndBadTextAsksAgain) {
   TestDevice dev({"", "abc", "42"});
   Console con(dev);
