@@ -14,6 +14,8 @@ TEST(SocialSecurity, CasesFromSalaries) {
   } cases[] = {
       {60000, 32000, 6628.8f},  // 4085.1 + 2448 + 95.7
       {53400, 0, 4085.1f},      // the threshold itself has no extra part
+      {54000, 0, 4093.8f},      // just above: 1.45% of the 600 over it, 8.70
+      {53500, 0, 4086.55f},     // 1.45% of 100
       {200000, 0, 5123.3f},     // both caps
       {0, 0, 0},
   };
