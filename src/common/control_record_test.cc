@@ -48,12 +48,30 @@ TEST(ControlRecord, MissingOrShortFileReadsAsZeros) {
   TempDir dir;
   DataStore store(dir.path());
   EXPECT_EQ(ReadControl(store).value, (std::array<float, 10>{}));
-  dir.Put("OPNS.CTR", {0x07, 0x00, 0x02});  // the second field is cut after its low byte
-  ControlRecord c = ReadControl(store);
-  EXPECT_EQ(c.run_mode(), 7);
-  EXPECT_EQ(c.presentation_flag(), 2);
-  EXPECT_EQ(c.selected_module(), 0);
-  EXPECT_EQ(c.printer_type(), 0);
+  // A short record reads as far as it goes, the rest as zeros; a field cut
+  // after its low byte reads as that byte.
+  const struct {
+    Record bytes;
+    float run_mode, presentation, selected, disk_setup, value5;
+  } cases[] = {
+      {{}, 0, 0, 0, 0, 0},
+      {{0x07, 0x00, 0x02}, 7, 2, 0, 0, 0},                                  // the second field cut
+      {{0x07, 0x00, 0x00, 0x00, 0x06}, 7, 0, 6, 0, 0},                      // the module cut
+      {{0x07, 0x00, 0x00, 0x00, 0x05, 0x00, 0x02}, 7, 0, 5, 2, 0},          // 7 bytes: the disk set-up cut
+      {{0x07, 0x00, 0x00, 0x00, 0x05, 0x00, 0x02, 0x01}, 7, 0, 5, 258, 0},  // 8 bytes: whole
+      {{0x07, 0x00, 0x00, 0x00, 0x05, 0x00, 0x02, 0x00, 0x0B}, 7, 0, 5, 2, 11},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes.size());
+    dir.Put("OPNS.CTR", c.bytes);
+    const ControlRecord ctl = ReadControl(store);
+    EXPECT_EQ(ctl.run_mode(), c.run_mode);
+    EXPECT_EQ(ctl.presentation_flag(), c.presentation);
+    EXPECT_EQ(ctl.selected_module(), c.selected);
+    EXPECT_EQ(ctl.disk_setup(), c.disk_setup);
+    EXPECT_EQ(ctl.value[4], c.value5);
+    EXPECT_EQ(ctl.printer_type(), 0);
+  }
 }
 
 }  // namespace
