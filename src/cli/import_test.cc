@@ -93,9 +93,22 @@ std::string Edited(const std::function<void(Json&)>& edit) {
 TEST(Import, EachProblemOfABadDocumentIsNamedByItsPlace) {
   struct Case {
     std::function<void(Json&)> edit;
-    std::string problem;
+    std::string problem;  // "" for a document taken as it is
+    std::function<void(const std::vector<DataFile>&)> check = nullptr;  // of a document taken
   };
   const Case cases[] = {
+      // A text that exactly fills its field is no problem (it stands in it
+      // whole, no blank after it); one byte more is.
+      {[](Json& d) { d["GEN1.DAT"]["balance sheet date"]["value"] = "10/15/1990"; }, "",
+       [](const std::vector<DataFile>& files) {
+         for (const FieldDescription& f : files.at(1).description->fields) {
+           if (f.name != "balance sheet date") continue;
+           ASSERT_EQ(f.width, 10u);
+           EXPECT_EQ(std::string(files[1].record.begin() + static_cast<std::ptrdiff_t>(f.offset),
+                                 files[1].record.begin() + static_cast<std::ptrdiff_t>(f.offset + f.width)),
+                     "10/15/1990");
+         }
+       }},
       {[](Json& d) { d["GEN1.DAT"]["inflation rate"]["value"] = "five"; }, "GEN1.DAT inflation rate: not a number"},
       {[](Json& d) { d["GEN1.DAT"]["inflation rate"]["value"] = 1e39; },
        "GEN1.DAT inflation rate: not a finite 32-bit real"},
@@ -156,6 +169,12 @@ TEST(Import, EachProblemOfABadDocumentIsNamedByItsPlace) {
   for (const Case& c : cases) {
     std::string doc = Edited(c.edit);
     std::vector<DataFile> files;
+    if (c.problem.empty()) {
+      EXPECT_EQ(ParseImport(doc, files), std::vector<std::string>{}) << doc;
+      EXPECT_EQ(files.size(), 2u);
+      if (c.check && files.size() == 2) c.check(files);
+      continue;
+    }
     EXPECT_EQ(ParseImport(doc, files), std::vector<std::string>{c.problem}) << doc;
     EXPECT_TRUE(files.empty());
   }
