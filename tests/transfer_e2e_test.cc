@@ -242,6 +242,7 @@ TEST_F(Transfer, PdfOfTheFourPrintedIllustrations) {
   ASSERT_EQ(r.status, 0) << r.err;
   const std::string pdf = (s.data() / "PRINTER.pdf").string();
   EXPECT_EQ(r.out, pdf + ": 4 pages\n");
+  EXPECT_EQ(r.err, "");  // the last printout ends on the file's last line: the index fits
   ShellOutput info = ShellWithErrors("pdfinfo " + ShellQuote(pdf));
   ASSERT_EQ(info.status, 0) << info.err;
   EXPECT_NE(info.out.find("\nPages:           4\n"), std::string::npos) << info.out;
@@ -311,6 +312,34 @@ TEST_F(Transfer, PdfTextReadsBackAndWithinOneByteWithoutAWarning) {
     if (c.single_byte) {
       EXPECT_EQ(ReaderComplaints(pdf, work.path()), "") << c.line;
     }
+  }
+}
+
+// The printer index against a printer file of three lines: a printout that
+// ends on the file's last line fits; one a line longer does not, and the
+// file is taken in pages of 66 lines, with a warning on standard error.
+TEST_F(Transfer, PdfOfAPrintoutEndingOnTheLastLineOrPastIt) {
+  const std::string file = "a\nb\nc\n";
+  const std::string idx = (s.data() / "PRINTER.TXT.idx").string();
+  const struct {
+    size_t start, lines;
+    const char* err;
+  } cases[] = {
+      {0, 3, ""},
+      {2, 2, ""},  // from the second line to the last
+      {0, 4, "the printer index does not fit the printer file; pages of 66 lines are taken"},
+      {4, 2, "the printer index does not fit the printer file; pages of 66 lines are taken"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.start << " " << c.lines);
+    s.Put("PRINTER.TXT", Record(file.begin(), file.end()));
+    const std::string index = PrinterIndexLine({c.start, c.lines});
+    s.Put("PRINTER.TXT.idx", Record(index.begin(), index.end()));
+    ShellOutput r = Kovex("pdf");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, *c.err ? "kovex pdf: " + idx + ": " + c.err + "\n" : "");
+    // A fitting printout from the second line leaves the first a page of its own.
+    EXPECT_TRUE(Contains(r.out, c.start == 2 && !*c.err ? ": 2 pages\n" : ": 1 page\n")) << r.out;
   }
 }
 
