@@ -215,6 +215,19 @@ const EdgeCase kEdgeCases[] = {
        EXPECT_EQ(p.scenarios[0].retired.front().age, 64.5f);
        EXPECT_EQ(Verdict(p.scenarios[0]), "Savings run out at age 73.5");
      }},
+    {"FractionalRetirementAgeLasts",
+     [](RetirementFigures& f) {
+       f.retirement_age = 62.5f;
+       f.social_security = 4000;
+       f.social_security_rate = 6;
+     },
+     [](const Projection& p) {
+       // The years from 62.5 to 99.5 are followed: the last one reaches 100.
+       const ScenarioProjection& s = p.scenarios[0];
+       ASSERT_EQ(s.retired.size(), 38u);
+       EXPECT_EQ(s.retired.back().age, 99.5f);
+       EXPECT_EQ(Verdict(s), "Savings last beyond age 100");
+     }},
     {"HalfAYearToGo",
      [](RetirementFigures& f) { f.current_age = 64.5f; },
      [](const Projection& p) {
