@@ -166,6 +166,7 @@ TEST_F(SimulateCommand, ChartCsvAndJson) {
     EXPECT_EQ(line.find(",historical,"), std::string::npos) << "only Monte Carlo was asked";
   }
   EXPECT_EQ(lasting, 3);
+  EXPECT_EQ(lines.back().rfind("returns_source,,,,,\"A. Damodaran, \"\"Historical Returns", 0), 0u) << lines.back();
   struct stat st {};
   ASSERT_EQ(::stat((work.path() / "fan.svg").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);

@@ -339,6 +339,7 @@ std::string OddsCsv(const OddsReport& r) {
     for (size_t a = 0; a < h.ages.size(); ++a)
       row("savings_today", name, "projection", AgeText(h.ages[a]), "", Fixed(s.projection[a], 2));
   }
+  row("returns_source", "", "", "", "", r.source);
   return out;
 }
 

@@ -50,8 +50,8 @@ struct OddsReport {
 // historical start years and what it takes; lines of at most 80 columns,
 // the source of the returns last.
 std::string OddsTable(const OddsReport& r);
-// One row per figure: section, scenario, method, age, percentile, value.
-// CR LF line ends.
+// One row per figure: section, scenario, method, age, percentile, value;
+// the last row names the returns' source. CR LF line ends.
 std::string OddsCsv(const OddsReport& r);
 // Every figure named.
 std::string OddsJson(const OddsReport& r);
