@@ -214,7 +214,7 @@ Result RunCli(const std::vector<std::string>& args, Context& ctx, std::span<cons
     int status = ctx.action(ctx);
     // What went to standard output is checked here for every subcommand; one
     // that failed already has said why.
-    if (OutputStatus out = FlushStandardOutput(ctx.out); !out.ok() && status == kExitOk) {
+    if (Status out = FlushStandardOutput(ctx.out); !out.ok() && status == kExitOk) {
       ctx.err << "kovex: " << out.error() << "\n";
       status = out.exit_status();
     }

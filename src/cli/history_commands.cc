@@ -317,7 +317,7 @@ int RunHistory(Context& ctx, const HistoryOptions& o) {
     return kExitIoError;
   }
   if (!o.svg.empty()) {
-    OutputStatus chart = WriteOutput(ctx.cwd, o.svg, HistoryChart(*all), OutputNaming::kNamedByUser, ctx.out);
+    Status chart = WriteOutput(ctx.cwd, o.svg, HistoryChart(*all), OutputNaming::kNamedByUser, ctx.out);
     if (!chart.ok()) {
       ctx.err << "kovex history: the chart: " << chart.error() << "\n";
       return chart.exit_status();

@@ -30,32 +30,34 @@ std::optional<long> WholeNumber(const std::string& text, long least, long most) 
   return v;
 }
 
-// The choice of pages the options ask for, or the problem with one.
-std::optional<std::string> ReadChoice(const PdfOptions& o, PageChoice& choice) {
+// The choice of pages the options ask for; a failure's error text is the
+// problem with one.
+Status ReadChoice(const PdfOptions& o, PageChoice& choice) {
   if (!o.last.empty()) {
     auto n = WholeNumber(o.last, 1, 1000000);
-    if (!n) return "--last takes a number of pages from 1, not " + o.last;
+    if (!n) return Status::Error(kExitUsage, "--last takes a number of pages from 1, not " + o.last);
     choice.last = static_cast<size_t>(*n);
   }
   if (!o.module.empty()) {
     auto m = WholeNumber(o.module, 1, 99);
-    if (!m) return "--module takes a module number, not " + o.module;
+    if (!m) return Status::Error(kExitUsage, "--module takes a module number, not " + o.module);
     choice.module = static_cast<int>(*m);
   }
   if (!o.since.empty()) {
-    if (!ParseDateTime(o.since, true)) return "--since takes a date as YYYY-MM-DD [HH:MM[:SS]], not " + o.since;
+    if (!ParseDateTime(o.since, true))
+      return Status::Error(kExitUsage, "--since takes a date as YYYY-MM-DD [HH:MM[:SS]], not " + o.since);
     choice.since = o.since;
   }
-  return std::nullopt;
+  return Status::Ok();
 }
 
 }  // namespace
 
 int RunPdf(Context& ctx, const PdfOptions& o) {
   PageChoice choice;
-  if (std::optional<std::string> bad = ReadChoice(o, choice)) {
-    ctx.err << "kovex pdf: " << *bad << "\n";
-    return kExitUsage;
+  if (Status read = ReadChoice(o, choice); !read.ok()) {
+    ctx.err << "kovex pdf: " << read.error() << "\n";
+    return read.exit_status();
   }
   fs::path printer =
       o.printer_file.empty() ? PrinterFile(ctx.data, ctx.env(kPrinterVariable)) : ctx.cwd / o.printer_file;
@@ -103,7 +105,7 @@ int RunPdf(Context& ctx, const PdfOptions& o) {
     ctx.err << "kovex pdf: " << made.error() << "\n";
     return kExitIoError;
   }
-  OutputStatus written = o.output.empty()
+  Status written = o.output.empty()
                              ? WriteOutput({}, output.string(), pdf, OutputNaming::kDefault, ctx.out)
                              : WriteOutput(ctx.cwd, o.output, pdf, OutputNaming::kNamedByUser, ctx.out);
   if (!written.ok()) {

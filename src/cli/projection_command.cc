@@ -73,7 +73,7 @@ int RunProjection(Context& ctx, const ProjectionOptions& o) {
   // The chart's file is named as given (from where the user stands); "-"
   // is standard output, which then holds the chart alone.
   if (!o.svg.empty()) {
-    OutputStatus chart = WriteOutput({}, o.svg, ProjectionChart(projection), OutputNaming::kNamedByUser, ctx.out);
+    Status chart = WriteOutput({}, o.svg, ProjectionChart(projection), OutputNaming::kNamedByUser, ctx.out);
     if (!chart.ok()) {
       ctx.err << "kovex projection: the chart: " << chart.error() << "\n";
       return chart.exit_status();
@@ -81,7 +81,7 @@ int RunProjection(Context& ctx, const ProjectionOptions& o) {
   }
   if (IsStandardOutput(o.svg)) return kExitOk;  // the chart alone goes there
   const std::string table_text = o.csv ? ProjectionCsv(projection) : ProjectionTable(projection);
-  if (OutputStatus table = WriteOutput({}, "-", table_text, OutputNaming::kNamedByUser, ctx.out); !table.ok()) {
+  if (Status table = WriteOutput({}, "-", table_text, OutputNaming::kNamedByUser, ctx.out); !table.ok()) {
     ctx.err << "kovex projection: " << table.error() << "\n";
     return table.exit_status();
   }

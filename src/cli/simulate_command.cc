@@ -36,7 +36,7 @@ enum class Form { kTable, kCsv, kJson };
 
 // Writes the whole output to standard output and checks that it got there.
 int Emit(Context& ctx, const std::string& text) {
-  if (OutputStatus written = WriteOutput({}, "-", text, OutputNaming::kNamedByUser, ctx.out); !written.ok()) {
+  if (Status written = WriteOutput({}, "-", text, OutputNaming::kNamedByUser, ctx.out); !written.ok()) {
     ctx.err << kName << written.error() << "\n";
     return written.exit_status();
   }
@@ -183,7 +183,7 @@ int RunHousehold(Context& ctx, const SimulateOptions& o, Form form) {
   const OddsReport report{h, q, mix.source, returns.table.years.front().year, returns.table.years.back().year,
                           returns.source};
   if (!o.svg.empty()) {
-    OutputStatus chart = WriteOutput(ctx.cwd, o.svg, OddsChart(report), OutputNaming::kNamedByUser, ctx.out);
+    Status chart = WriteOutput(ctx.cwd, o.svg, OddsChart(report), OutputNaming::kNamedByUser, ctx.out);
     if (!chart.ok()) {
       ctx.err << kName << "the chart: " << chart.error() << "\n";
       return chart.exit_status();

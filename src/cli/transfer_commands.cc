@@ -35,7 +35,7 @@ int RunExport(Context& ctx, const ExportOptions& o) {
       ctx.err << "kovex export: " << note << "; exported as it stands\n";
   std::string text = o.format == "csv" ? ExportCsv(files) : ExportJsonText(files);
   const std::string output = o.output.empty() ? "-" : o.output;
-  if (OutputStatus s = WriteOutput(ctx.cwd, output, text, OutputNaming::kNamedByUser, ctx.out); !s.ok()) {
+  if (Status s = WriteOutput(ctx.cwd, output, text, OutputNaming::kNamedByUser, ctx.out); !s.ok()) {
     ctx.err << "kovex export: " << s.error() << "\n";
     return s.exit_status();
   }

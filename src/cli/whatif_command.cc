@@ -40,17 +40,18 @@ bool ReturnsForOdds(Context& ctx, const char* command, bool odds, LoadedReturns&
 // Every file of the plan that stands in `dir`, each read once and whole (a
 // save replaces a file by renaming a new one over it, so a file read while a
 // session saves is the record before or after that save, never half of
-// one). Returns the reason when a file or the folder cannot be read.
-std::optional<std::string> ReadPlanFolder(const fs::path& dir, PlanFiles& out) {
+// one). A failure's error text says which file or folder cannot be read.
+Status ReadPlanFolder(const fs::path& dir, PlanFiles& out) {
   std::error_code ec;
-  if (!fs::is_directory(dir, ec)) return "cannot read the data folder " + dir.string() + ": it is no folder";
+  if (!fs::is_directory(dir, ec))
+    return Status::Error(kExitNoInput, "cannot read the data folder " + dir.string() + ": it is no folder");
   DataStore store(dir);
   for (const RecordFile& file : PlanFileNames()) {
     ReadResult r = store.ReadWholeFile(file.name);
-    if (r.status == ReadStatus::kOtherError) return r.error;
+    if (r.status == ReadStatus::kOtherError) return Status::Error(kExitNoInput, r.error);
     if (r.status == ReadStatus::kOkay) out.files[file.name] = std::move(r.record);
   }
-  return std::nullopt;
+  return Status::Ok();
 }
 
 // The text of a change list "CHANGE,CHANGE" as its changes.
@@ -68,19 +69,22 @@ struct CaseText {
   std::vector<std::string> changes;
 };
 
-// The cases as typed, or the message for the first one that cannot be.
-std::optional<std::string> ReadCases(const WhatIfOptions& o, std::vector<CaseText>& cases) {
+// The cases as typed; a failure's error text is the message for the first
+// one that cannot be.
+Status ReadCases(const WhatIfOptions& o, std::vector<CaseText>& cases) {
   if (!o.changes.empty() || o.cases.empty()) cases.push_back({"whatif", o.changes});
   for (const std::string& c : o.cases) {
     const size_t colon = c.find(':');
     if (colon == std::string::npos || colon == 0 || colon + 1 == c.size())
-      return "--case " + c + ": a case is NAME:CHANGE[,CHANGE...], as in --case later:retire-at=67";
+      return Status::Error(kExitUsage,
+                           "--case " + c + ": a case is NAME:CHANGE[,CHANGE...], as in --case later:retire-at=67");
     cases.push_back({c.substr(0, colon), Split(c.substr(colon + 1))});
   }
   std::set<std::string> names;
   for (const CaseText& c : cases)
-    if (!names.insert(c.name).second) return "--case " + c.name + ": two cases are called " + c.name;
-  return std::nullopt;
+    if (!names.insert(c.name).second)
+      return Status::Error(kExitUsage, "--case " + c.name + ": two cases are called " + c.name);
+  return Status::Ok();
 }
 
 bool OneFormat(Context& ctx, const char* command, bool csv, bool json) {
@@ -91,7 +95,7 @@ bool OneFormat(Context& ctx, const char* command, bool csv, bool json) {
 
 // The whole output to standard output, checked to have got there.
 int Emit(Context& ctx, const char* command, const std::string& text) {
-  if (OutputStatus s = WriteOutput(ctx.cwd, "-", text, OutputNaming::kNamedByUser, ctx.out); !s.ok()) {
+  if (Status s = WriteOutput(ctx.cwd, "-", text, OutputNaming::kNamedByUser, ctx.out); !s.ok()) {
     ctx.err << "kovex " << command << ": " << s.error() << "\n";
     return s.exit_status();
   }
@@ -111,16 +115,16 @@ std::string FolderName(const std::string& typed) {
 int RunWhatIf(Context& ctx, const WhatIfOptions& o) {
   if (!OneFormat(ctx, "whatif", o.csv, o.json)) return kExitUsage;
   std::vector<CaseText> texts;
-  if (auto why = ReadCases(o, texts)) {
-    ctx.err << "kovex whatif: " << *why << "\n";
-    return kExitUsage;
+  if (Status read = ReadCases(o, texts); !read.ok()) {
+    ctx.err << "kovex whatif: " << read.error() << "\n";
+    return read.exit_status();
   }
   PlanFiles files;
   if (o.demo) {
     files = DemonstrationPlanFiles();
-  } else if (auto why = ReadPlanFolder(ctx.data, files)) {
-    ctx.err << "kovex whatif: " << *why << "\n";
-    return kExitNoInput;
+  } else if (Status read = ReadPlanFolder(ctx.data, files); !read.ok()) {
+    ctx.err << "kovex whatif: " << read.error() << "\n";
+    return read.exit_status();
   }
 
   LoadedReturns returns;
@@ -159,9 +163,9 @@ int RunCompare(Context& ctx, const CompareOptions& o) {
   for (const std::string& typed : o.folders) {
     const fs::path dir = ctx.cwd / fs::path(typed);
     PlanFiles files;
-    if (auto why = ReadPlanFolder(dir, files)) {
-      ctx.err << "kovex compare: " << *why << "\n";
-      return kExitNoInput;
+    if (Status read = ReadPlanFolder(dir, files); !read.ok()) {
+      ctx.err << "kovex compare: " << read.error() << "\n";
+      return read.exit_status();
     }
     const std::string name = FolderName(typed);
     folders.push_back({names.count(name) > 1 ? typed : name, typed, EvaluatePlan(files, {.returns = table})});

@@ -22,15 +22,15 @@ const char* Refusal(mode_t mode) {
 }
 
 // How standard output stands, `err` the errno of the call just made on it.
-OutputStatus StreamStatus(const std::ostream& out, int err) {
-  if (out) return OutputStatus::Ok();
-  return OutputStatus::Failed(kExitIoError, std::string("cannot write standard output: ") +
+Status StreamStatus(const std::ostream& out, int err) {
+  if (out) return Status::Ok();
+  return Status::Error(kExitIoError, std::string("cannot write standard output: ") +
                                                 (err != 0 ? std::strerror(err) : "the write failed"));
 }
 
 }  // namespace
 
-OutputStatus FlushStandardOutput(std::ostream& out) {
+Status FlushStandardOutput(std::ostream& out) {
   errno = 0;
   out.flush();
   return StreamStatus(out, errno);
@@ -38,7 +38,7 @@ OutputStatus FlushStandardOutput(std::ostream& out) {
 
 bool IsStandardOutput(const std::string& name) { return name == "-" || name == "/dev/stdout"; }
 
-OutputStatus WriteOutput(const fs::path& cwd, const std::string& name, std::string_view bytes, OutputNaming naming,
+Status WriteOutput(const fs::path& cwd, const std::string& name, std::string_view bytes, OutputNaming naming,
                          std::ostream& standard_output, Disk& disk) {
   if (IsStandardOutput(name)) {
     errno = 0;
@@ -46,12 +46,12 @@ OutputStatus WriteOutput(const fs::path& cwd, const std::string& name, std::stri
     if (!standard_output) return StreamStatus(standard_output, errno);
     return FlushStandardOutput(standard_output);
   }
-  if (name == "/dev/null") return OutputStatus::Ok();
+  if (name == "/dev/null") return Status::Ok();
 
   const fs::path path = cwd.empty() ? fs::path(name) : cwd / name;
   const std::string shown = path.string();
   auto failed = [&](int status, const std::string& reason) {
-    return OutputStatus::Failed(status, "cannot write " + shown + ": " + reason);
+    return Status::Error(status, "cannot write " + shown + ": " + reason);
   };
   struct stat st;
   bool replacing = false;
@@ -85,11 +85,11 @@ OutputStatus WriteOutput(const fs::path& cwd, const std::string& name, std::stri
       case ReplaceFailure::Step::kWrite:
         return failed(kExitIoError, std::strerror(f->error));
       case ReplaceFailure::Step::kSyncFolder:
-        return OutputStatus::Failed(kExitIoError, "cannot sync the folder of " + shown + ": " +
+        return Status::Error(kExitIoError, "cannot sync the folder of " + shown + ": " +
                                                       std::strerror(f->error));
     }
   }
-  return OutputStatus::Ok();
+  return Status::Ok();
 }
 
 }  // namespace kovex

@@ -3,7 +3,7 @@
 // full disk, a file size limit or a kill never leaves a cut file where an
 // older good one stood, and never through a link planted where it goes.
 //
-//   if (OutputStatus s = WriteOutput(ctx.cwd, o.output, text, OutputNaming::kNamedByUser, ctx.out); !s.ok()) {
+//   if (Status s = WriteOutput(ctx.cwd, o.output, text, OutputNaming::kNamedByUser, ctx.out); !s.ok()) {
 //     ctx.err << "kovex export: " << s.error() << "\n";
 //     return s.exit_status();
 //   }
@@ -16,32 +16,9 @@
 
 #include "common/disk.h"
 #include "common/exit_status.h"
+#include "common/status.h"
 
 namespace kovex {
-
-// How writing an output went: done, or the exit status and the message that
-// names the output and the reason.
-class [[nodiscard]] OutputStatus {
- public:
-  static OutputStatus Ok() { return OutputStatus(kExitOk, {}); }
-  // kExitCannotCreate: the output cannot be made (no such folder, no
-  // permission, a folder, a FIFO or a device in its place); kExitIoError:
-  // a write, sync or close of it failed.
-  static OutputStatus Failed(int exit_status, std::string error) {
-    return OutputStatus(exit_status, std::move(error));
-  }
-
-  bool ok() const { return exit_status_ == kExitOk; }
-  int exit_status() const { return exit_status_; }
-  // "cannot write NAME: reason"; empty when ok().
-  const std::string& error() const { return error_; }
-
- private:
-  OutputStatus(int exit_status, std::string error) : exit_status_(exit_status), error_(std::move(error)) {}
-
-  int exit_status_;
-  std::string error_;
-};
 
 // Whether the output's name is one the user gave or the command's own.
 // Neither is ever written through a link (the rename replaces the link); a
@@ -61,12 +38,15 @@ bool IsStandardOutput(const std::string& name);
 // fresh temporary file beside it, synced and renamed into place. A file it
 // replaces keeps its mode and, where the system allows, its owner; a new
 // file is made 0600. A folder, a FIFO or a device there is refused, never
-// opened.
-OutputStatus WriteOutput(const std::filesystem::path& cwd, const std::string& name, std::string_view bytes,
+// opened. A failure's exit status is kExitCannotCreate when the output
+// cannot be made (no such folder, no permission, a folder, a FIFO or a
+// device in its place), kExitIoError when a write, sync or close of it
+// failed; its error text is "cannot write NAME: reason".
+Status WriteOutput(const std::filesystem::path& cwd, const std::string& name, std::string_view bytes,
                          OutputNaming naming, std::ostream& standard_output, Disk& disk = RealDisk::Instance());
 
 // Flushes `out` and, when it has failed (now or before), says so:
 // "cannot write standard output: reason".
-OutputStatus FlushStandardOutput(std::ostream& out);
+Status FlushStandardOutput(std::ostream& out);
 
 }  // namespace kovex

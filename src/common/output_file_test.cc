@@ -88,7 +88,7 @@ TEST(OutputFile, WhatStandsWhereTheOutputGoes) {
     MemoryDisk disk;
     c.setup(disk);
     std::ostringstream out;
-    OutputStatus s = WriteOutput("data", "out", kNewText, c.naming, out, disk);
+    Status s = WriteOutput("data", "out", kNewText, c.naming, out, disk);
     EXPECT_EQ(s.exit_status(), c.status);
     EXPECT_EQ(s.error(), c.status == kExitOk ? "" : std::string("cannot write data/out: ") + c.message);
     EXPECT_EQ(disk.Bytes("out"), c.out);
@@ -118,7 +118,7 @@ TEST(OutputFile, AFolderThatCannotBeSyncedIsAFailureWithTheNewFileInPlace) {
   MemoryDisk disk;
   disk.Fail("fsync", EIO, 1);
   std::ostringstream out;
-  OutputStatus s = WriteOutput("data", "out", kNewText, OutputNaming::kNamedByUser, out, disk);
+  Status s = WriteOutput("data", "out", kNewText, OutputNaming::kNamedByUser, out, disk);
   EXPECT_EQ(s.exit_status(), kExitIoError);
   EXPECT_EQ(s.error(), "cannot sync the folder of data/out: Input/output error");
   EXPECT_EQ(disk.Bytes("out"), kNew);
@@ -158,7 +158,7 @@ TEST(OutputFile, StandardOutputAndTheNullDeviceAreWrittenDirectly) {
 
     FullBuffer full;
     std::ostream failing(&full);
-    OutputStatus s = WriteOutput("data", name, kNewText, OutputNaming::kNamedByUser, failing, disk);
+    Status s = WriteOutput("data", name, kNewText, OutputNaming::kNamedByUser, failing, disk);
     if (std::string(name) == "/dev/null") {
       EXPECT_TRUE(s.ok());
     } else {
