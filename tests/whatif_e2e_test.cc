@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/data_store.h"
 #include "common/shared_files.h"
 #include "deskc/retirement_file.h"
 #include "plan/plan_files.h"
@@ -119,6 +120,32 @@ TEST_F(WhatIfCommand, SampleHouseholdRetiringLaterAndSavingMore) {
   EXPECT_EQ(difference, "+" + std::to_string(std::stoi(whatif) - std::stoi(saved)));
 }
 
+// After a session of the retirement module has saved, the what-if's plan as
+// saved shows what its summary showed, and the shared files hold what the
+// module files give: no note.
+TEST_F(WhatIfCommand, AfterASavedSessionTheResultsAreTheSummarys) {
+  e2e::Session session;
+  session.UseReal("DESKC");
+  session.PutControl(StartingControl(4, 6).value);
+  {
+    DataStore store(session.data());
+    ASSERT_TRUE(IsOk(WriteSharedFiles(store, WorkedExampleShared())));
+    ASSERT_TRUE(IsOk(store.Write(kRetirementFile.name, EncodeRetirement(WorkedExampleFigures(), {}))));
+  }
+  // Return saves and shows the subjects menu; Return there leaves.
+  const e2e::Result saved = session.RunInput("DESKC", "\n\n");
+  ASSERT_EQ(saved.status, 0) << saved.errors;
+  ASSERT_TRUE(Contains(saved.screen, "AT RETIREMENT TOTAL TO HAVE:............. $   360,592\n"));
+  ASSERT_TRUE(Contains(saved.screen, "Lump-Sum Now to Invest:.................. $    84,888\n"));
+  ASSERT_TRUE(Contains(saved.screen, "Yearly Additions Required to Meet Goal:.. $     8,327\n"));
+  ShellOutput r = Kovex("whatif", session.data());
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(LineStarting(r.out, "  Capital needed").substr(0, 43), "  Capital needed                   $360,592");
+  EXPECT_EQ(LineStarting(r.out, "  Lump sum now").substr(0, 43), "  Lump sum now                      $84,888");
+  EXPECT_EQ(LineStarting(r.out, "  Yearly additions").substr(0, 43), "  Yearly additions                   $8,327");
+  EXPECT_FALSE(Contains(r.out, "Results the shared files hold")) << r.out;
+}
+
 TEST_F(WhatIfCommand, CasesAreColumnsOfTheirOwn) {
   PutPlanFiles(household.path(), WorkedExampleHousehold());
   ShellOutput r = Kovex("whatif --case lower:yield=8 --case 'sooner:retire-at=60,benefits=1200'");
@@ -138,6 +165,29 @@ TEST_F(WhatIfCommand, CasesAreColumnsOfTheirOwn) {
   EXPECT_EQ(Lines(csv.out).size(), ResultRows().size() - 2 + 1);  // a line per result but the odds
 }
 
+// A field named as kovex set names it: by its item code, the nth field of a
+// code, or FILE:NAME.
+TEST_F(WhatIfCommand, CodeEqualsValueSetsAFieldAsSetNamesIt) {
+  ShellOutput r = Kovex("whatif --demo --json 'B(3)=20000' 'GEN1.DAT:before-tax yield rate=6'");
+  ASSERT_EQ(r.status, 0) << r.err;
+  ShellOutput named = Kovex("whatif --demo --json 'B(3)=20000' yield=6");
+  ASSERT_EQ(named.status, 0) << named.err;
+  const nlohmann::json doc = nlohmann::json::parse(r.out);
+  EXPECT_EQ(doc["cases"][0]["whatif"], nlohmann::json::parse(named.out)["cases"][0]["whatif"]);
+  // 8,000 more investment income a year, all of it left over.
+  EXPECT_EQ(doc["cases"][0]["difference"]["yearly_surplus"], 8000);
+  EXPECT_EQ(doc["cases"][0]["whatif"]["after_tax_rate"], 3.9);  // (1 - 35/100) x 6
+
+  // The second student's yearly cost: only that student's figures and the
+  // totals move.
+  ShellOutput tom = Kovex("whatif --demo --json 'G(5)#2=25000'");
+  ASSERT_EQ(tom.status, 0) << tom.err;
+  const nlohmann::json d = nlohmann::json::parse(tom.out)["cases"][0]["difference"];
+  EXPECT_EQ(d["student_1_lump_sum"], 0);
+  EXPECT_GT(d["student_2_lump_sum"].get<double>(), 0);
+  EXPECT_GT(d["education_yearly_savings"].get<double>(), 0);
+}
+
 TEST_F(WhatIfCommand, AChangeThatCannotBeMadeIsNamedAndNothingIsPrinted) {
   PutPlanFiles(household.path(), WorkedExampleHousehold());  // current age 45
   const struct {
@@ -152,6 +202,11 @@ TEST_F(WhatIfCommand, AChangeThatCannotBeMadeIsNamedAndNothingIsPrinted) {
       {"whatif yield=7 --case whatif:tax=20", "two cases are called whatif"},
       {"whatif --case nochange", "kovex whatif: --case nochange: a case is NAME:CHANGE"},
       {"whatif --csv --json", "--csv and --json cannot be given together"},
+      {"whatif 'B(9)=1'", "kovex whatif: B(9)=1: no field has the code B(9)"},
+      {"whatif 'G(2)=5'", "G(2)=5: G(2) names 4 fields; say which with G(2)#1 to #4"},
+      {"whatif 'B(1)=lots'", "B(1)=lots: not a number"},
+      {"whatif 'B(1)=1e39'", "B(1)=1e39: not a finite 32-bit real"},
+      {"whatif 'GEN1.DAT:no such field=1'", "no field \"no such field\" in GEN1.DAT"},
   };
   for (const auto& c : cases) {
     ShellOutput r = Kovex(c.args);

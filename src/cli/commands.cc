@@ -229,6 +229,7 @@ std::string ChangeTable() {
     name.resize(24, ' ');
     t += name + std::string(c.what) + "\n";
   }
+  t += "  CODE=VALUE            sets a field as kovex set names it: B(3)=15000, G(5)#2=9000\n";
   return t;
 }
 

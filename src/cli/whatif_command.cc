@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "cli/field_assignment.h"
 #include "cli/returns_file.h"
 #include "cli/whatif_report.h"
 #include "common/data_store.h"
@@ -93,6 +94,28 @@ bool OneFormat(Context& ctx, const char* command, bool csv, bool json) {
   return false;
 }
 
+// One change as typed: a named change of the what-if table, else a field
+// set as kovex set names it (CODE=VALUE), its file's record made as set
+// would write it. The message names the change when it cannot be made.
+ChangeReading ReadWhatIfChange(const std::string& text, const PlanFiles& files) {
+  ChangeReading named = ReadChange(text, files);
+  if (named.change || named.named) return named;
+  AssignmentReading a = ReadAssignment(text);
+  if (!a.assignment) {
+    // A name that is no item code is taken as a named change mistyped.
+    const std::string name = text.substr(0, text.find('='));
+    if (name.find_first_of("(:#") == std::string::npos) return named;
+    return {std::nullopt, a.error, false};
+  }
+  PlanChange change;
+  change.text = text;
+  change.records.push_back({std::string(a.assignment->file->file),
+                            [assignment = *a.assignment](const std::optional<Record>& rec) {
+                              return Assign(assignment, rec);
+                            }});
+  return {std::move(change), {}, false};
+}
+
 // The whole output to standard output, checked to have got there.
 int Emit(Context& ctx, const char* command, const std::string& text) {
   if (Status s = WriteOutput(ctx.cwd, "-", text, OutputNaming::kNamedByUser, ctx.out); !s.ok()) {
@@ -138,7 +161,7 @@ int RunWhatIf(Context& ctx, const WhatIfOptions& o) {
   for (const CaseText& t : texts) {
     std::vector<PlanChange> changes;
     for (const std::string& text : t.changes) {
-      ChangeReading r = ReadChange(text, files);
+      ChangeReading r = ReadWhatIfChange(text, files);
       if (!r.change) {
         ctx.err << "kovex whatif: " << r.error << "\n";
         return kExitUsage;

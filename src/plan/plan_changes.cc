@@ -127,7 +127,10 @@ ChangeReading ReadChange(std::string_view text, const PlanFiles& files) {
       if (!names.empty()) names += ", ";
       names += c.help.name;
     }
-    return {std::nullopt, typed + ": no figure is called " + std::string(name) + " (the changes are " + names + ")"};
+    return {std::nullopt,
+            typed + ": no figure is called " + std::string(name) + " (the changes are " + names +
+                ", or CODE=VALUE as kovex set names a field)",
+            false};
   }
   const std::optional<double> value = Number(value_text);
   if (!value) return {std::nullopt, typed + ": " + std::string(value_text) + " is no number"};
@@ -159,6 +162,12 @@ PlanFiles ApplyChanges(const PlanFiles& files, std::span<const PlanChange> chang
       if (rec.size() < e.file->length) rec.resize(e.file->length, 0);
       const float now = GetReal(rec, e.field->offset);
       PutReal(rec, e.field->offset, e.field->width, e.add ? StoreReal(D(now) + D(e.value)) : e.value);
+    }
+    for (const RecordEdit& e : change.records) {
+      auto it = out.files.find(e.file);
+      std::optional<Record> now;
+      if (it != out.files.end()) now = it->second;
+      out.files[e.file] = e.make(now);
     }
   }
   return out;

@@ -4,6 +4,7 @@
 // exactly as the saved plan's do. Pure: nothing is read or written.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -23,9 +24,18 @@ struct FieldEdit {
   float value = 0;
 };
 
+// A file's whole record made anew from the record as it stands (nullopt
+// for a missing file): a change that sets a field by the rules of a
+// command of its own.
+struct RecordEdit {
+  std::string file;
+  std::function<Record(const std::optional<Record>&)> make;
+};
+
 struct PlanChange {
   std::string text;  // as typed, to name it in messages
   std::vector<FieldEdit> edits;
+  std::vector<RecordEdit> records;
 };
 
 // A change read, or why it cannot be: the text names the change
@@ -33,6 +43,9 @@ struct PlanChange {
 struct ChangeReading {
   std::optional<PlanChange> change;
   std::string error;
+  // False when NAME is none of the named changes (it may still name a field
+  // as CODE=VALUE).
+  bool named = true;
 };
 
 // One named change of the what-if table: its name, what its value means,
@@ -49,10 +62,11 @@ std::span<const NamedChangeHelp> NamedChanges();
 // needed). The value is a number as typed: 1 is 1.
 ChangeReading ReadChange(std::string_view text, const PlanFiles& files);
 
-// The files with every change made, in order. A module file that is missing
-// stays missing (its module is not planned under any change); the shared
+// The files with every change made, in order. Under a named change a module
+// file that is missing stays missing (its module is not planned); the shared
 // files are taken as present, zeros where missing, so that a rate can be
-// set in a plan that has none yet.
+// set in a plan that has none yet. A record edit makes its file whatever
+// it stands.
 PlanFiles ApplyChanges(const PlanFiles& files, std::span<const PlanChange> changes);
 
 }  // namespace kovex
