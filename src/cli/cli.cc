@@ -90,8 +90,7 @@ class HelpFormatter : public CLI::Formatter {
  private:
   // A description that stands from column column_width_ on.
   std::string Fitted(const std::string& text) const {
-    std::string lines = WrappedLines(text, kHelpWidth - static_cast<int>(column_width_));
-    return lines;
+    return WrappedLines(text, kHelpWidth - static_cast<int>(column_width_));
   }
 };
 
