@@ -377,11 +377,8 @@ int RunRestore(Context& ctx, const RestoreOptions& o) {
     ctx.err << "kovex restore: a snapshot is named by its number in kovex history, not " << o.snapshot << "\n";
     return kExitUsage;
   }
-  SessionLock lock = SessionLock::Acquire(ctx.data.string(), SessionLock::PassOn::kNo);
-  if (lock.status() == SessionLock::Status::kInUse) {
-    ctx.err << "kovex restore: " << InUseMessage(ctx.data.string()) << "; nothing was written\n";
-    return kExitTempFail;
-  }
+  std::optional<SessionLock> lock = LockForWriting(ctx, "restore");
+  if (!lock) return kExitTempFail;
   int status = 0;
   std::unique_ptr<HistoryDb> db = OpenForReading(ctx, "restore", &status);
   if (!db) return status;
@@ -394,31 +391,52 @@ int RunRestore(Context& ctx, const RestoreOptions& o) {
     return error.empty() ? kExitNoInput : kExitIoError;
   }
   db.reset();
+  std::optional<FolderFiles> now = DataFilesNow(ctx, "restore");
+  if (!now) return kExitIoError;
+  return ReplaceDataFiles(ctx, "restore", *lock, *now, *wanted);
+}
+
+std::optional<SessionLock> LockForWriting(Context& ctx, const char* command) {
+  SessionLock lock = SessionLock::Acquire(ctx.data.string(), SessionLock::PassOn::kNo);
+  if (lock.status() == SessionLock::Status::kInUse) {
+    ctx.err << "kovex " << command << ": " << InUseMessage(ctx.data.string()) << "; nothing was written\n";
+    return std::nullopt;
+  }
+  return std::optional<SessionLock>(std::move(lock));
+}
+
+std::optional<FolderFiles> DataFilesNow(Context& ctx, const char* command) {
   std::vector<std::string> warnings;
   std::optional<FolderFiles> now = history::ReadDataFiles(ctx.data, &warnings);
-  for (const std::string& w : warnings) ctx.err << "kovex restore: " << w << "\n";
-  if (!now) {
-    ctx.err << "kovex restore: nothing was written\n";
-    return kExitIoError;
-  }
-  // The present state first, so that the restore can itself be undone.
-  SnapshotBeforeChange(ctx, "restore");
+  for (const std::string& w : warnings) ctx.err << "kovex " << command << ": " << w << "\n";
+  if (!now) ctx.err << "kovex " << command << ": nothing was written\n";
+  return now;
+}
+
+int ReplaceDataFiles(Context& ctx, const char* command, SessionLock& lock, const FolderFiles& now,
+                     const FolderFiles& after) {
   std::vector<FileChange> changes;
-  for (const auto& [name, bytes] : *wanted) {
-    auto it = now->find(name);
-    if (it == now->end() || it->second != bytes) changes.push_back({name, bytes});
+  for (const auto& [name, bytes] : after) {
+    auto it = now.find(name);
+    if (it == now.end() || it->second != bytes) changes.push_back({name, bytes});
   }
-  for (const auto& [name, bytes] : *now)
-    if (!wanted->count(name)) changes.push_back({name, std::nullopt});
+  for (const auto& [name, bytes] : now)
+    if (!after.count(name)) changes.push_back({name, std::nullopt});
+  if (changes.empty()) {
+    ctx.err << "kovex " << command << ": no figure changed; nothing was written\n";
+    return kExitOk;
+  }
+  // The present state first, so that the change can itself be undone.
+  SnapshotBeforeChange(ctx, command);
   DataStore store(ctx.data);
   store.UseFolderDescriptor(lock.folder_descriptor());
   if (Status done = ReplaceAllOrNothing(store, changes); !done.ok()) {
-    ctx.err << "kovex restore: " << done.error() << "\n";
+    ctx.err << "kovex " << command << ": " << done.error() << "\n";
     return kExitIoError;
   }
-  for (const std::string& line : DiffLines(*now, *wanted)) ctx.out << line << "\n";
+  for (const std::string& line : DiffLines(now, after)) ctx.out << line << "\n";
   ctx.out.flush();
-  return 0;
+  return ctx.out ? kExitOk : kExitIoError;
 }
 
 int SnapshotBeforeSession(const fs::path& data, std::ostream& err) {

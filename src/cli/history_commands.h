@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "common/session_lock.h"
 #include "history/history_db.h"
 
 namespace kovex::cli {
@@ -39,6 +40,20 @@ struct RestoreOptions {
 // it does not hold removed), all or nothing, under the session lock, after a
 // snapshot of the present state. Writes what changed, as kovex diff would.
 int RunRestore(Context& ctx, const RestoreOptions& o);
+
+// The session lock for a command that writes; nullopt, after saying so,
+// when another session holds the folder.
+std::optional<SessionLock> LockForWriting(Context& ctx, const char* command);
+
+// The data files as they stand; nullopt after saying why not.
+std::optional<FolderFiles> DataFilesNow(Context& ctx, const char* command);
+
+// Makes the data folder hold `after` in place of `now` (files `after` does
+// not hold removed), all or nothing, under `lock`, after a snapshot; lists
+// what changed as diff does. Writes nothing when nothing differs. Returns
+// the exit status.
+int ReplaceDataFiles(Context& ctx, const char* command, SessionLock& lock, const FolderFiles& now,
+                     const FolderFiles& after);
 
 // Before a command changes the data files (under the session lock it
 // holds): a snapshot of them, warnings after "kovex COMMAND: history: ".

@@ -17,59 +17,11 @@
 #include "common/data_store.h"
 #include "common/exit_status.h"
 #include "common/session_lock.h"
-#include "history/snapshot.h"
 #include "plan/derived_figures.h"
 
 namespace kovex::cli {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-// The data files as they stand, or nullopt after saying why not.
-std::optional<FolderFiles> FilesNow(Context& ctx, const char* command) {
-  std::vector<std::string> warnings;
-  std::optional<FolderFiles> now = history::ReadDataFiles(ctx.data, &warnings);
-  for (const std::string& w : warnings) ctx.err << "kovex " << command << ": " << w << "\n";
-  return now;
-}
-
-// Writes `after` over `now` (the derived figures worked out first), after a
-// snapshot; says what changed. Returns the exit status.
-int WriteChanged(Context& ctx, const char* command, SessionLock& lock, const FolderFiles& now, FolderFiles after) {
-  after = WorkOutDerivedFigures(PlanFiles{after}).files;
-  std::vector<FileChange> changes;
-  for (const auto& [name, bytes] : after) {
-    auto it = now.find(name);
-    if (it == now.end() || it->second != bytes) changes.push_back({name, bytes});
-  }
-  if (changes.empty()) {
-    ctx.err << "kovex " << command << ": no figure changed; nothing was written\n";
-    return kExitOk;
-  }
-  SnapshotBeforeChange(ctx, command);
-  DataStore store(ctx.data);
-  store.UseFolderDescriptor(lock.folder_descriptor());
-  if (Status done = ReplaceAllOrNothing(store, changes); !done.ok()) {
-    ctx.err << "kovex " << command << ": " << done.error() << "\n";
-    return kExitIoError;
-  }
-  for (const std::string& line : DiffLines(now, after)) ctx.out << line << "\n";
-  ctx.out.flush();
-  return kExitOk;
-}
-
-// The session lock for a command that writes, or nullopt after saying so.
-std::optional<SessionLock> LockFor(Context& ctx, const char* command) {
-  SessionLock lock = SessionLock::Acquire(ctx.data.string(), SessionLock::PassOn::kNo);
-  if (lock.status() == SessionLock::Status::kInUse) {
-    ctx.err << "kovex " << command << ": " << InUseMessage(ctx.data.string()) << "; nothing was written\n";
-    return std::nullopt;
-  }
-  return std::optional<SessionLock>(std::move(lock));
-}
-
-}  // namespace
 
 int RunSet(Context& ctx, const SetOptions& o) {
   std::vector<FieldAssignment> assignments;
@@ -87,9 +39,9 @@ int RunSet(Context& ctx, const SetOptions& o) {
     ctx.err << "kovex set: nothing was written\n";
     return usage ? kExitUsage : kExitDataError;
   }
-  std::optional<SessionLock> lock = LockFor(ctx, "set");
+  std::optional<SessionLock> lock = LockForWriting(ctx, "set");
   if (!lock) return kExitTempFail;
-  std::optional<FolderFiles> now = FilesNow(ctx, "set");
+  std::optional<FolderFiles> now = DataFilesNow(ctx, "set");
   if (!now) return kExitIoError;
   FolderFiles after = *now;
   for (const FieldAssignment& a : assignments) {
@@ -97,7 +49,7 @@ int RunSet(Context& ctx, const SetOptions& o) {
     auto it = after.find(file);
     after[file] = Assign(a, it == after.end() ? std::nullopt : std::optional<Record>(it->second));
   }
-  return WriteChanged(ctx, "set", *lock, *now, std::move(after));
+  return ReplaceDataFiles(ctx, "set", *lock, *now, WorkOutDerivedFigures(PlanFiles{after}).files);
 }
 
 namespace {
@@ -157,9 +109,9 @@ Status WriteTemporary(const std::string& path, const std::string& text) {
 }  // namespace
 
 int RunEdit(Context& ctx) {
-  std::optional<SessionLock> lock = LockFor(ctx, "edit");
+  std::optional<SessionLock> lock = LockForWriting(ctx, "edit");
   if (!lock) return kExitTempFail;
-  std::optional<FolderFiles> now = FilesNow(ctx, "edit");
+  std::optional<FolderFiles> now = DataFilesNow(ctx, "edit");
   if (!now) return kExitIoError;
   DataStore store(ctx.data);
   std::vector<DataFile> exported;
@@ -216,7 +168,7 @@ int RunEdit(Context& ctx) {
     if (problems.empty()) {
       FolderFiles after = *now;
       for (const DataFile& f : files) after[std::string(f.description->file)] = f.Bytes();
-      return WriteChanged(ctx, "edit", *lock, *now, std::move(after));
+      return ReplaceDataFiles(ctx, "edit", *lock, *now, WorkOutDerivedFigures(PlanFiles{after}).files);
     }
     had_problems = true;
     shown = text;
