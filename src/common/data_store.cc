@@ -57,10 +57,15 @@ ReadResult DataStore::ReadUpTo(std::string_view name, std::optional<size_t> want
     return r;
   };
   // Non-blocking, so that a FIFO put in place of a data file never hangs the
-  // program; it is then refused as not a regular file.
-  int fd = disk_.Open(PathOf(name).string(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
+  // program; it is then refused as not a regular file. A link is never
+  // followed: one planted in place of a data file could show another file's
+  // bytes as figures (the data folder itself may be a link).
+  int fd = disk_.Open(PathOf(name).string(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0);
   if (fd < 0) {
     int err = errno;
+    struct stat st;
+    if (err == ELOOP && disk_.Lstat(PathOf(name).string(), &st) == 0 && S_ISLNK(st.st_mode))
+      return failed(err, "it is a link, which is not followed");
     return failed(err, Reason(err));
   }
   struct stat st;
@@ -95,14 +100,7 @@ ReadResult DataStore::ReadUpTo(std::string_view name, std::optional<size_t> want
 }
 
 Status DataStore::SyncFolder() {
-  const bool opened = folder_fd_ < 0;
-  int fd = opened ? disk_.Open(dir_.string(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0) : folder_fd_;
-  if (fd < 0) return Status::Error(Reason(errno));
-  int rc = disk_.Fsync(fd);
-  int err = errno;
-  if (opened) disk_.Close(fd);
-  // Some file systems cannot sync a folder; the rename then stands as done.
-  if (rc != 0 && err != EINVAL) return Status::Error(Reason(err));
+  if (int err = kovex::SyncFolder(disk_, dir_.string(), folder_fd_)) return Status::Error(Reason(err));
   return Status::Ok();
 }
 
@@ -155,45 +153,11 @@ Status DataStore::Write(std::string_view name, const Record& rec) {
   bool replacing = false;
   if (HoldsAlready(target, rec, &old, &replacing)) return Status::Ok();
 
-  std::string temp;
-  int fd = -1;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    std::string temp_name = ".";  // built in steps: GCC 12 warns falsely on "." + string
-    temp_name += name;
-    temp_name += '.';
-    temp_name += UniqueTag();
-    temp_name += ".tmp";
-    temp = PathOf(temp_name).string();
-    fd = disk_.Open(temp, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0 && errno != EEXIST) break;
+  if (std::optional<ReplaceFailure> f = ReplaceFile(disk_, dir_.string(), name, rec, replacing ? &old : nullptr,
+                                                    folder_fd_)) {
+    const bool in_place = f->step == ReplaceFailure::Step::kRename || f->step == ReplaceFailure::Step::kSyncFolder;
+    return error(in_place ? "save" : "write", f->error);
   }
-  if (fd < 0) return error("write", errno);
-  auto fail = [&](const char* what, int err, bool open) {
-    if (open) disk_.Close(fd);
-    disk_.Unlink(temp);
-    return error(what, err);
-  };
-  if (replacing) {
-    static const uid_t euid = ::geteuid();
-    static const gid_t egid = ::getegid();
-    if (old.st_uid != euid || old.st_gid != egid) disk_.Fchown(fd, old.st_uid, old.st_gid);
-    disk_.Fchmod(fd, old.st_mode & 0777);
-  }
-  size_t done = 0;
-  while (done < rec.size()) {
-    ssize_t n = disk_.Write(fd, rec.data() + done, rec.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return fail("write", errno, true);
-    }
-    if (n == 0) return fail("write", ENOSPC, true);
-    done += static_cast<size_t>(n);
-  }
-  if (disk_.Fsync(fd) != 0) return fail("write", errno, true);
-  if (disk_.Close(fd) != 0) return fail("write", errno, false);
-  if (disk_.Rename(temp, target) != 0) return fail("save", errno, false);
-  if (Status synced = SyncFolder(); !synced.ok())
-    return Status::Error("Could not save " + std::string(name) + ": " + synced.error());
   return Status::Ok();
 }
 

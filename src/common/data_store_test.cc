@@ -3,9 +3,13 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
+#include <map>
+#include <tuple>
 
 #include "common/console.h"
 #include "testing/memory_disk.h"
@@ -64,6 +68,7 @@ TEST(DataStore, SaveWritesSyncsClosesRenamesThenSyncsTheFolder) {
                        "read A.DAT",
                        "close A.DAT",
                        "open .A.DAT.*.tmp write create excl nofollow 0600",
+                       "listxattr A.DAT",
                        "write .A.DAT.*.tmp 3",
                        "fsync .A.DAT.*.tmp",
                        "close .A.DAT.*.tmp",
@@ -235,8 +240,11 @@ TEST(DataStore, AFileThatCannotBeReadIsReportedOnceAndNeverSavedOver) {
       {"FOLDER.DAT", "Could not read FOLDER.DAT: Is a directory"},
       {"FIFO.DAT", "Could not read FIFO.DAT: not a regular file"},
       {"BAD.DAT", "Could not read BAD.DAT: Input/output error"},
+      {"LINK.DAT", "Could not read LINK.DAT: it is a link, which is not followed"},
   };
   MemoryDisk disk;
+  disk.Put("victim", {7});
+  disk.PutLink("LINK.DAT", "victim");
   disk.Put("LOCKED.DAT", {7}, 0000);
   disk.PutFolder("FOLDER.DAT");
   disk.PutFifo("FIFO.DAT");
@@ -259,7 +267,9 @@ TEST(DataStore, AFileThatCannotBeReadIsReportedOnceAndNeverSavedOver) {
     ASSERT_FALSE(written.ok());
     EXPECT_NE(written.error().find(c.name), std::string::npos);
   }
-  EXPECT_EQ(shown.size(), 4u) << "each failure is shown once";
+  EXPECT_EQ(shown.size(), 5u) << "each failure is shown once";
+  EXPECT_EQ(disk.Bytes("victim"), Record{7});
+  EXPECT_EQ(disk.Stat("LINK.DAT")->st_mode & S_IFMT, static_cast<mode_t>(S_IFLNK));
   EXPECT_EQ(disk.Bytes("LOCKED.DAT"), Record{7});
   EXPECT_EQ(disk.Bytes("BAD.DAT"), Record{7});
   EXPECT_TRUE(disk.CallsOf("rename").empty());
@@ -334,6 +344,70 @@ TEST(DataStore, RemovesOneFile) {
     EXPECT_EQ(IsOk(removed) ? "" : ErrorOf(removed), std::string(c.error));
     EXPECT_EQ(disk.Names().empty(), !c.unlink_error);
   }
+}
+
+TEST(DataStore, AReplacedFileKeepsItsAclAndExtendedAttributes) {
+  MemoryDisk disk;
+  disk.Put("A.DAT", {1}, 0660);
+  disk.PutAttribute("A.DAT", "system.posix_acl_access", "an ACL's bytes");
+  disk.PutAttribute("A.DAT", "user.note", "kept");
+  disk.PutAttribute("A.DAT", "security.label", "the system's alone");
+  disk.Fail("setxattr", EPERM);  // the first in name order: security.label
+  DataStore store(disk.folder(), disk);
+  ASSERT_TRUE(IsOk(store.Write("A.DAT", {2})));
+  EXPECT_EQ(disk.Attributes("A.DAT"), (std::map<std::string, std::string>{
+                                          {"system.posix_acl_access", "an ACL's bytes"}, {"user.note", "kept"}}));
+  EXPECT_EQ(disk.Bytes("A.DAT"), Record{2}) << "an attribute that cannot be copied does not stop the save";
+  // A file system without them.
+  disk.Fail("listxattr", ENOTSUP);
+  ASSERT_TRUE(IsOk(store.Write("A.DAT", {3})));
+  EXPECT_TRUE(disk.Attributes("A.DAT").empty());
+  // A new file has none to take.
+  disk.ClearCalls();
+  ASSERT_TRUE(IsOk(store.Write("B.DAT", {3})));
+  EXPECT_TRUE(disk.CallsOf("listxattr").empty());
+}
+
+// The ACL as the system keeps it: version 2, then each entry's tag,
+// permissions and id (little-endian).
+std::string AclGranting(uint32_t uid) {
+  std::string acl;
+  auto u16 = [&](uint16_t v) { acl += static_cast<char>(v & 0xFF), acl += static_cast<char>(v >> 8); };
+  auto u32 = [&](uint32_t v) { u16(static_cast<uint16_t>(v)), u16(static_cast<uint16_t>(v >> 16)); };
+  u32(2);
+  const uint32_t none = 0xFFFFFFFF;
+  const uint16_t kUserObj = 1, kUser = 2, kGroupObj = 4, kMask = 16, kOther = 32;
+  for (auto [tag, perm, id] : {std::tuple{kUserObj, 6, none}, std::tuple{kUser, 6, uid}, std::tuple{kGroupObj, 0, none},
+                               std::tuple{kMask, 6, none}, std::tuple{kOther, 0, none}}) {
+    u16(tag);
+    u16(static_cast<uint16_t>(perm));
+    u32(id);
+  }
+  return acl;
+}
+
+TEST(DataStore, ASaveOnTheRealFileSystemKeepsAUsersAclGrant) {
+  TempDir dir;
+  dir.Put("A.DAT", {1});
+  const std::string path = (dir / "A.DAT").string();
+  const std::string acl = AclGranting(65534);
+  if (::setxattr(path.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0 ||
+      ::setxattr(path.c_str(), "user.kovex", "kept", 4, 0) != 0)
+    GTEST_SKIP() << "no ACL or extended attributes here: " << std::strerror(errno);
+  struct stat before;
+  ASSERT_EQ(::stat(path.c_str(), &before), 0);
+  DataStore store(dir.path());
+  ASSERT_TRUE(IsOk(store.Write("A.DAT", {2})));
+  char got[256];
+  ssize_t n = ::getxattr(path.c_str(), "system.posix_acl_access", got, sizeof got);
+  ASSERT_GT(n, 0) << std::strerror(errno);
+  EXPECT_EQ(std::string(got, static_cast<size_t>(n)), acl) << "user 65534 keeps read and write";
+  n = ::getxattr(path.c_str(), "user.kovex", got, sizeof got);
+  EXPECT_EQ(std::string(got, static_cast<size_t>(std::max<ssize_t>(n, 0))), "kept");
+  struct stat after;
+  ASSERT_EQ(::stat(path.c_str(), &after), 0);
+  EXPECT_EQ(after.st_mode & 0777, before.st_mode & 0777) << "the owning group gains nothing";
+  EXPECT_EQ(dir.Bytes("A.DAT"), Record{2});
 }
 
 TEST(DataStore, LeftoverTemporaryFilesOfItsOwnAreRemoved) {

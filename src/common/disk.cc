@@ -3,6 +3,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -45,6 +46,50 @@ int RealDisk::List(const std::string& dir, std::vector<std::string>* names) {
     return -1;
   }
   return 0;
+}
+
+namespace {
+
+// A list or a value whose size is asked first; it may grow between the two
+// calls (ERANGE), and is asked again then.
+template <class Call>
+int SizedCall(std::string* out, Call call) {
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    ssize_t size = call(nullptr, 0);
+    if (size < 0) return -1;
+    out->assign(static_cast<size_t>(size), '\0');
+    ssize_t got = call(out->data(), out->size());
+    if (got >= 0) {
+      out->resize(static_cast<size_t>(got));
+      return 0;
+    }
+    if (errno != ERANGE) return -1;
+  }
+  errno = ERANGE;
+  return -1;
+}
+
+}  // namespace
+
+int RealDisk::ListAttributes(const std::string& path, std::vector<std::string>* names) {
+  std::string list;
+  if (SizedCall(&list, [&](char* buf, size_t size) { return ::llistxattr(path.c_str(), buf, size); }) != 0) return -1;
+  names->clear();
+  for (size_t at = 0; at < list.size();) {
+    const size_t end = list.find('\0', at);
+    names->push_back(list.substr(at, end - at));
+    at = end == std::string::npos ? list.size() : end + 1;
+  }
+  return 0;
+}
+
+int RealDisk::GetAttribute(const std::string& path, const std::string& name, std::string* value) {
+  return SizedCall(value,
+                   [&](char* buf, size_t size) { return ::lgetxattr(path.c_str(), name.c_str(), buf, size); });
+}
+
+int RealDisk::SetAttribute(int fd, const std::string& name, const std::string& value) {
+  return ::fsetxattr(fd, name.c_str(), value.data(), value.size(), 0);
 }
 
 }  // namespace kovex

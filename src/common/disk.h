@@ -33,6 +33,13 @@ class Disk {
   // The names in folder `dir` (without "." and ".."); -1 with errno set when
   // the folder cannot be listed.
   virtual int List(const std::string& dir, std::vector<std::string>* names) = 0;
+  // The extended attributes of the file at `path` (a link is not followed),
+  // the ACL among them ("system.posix_acl_access"): their names, and one's
+  // value; -1 with errno set (ENOTSUP where the file system has none).
+  virtual int ListAttributes(const std::string& path, std::vector<std::string>* names) = 0;
+  virtual int GetAttribute(const std::string& path, const std::string& name, std::string* value) = 0;
+  // Sets one on the open file.
+  virtual int SetAttribute(int fd, const std::string& name, const std::string& value) = 0;
 };
 
 // The operating system's file system.
@@ -53,6 +60,9 @@ class RealDisk : public Disk {
   int Rename(const std::string& from, const std::string& to) override;
   int Unlink(const std::string& path) override;
   int List(const std::string& dir, std::vector<std::string>* names) override;
+  int ListAttributes(const std::string& path, std::vector<std::string>* names) override;
+  int GetAttribute(const std::string& path, const std::string& name, std::string* value) override;
+  int SetAttribute(int fd, const std::string& name, const std::string& value) override;
 };
 
 }  // namespace kovex

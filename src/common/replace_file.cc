@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <filesystem>
 #include <random>
 
 namespace kovex {
@@ -38,13 +39,34 @@ int SyncFolder(Disk& disk, const std::string& folder, int folder_fd) {
   return rc != 0 && err != EINVAL ? err : 0;
 }
 
+namespace {
+
+std::string PathIn(const std::string& folder, std::string_view name) {
+  return (std::filesystem::path(folder) / std::string(name)).string();
+}
+
+// Copies the extended attributes of the file at `from` (its ACL among
+// them) to the open file `fd`, where the file system has them. One that
+// cannot be copied (one only the system may set, say) is left behind: the
+// file's bytes matter more than an attribute.
+void CopyAttributes(Disk& disk, const std::string& from, int fd) {
+  std::vector<std::string> names;
+  if (disk.ListAttributes(from, &names) != 0) return;
+  for (const std::string& name : names) {
+    std::string value;
+    if (disk.GetAttribute(from, name, &value) == 0) disk.SetAttribute(fd, name, value);
+  }
+}
+
+}  // namespace
+
 std::optional<ReplaceFailure> WriteTemporary(Disk& disk, const std::string& folder, std::string_view name,
                                              std::span<const unsigned char> bytes, const struct stat* keep,
                                              std::string* temp) {
   using Step = ReplaceFailure::Step;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    *temp = folder + "/" + TemporaryNameFor(name);
+    *temp = PathIn(folder, TemporaryNameFor(name));
     fd = disk.Open(*temp, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0 && errno != EEXIST) break;
   }
@@ -59,6 +81,7 @@ std::optional<ReplaceFailure> WriteTemporary(Disk& disk, const std::string& fold
     static const gid_t egid = ::getegid();
     if (keep->st_uid != euid || keep->st_gid != egid) disk.Fchown(fd, keep->st_uid, keep->st_gid);
     disk.Fchmod(fd, keep->st_mode & 0777);
+    CopyAttributes(disk, PathIn(folder, name), fd);
   }
   size_t done = 0;
   while (done < bytes.size()) {
@@ -77,7 +100,7 @@ std::optional<ReplaceFailure> WriteTemporary(Disk& disk, const std::string& fold
 
 std::optional<ReplaceFailure> PutInPlace(Disk& disk, const std::string& temp, const std::string& folder,
                                          std::string_view name, int folder_fd) {
-  if (disk.Rename(temp, folder + "/" + std::string(name)) != 0) {
+  if (disk.Rename(temp, PathIn(folder, name)) != 0) {
     const int err = errno;
     disk.Unlink(temp);
     return ReplaceFailure{ReplaceFailure::Step::kRename, err};

@@ -39,8 +39,9 @@ std::string TemporaryNameFor(std::string_view name);
 
 // Makes the temporary file for `name` in `folder` and writes `bytes` to it,
 // synced and closed; `*temp` is then its path. `keep` is the status of the
-// regular file being replaced, whose mode and (where the system allows)
-// owner the new file takes; null for a new file, which is made 0600.
+// regular file being replaced, whose mode, extended attributes and ACL and
+// (where the system allows) owner the new file takes; null for a new file,
+// which is made 0600.
 std::optional<ReplaceFailure> WriteTemporary(Disk& disk, const std::string& folder, std::string_view name,
                                              std::span<const unsigned char> bytes, const struct stat* keep,
                                              std::string* temp);

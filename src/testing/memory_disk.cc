@@ -42,6 +42,15 @@ void MemoryDisk::PutLink(const std::string& name, const std::string& target) {
   nodes_[name] = n;
 }
 
+void MemoryDisk::PutAttribute(const std::string& name, const std::string& attribute, const std::string& value) {
+  nodes_.at(name)->attributes[attribute] = value;
+}
+
+std::map<std::string, std::string> MemoryDisk::Attributes(const std::string& name) const {
+  auto it = nodes_.find(name);
+  return it == nodes_.end() ? std::map<std::string, std::string>{} : it->second->attributes;
+}
+
 std::optional<Record> MemoryDisk::Bytes(const std::string& name) const {
   auto it = nodes_.find(name);
   if (it == nodes_.end() || it->second->type != S_IFREG) return std::nullopt;
@@ -281,6 +290,35 @@ int MemoryDisk::List(const std::string& dir, std::vector<std::string>* names) {
   if (Call("list", "list")) return -1;
   if (dir != folder_) return Refuse(ENOENT);
   *names = Names();
+  return 0;
+}
+
+int MemoryDisk::ListAttributes(const std::string& path, std::vector<std::string>* names) {
+  std::optional<std::string> name = NameOf(path);
+  if (Call("listxattr", "listxattr " + (name ? Shown(*name) : path))) return -1;
+  auto it = name ? nodes_.find(*name) : nodes_.end();
+  if (it == nodes_.end()) return Refuse(ENOENT);
+  names->clear();
+  for (const auto& [attribute, value] : it->second->attributes) names->push_back(attribute);
+  return 0;
+}
+
+int MemoryDisk::GetAttribute(const std::string& path, const std::string& attribute, std::string* value) {
+  std::optional<std::string> name = NameOf(path);
+  if (Call("getxattr", "getxattr " + (name ? Shown(*name) : path) + " " + attribute)) return -1;
+  auto it = name ? nodes_.find(*name) : nodes_.end();
+  if (it == nodes_.end()) return Refuse(ENOENT);
+  auto a = it->second->attributes.find(attribute);
+  if (a == it->second->attributes.end()) return Refuse(ENODATA);
+  *value = a->second;
+  return 0;
+}
+
+int MemoryDisk::SetAttribute(int fd, const std::string& attribute, const std::string& value) {
+  OpenFile* f = File(fd);
+  if (Call("setxattr", "setxattr " + (f ? Shown(f->name) : "?") + " " + attribute)) return -1;
+  if (!f) return Refuse(EBADF);
+  f->node->attributes[attribute] = value;
   return 0;
 }
 

@@ -33,11 +33,15 @@ class MemoryDisk : public Disk {
   void PutFolder(const std::string& name);
   void PutFifo(const std::string& name);
   void PutLink(const std::string& name, const std::string& target);
+  // An extended attribute of an entry (the ACL is "system.posix_acl_access").
+  void PutAttribute(const std::string& name, const std::string& attribute, const std::string& value);
 
   // The file's bytes, or nullopt when no file of that name exists.
   std::optional<Record> Bytes(const std::string& name) const;
   // Mode bits, owner and group of an entry.
   std::optional<struct stat> Stat(const std::string& name) const;
+  // The extended attributes of an entry.
+  std::map<std::string, std::string> Attributes(const std::string& name) const;
   // The entries of the folder, sorted, temporary names as they stand.
   std::vector<std::string> Names() const;
 
@@ -53,7 +57,8 @@ class MemoryDisk : public Disk {
   // "open NAME [read|write] [create] [excl] [nofollow] [nonblock] [folder] MODE",
   // "read NAME", "write NAME COUNT", "fstat NAME", "fchmod NAME MODE",
   // "fchown NAME UID GID", "fsync NAME", "close NAME", "lstat NAME",
-  // "stat NAME", "rename FROM TO", "unlink NAME", "list"; a call that failed ends in " FAILED".
+  // "stat NAME", "rename FROM TO", "unlink NAME", "list", "listxattr NAME",
+  // "getxattr NAME ATTRIBUTE", "setxattr NAME ATTRIBUTE"; a call that failed ends in " FAILED".
   const std::vector<std::string>& calls() const { return calls_; }
   // The calls of one kind (first word), in order.
   std::vector<std::string> CallsOf(const std::string& kind) const;
@@ -72,6 +77,9 @@ class MemoryDisk : public Disk {
   int Rename(const std::string& from, const std::string& to) override;
   int Unlink(const std::string& path) override;
   int List(const std::string& dir, std::vector<std::string>* names) override;
+  int ListAttributes(const std::string& path, std::vector<std::string>* names) override;
+  int GetAttribute(const std::string& path, const std::string& name, std::string* value) override;
+  int SetAttribute(int fd, const std::string& name, const std::string& value) override;
 
  private:
   struct Node {
@@ -81,6 +89,7 @@ class MemoryDisk : public Disk {
     uid_t uid = 0;
     gid_t gid = 0;
     std::string target;  // of a link
+    std::map<std::string, std::string> attributes;
   };
   struct OpenFile {
     std::shared_ptr<Node> node;
