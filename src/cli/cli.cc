@@ -154,7 +154,7 @@ std::string Footer(const Context& ctx) {
        "       standard output failed; the planner: the control record it needs\n"
        "       to go on cannot be written\n"
        "  75   another planner session is using the data folder; nothing was\n"
-       "       written\n"
+       "       written; export, projection: an import was cut short\n"
        "  127  the planner's programs cannot be found or started\n"
        "  130  interrupted with Ctrl-C\n"
        "\n"

@@ -33,7 +33,10 @@
 // synced and renamed, 0600 when new, never through a link, a FIFO or a
 // device refused; on failure say its error() after "kovex NAME: " and
 // return its exit_status() (73 cannot be created, 74 a write failed).
-// Standard output is checked after every action (74 when it failed).
+// Standard output is checked after every action (74 when it failed). A
+// subcommand that writes the data files takes the session lock and calls
+// FinishUnfinishedImport first, one that only reads them
+// StopAtUnfinishedImport (cli/unfinished_import.h).
 // --data DIR is accepted before and after the subcommand's name. Give the
 // subcommand its entry in the manual page as well (doc/kovex.1, COMMANDS,
 // as the comment there says); a test checks that every subcommand has one.

@@ -272,31 +272,7 @@ Status WriteAllOrNothing(DataStore& store, const std::vector<DataFile>& files) {
 }
 
 Status ReplaceAllOrNothing(DataStore& store, const std::vector<FileChange>& changes) {
-  // Everything that could stop the change is found before the first write.
-  std::vector<std::optional<Record>> former;
-  for (const FileChange& c : changes) {
-    ReadResult r = store.ReadWholeFile(c.name);
-    if (r.status == ReadStatus::kOtherError) return Status::Error(r.error + "; nothing was written");
-    former.push_back(r.status == ReadStatus::kOkay ? std::optional<Record>(std::move(r.record)) : std::nullopt);
-  }
-  for (size_t i = 0; i < changes.size(); ++i) {
-    Status written = changes[i].bytes ? store.Write(changes[i].name, *changes[i].bytes) : store.Remove(changes[i].name);
-    if (written.ok()) continue;
-    std::string message = written.error();
-    std::vector<std::string> not_restored;
-    for (size_t k = 0; k < i; ++k) {
-      const std::string& name = changes[k].name;
-      Status put_back = former[k] ? store.Write(name, *former[k]) : store.Remove(name);
-      if (!put_back.ok()) not_restored.push_back(name);
-    }
-    if (not_restored.empty())
-      return Status::Error(message + (i == 0 ? "; nothing was written"
-                                             : "; the files already written were put back as they were"));
-    message += "; could not put back";
-    for (const std::string& n : not_restored) message += " " + n;
-    return Status::Error(message);
-  }
-  return Status::Ok();
+  return store.WriteAllOrNothing(changes);
 }
 
 }  // namespace kovex

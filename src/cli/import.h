@@ -8,10 +8,9 @@
 #include <vector>
 
 #include "cli/export.h"
+#include "common/data_store.h"
 
 namespace kovex {
-
-class DataStore;
 
 // The largest document an import takes (a folder of every data file
 // exports to some 30,000 bytes), and the most problems it names; the rest
@@ -28,18 +27,9 @@ inline constexpr size_t kMostProblemsNamed = 100;
 // given: a file is written whole.
 std::vector<std::string> ParseImport(std::string_view json_text, std::vector<DataFile>& files);
 
-// Writes every record through the data store's safe save, all or nothing:
-// when a write fails, the files already replaced get their former bytes
-// back (and files that did not exist before are removed). A failure's error
-// text says what failed and what could not be put back.
+// Writes every file's bytes through the data store's journalled change,
+// all or nothing (DataStore::WriteAllOrNothing).
 Status WriteAllOrNothing(DataStore& store, const std::vector<DataFile>& files);
-
-// One file of the data folder as a change leaves it: these bytes, or
-// removed (nullopt).
-struct FileChange {
-  std::string name;
-  std::optional<Record> bytes;
-};
 
 // Makes every change, all or nothing, as WriteAllOrNothing writes (which is
 // this with every file written).

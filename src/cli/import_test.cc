@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <map>
+
 #include "cli/data_files.h"
 #include "common/data_store.h"
 #include "testing/memory_disk.h"
@@ -273,21 +275,161 @@ TEST_F(WriteAllOrNothingTest, WritesEveryFile) {
   EXPECT_EQ(disk.Bytes("GEN3.DAT"), Record(140, '3'));
 }
 
-TEST_F(WriteAllOrNothingTest, AFailedWritePutsBackTheFilesAlreadyReplaced) {
-  disk.Fail("rename", EIO, 2);  // GEN1.DAT and GEN2.DAT are saved, GEN3.DAT fails
-  EXPECT_EQ(ErrorOf(WriteAllOrNothing(store, Files())),
-            "Could not save GEN3.DAT: Input/output error; the files already written were put back as they were");
-  EXPECT_EQ(disk.Bytes("GEN1.DAT"), Record(64, 'a'));
-  EXPECT_EQ(disk.Bytes("GEN2.DAT"), std::nullopt);
-  EXPECT_EQ(disk.Bytes("GEN3.DAT"), Record(7, 'c'));
+// What the three files hold: as before the import, or as it writes them.
+using Folder = std::map<std::string, std::optional<Record>>;
+const Folder kBefore = {{"GEN1.DAT", Record(64, 'a')}, {"GEN2.DAT", std::nullopt}, {"GEN3.DAT", Record(7, 'c')}};
+const Folder kImported = {
+    {"GEN1.DAT", Record(64, '1')}, {"GEN2.DAT", Record(112, '2')}, {"GEN3.DAT", Record(140, '3')}};
+
+Folder Holds(const MemoryDisk& disk) {
+  Folder f;
+  for (const char* name : {"GEN1.DAT", "GEN2.DAT", "GEN3.DAT"}) f[name] = disk.Bytes(name);
+  return f;
 }
 
-TEST_F(WriteAllOrNothingTest, WhatCouldNotBePutBackIsNamed) {
-  disk.Fail("rename", EIO, 2);
-  disk.Fail("unlink", EIO, 1);  // after the failed save's own clean-up, GEN2.DAT cannot be taken away
-  EXPECT_EQ(ErrorOf(WriteAllOrNothing(store, Files())),
-            "Could not save GEN3.DAT: Input/output error; could not put back GEN2.DAT");
-  EXPECT_EQ(disk.Bytes("GEN1.DAT"), Record(64, 'a'));
+// Nothing but the data files is left: no temporary file, no journal.
+void ExpectOnlyDataFiles(const MemoryDisk& disk) {
+  for (const std::string& name : disk.Names())
+    EXPECT_TRUE(name == "GEN1.DAT" || name == "GEN2.DAT" || name == "GEN3.DAT") << name << " left behind";
+}
+
+TEST_F(WriteAllOrNothingTest, EveryFailedStepLeavesTheFolderWholeAndSaysWhatItHolds) {
+  struct Failure {
+    const char* call;
+    int err;
+    int pass;
+    const char* about;
+  };
+  const struct {
+    std::vector<Failure> failures;
+    std::string says;
+    Folder holds;
+  } cases[] = {
+      // A read-only folder: no file can be made.
+      {{{"open", EROFS, 0, "create"}}, "Could not write GEN1.DAT: Read-only file system; nothing was written", kBefore},
+      {{{"write", ENOSPC, 0, ".GEN3.DAT"}}, "Could not write GEN3.DAT: No space left on device; nothing was written",
+       kBefore},
+      {{{"fsync", EIO, 0, ".GEN2.DAT"}}, "Could not write GEN2.DAT: Input/output error; nothing was written", kBefore},
+      {{{"write", ENOSPC, 0, ".IMPORT.JNL"}},
+       "Could not write IMPORT.JNL: No space left on device; nothing was written", kBefore},
+      {{{"rename", EIO, 0, "rename .GEN1.DAT"}}, "Could not save GEN1.DAT: Input/output error; nothing was written",
+       kBefore},
+      {{{"rename", EIO, 0, "rename .GEN3.DAT"}},
+       "Could not save GEN3.DAT: Input/output error; the files already written were put back as they were", kBefore},
+      // The folder's sync after the renames: every file was renamed.
+      {{{"fsync", EIO, 1, "fsync .$"}},
+       "Could not save the files: the data folder could not be synced: Input/output error; the files already "
+       "written were put back as they were",
+       kBefore},
+      // GEN1.DAT's put-back fails too.
+      {{{"rename", EIO, 0, "rename .GEN3.DAT"}, {"rename", EIO, 1, "rename .GEN1.DAT"}},
+       "Could not save GEN3.DAT: Input/output error; could not put back GEN1.DAT as it was; the other files are as "
+       "they were",
+       {{"GEN1.DAT", Record(64, '1')}, {"GEN2.DAT", std::nullopt}, {"GEN3.DAT", Record(7, 'c')}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.says);
+    MemoryDisk d;
+    d.Put("GEN1.DAT", Record(64, 'a'));
+    d.Put("GEN3.DAT", Record(7, 'c'));
+    for (const Failure& f : c.failures) d.Fail(f.call, f.err, f.pass, f.about);
+    DataStore s(d.folder(), d);
+    EXPECT_EQ(ErrorOf(WriteAllOrNothing(s, Files())), c.says);
+    EXPECT_EQ(Holds(d), c.holds);
+    ExpectOnlyDataFiles(d);
+  }
+}
+
+TEST_F(WriteAllOrNothingTest, AKillAtAnyStepIsFinishedOrUndoneByTheNextStart) {
+  const struct {
+    const char* call;
+    int pass;
+    const char* about;
+    Folder holds;      // after the next start
+    std::string note;  // what the next start says
+  } cases[] = {
+      {"write", 0, ".GEN2.DAT", kBefore, ""},
+      {"rename", 0, "IMPORT.JNL", kBefore, ""},  // the journal is not in place
+      {"rename", 0, "rename .GEN1.DAT", kImported,
+       "finished the import that was cut short: GEN1.DAT GEN2.DAT GEN3.DAT"},
+      {"rename", 0, "rename .GEN3.DAT", kImported, "finished the import that was cut short: GEN3.DAT"},
+      {"fsync", 1, "fsync .$", kImported, ""},  // every file renamed, not yet synced
+      {"unlink", 0, "IMPORT.JNL", kImported, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.call) + " " + c.about);
+    MemoryDisk d;
+    d.Put("GEN1.DAT", Record(64, 'a'));
+    d.Put("GEN3.DAT", Record(7, 'c'));
+    d.Kill(c.call, c.pass, c.about);
+    DataStore killed(d.folder(), d);
+    EXPECT_THROW((void)WriteAllOrNothing(killed, Files()), MemoryDisk::Killed);
+    // The next session, under its lock: the import is finished first, then
+    // the leftovers cleared.
+    DataStore next(d.folder(), d);
+    std::string note;
+    EXPECT_TRUE(IsOk(next.FinishImport(&note)));
+    next.RemoveLeftovers();
+    EXPECT_EQ(note, c.note);
+    EXPECT_EQ(Holds(d), c.holds);
+    ExpectOnlyDataFiles(d);
+  }
+}
+
+TEST_F(WriteAllOrNothingTest, ARemovalIsPartOfTheChangeAndOfItsPutBack) {
+  const std::vector<FileChange> changes = {{"GEN1.DAT", Record(64, '1')}, {"GEN3.DAT", std::nullopt}};
+  const Folder removed = {{"GEN1.DAT", Record(64, '1')}, {"GEN2.DAT", std::nullopt}, {"GEN3.DAT", std::nullopt}};
+  {
+    MemoryDisk d;
+    d.Put("GEN1.DAT", Record(64, 'a'));
+    d.Put("GEN3.DAT", Record(7, 'c'));
+    d.Kill("unlink", 0, "unlink GEN3.DAT");
+    DataStore killed(d.folder(), d);
+    EXPECT_THROW((void)killed.WriteAllOrNothing(changes), MemoryDisk::Killed);
+    DataStore next(d.folder(), d);
+    std::string note;
+    EXPECT_TRUE(IsOk(next.FinishImport(&note)));
+    EXPECT_EQ(note, "finished the import that was cut short: GEN3.DAT");
+    EXPECT_EQ(Holds(d), removed);
+    ExpectOnlyDataFiles(d);
+  }
+  {
+    MemoryDisk d;
+    d.Put("GEN1.DAT", Record(64, 'a'));
+    d.Put("GEN3.DAT", Record(7, 'c'));
+    d.Fail("unlink", EIO, 0, "unlink GEN3.DAT");
+    DataStore store(d.folder(), d);
+    EXPECT_EQ(ErrorOf(store.WriteAllOrNothing(changes)),
+              "Could not delete GEN3.DAT: Input/output error; the files already written were put back as they were");
+    EXPECT_EQ(Holds(d), kBefore);
+    ExpectOnlyDataFiles(d);
+  }
+}
+
+TEST(ImportJournal, AJournalThatIsNotWholeOrNamesOtherFilesIsRemovedAndNothingMoved) {
+  for (const std::string journal : {
+           "kovex import journal 1\nGEN1.DAT .GEN1.DAT.abcdef.tmp\n",                  // cut short
+           "kovex import journal 1\n../victim .GEN1.DAT.abcdef.tmp\nend\n",           // not a data file
+           "kovex import journal 1\nGEN1.DAT .GEN2.DAT.abcdef.tmp\nend\n",            // another file's temporary
+           "kovex import journal 1\nGEN1.DAT ../../etc/passwd\nend\n",                // not a temporary file
+           "kovex import journal 2\nGEN1.DAT .GEN1.DAT.abcdef.tmp\nend\n",            // not ours
+       }) {
+    SCOPED_TRACE(journal);
+    MemoryDisk d;
+    d.Put("GEN1.DAT", {1});
+    d.Put(".GEN1.DAT.abcdef.tmp", {2});
+    d.Put(".GEN2.DAT.abcdef.tmp", {3});
+    d.Put("IMPORT.JNL", Record(journal.begin(), journal.end()));
+    DataStore store(d.folder(), d);
+    EXPECT_TRUE(store.ImportUnfinished());
+    std::string note;
+    EXPECT_EQ(ErrorOf(store.FinishImport(&note)),
+              "Could not finish the import cut short (IMPORT.JNL): it is not a whole journal of the data files; it "
+              "is removed, and nothing it names was put in place");
+    EXPECT_EQ(d.Bytes("GEN1.DAT"), Record{1});
+    EXPECT_FALSE(store.ImportUnfinished());
+    EXPECT_TRUE(d.CallsOf("rename").empty());
+  }
 }
 
 TEST_F(WriteAllOrNothingTest, AFileThatCannotBeReadStopsItBeforeAnyWrite) {

@@ -9,6 +9,7 @@
 #include "cli/projection.h"
 #include "cli/projection_chart.h"
 #include "cli/projection_report.h"
+#include "cli/unfinished_import.h"
 #include "common/data_store.h"
 #include "common/exit_status.h"
 #include "common/output_file.h"
@@ -58,6 +59,9 @@ Status HorizonAge(const std::string& text, float current_age, float& age) {
 
 int RunProjection(Context& ctx, const ProjectionOptions& o) {
   RetirementFigures fig;
+  if (DataStore store(ctx.data); !o.demo) {
+    if (int status = StopAtUnfinishedImport(ctx, store, "projection"); status != kExitOk) return status;
+  }
   if (o.demo) {
     fig = DemonstrationFigures();
   } else if (Status loaded = LoadRetirementFigures(ctx.data, fig); !loaded.ok()) {

@@ -9,6 +9,7 @@
 #include "cli/data_files.h"
 #include "cli/history_commands.h"
 #include "cli/import.h"
+#include "cli/unfinished_import.h"
 #include "cli/whole_file.h"
 #include "common/data_store.h"
 #include "common/exit_status.h"
@@ -24,6 +25,7 @@ namespace fs = std::filesystem;
 
 int RunExport(Context& ctx, const ExportOptions& o) {
   DataStore store(ctx.data);
+  if (int status = StopAtUnfinishedImport(ctx, store, "export"); status != kExitOk) return status;
   std::vector<DataFile> files;
   if (Status read = ReadDataFolder(store, files); !read.ok()) {
     ctx.err << "kovex export: " << read.error() << "\n";
@@ -90,6 +92,7 @@ int RunImport(Context& ctx, const std::string& file, bool recompute) {
     }
   SnapshotBeforeChange(ctx, "import");
   DataStore store(ctx.data);
+  if (int status = FinishUnfinishedImport(ctx, store, "import"); status != kExitOk) return status;
   if (Status written = WriteAllOrNothing(store, files); !written.ok()) {
     ctx.err << "kovex import: " << written.error() << "\n";
     return kExitIoError;

@@ -14,6 +14,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "common/disk.h"
 #include "common/fields.h"
@@ -22,6 +24,17 @@
 namespace kovex {
 
 class Console;
+
+// The journal of an import (or any change of several files) under way, in
+// the data folder.
+inline constexpr std::string_view kImportJournal = "IMPORT.JNL";
+
+// One file of the data folder as a change leaves it: these bytes, or
+// removed (nullopt).
+struct FileChange {
+  std::string name;
+  std::optional<Record> bytes;
+};
 
 enum class ReadStatus { kOkay, kNotFound, kOtherError };
 
@@ -71,6 +84,29 @@ class DataStore {
   // error text is that of the first file that could not be deleted.
   Status DeleteAllEndingIn(std::string_view suffix);
 
+  // Makes every change (a file written whole, or removed), all or nothing,
+  // even across a kill: every new file is first written to its temporary
+  // file and synced, then the import journal (kImportJournal) names them
+  // all and the files to remove, then each is renamed into place (or
+  // removed), the folder synced and the journal removed. Whoever next finds
+  // the journal finishes it (FinishImport). When a rename, a removal or the
+  // folder's sync fails, every file already changed is put back, and the
+  // error text says what the folder holds then. A file that already holds
+  // its bytes (or is already missing) is left as it is.
+  Status WriteAllOrNothing(const std::vector<FileChange>& changes);
+
+  // True when an import was cut short: its journal stands in the folder.
+  bool ImportUnfinished();
+  // Finishes an import cut short: every temporary file its journal names
+  // that is still there is renamed into place, every file it removes that
+  // is still there removed, then the journal removed;
+  // `note` says which were ("finished the import that was cut short:
+  // KVXA2.DAT GEN1.DAT"), empty when none. Nothing to do is a success. A
+  // journal that is not whole or names other files is removed, and that is
+  // a failure. Run while the session lock is held, before RemoveLeftovers
+  // (which would remove the new bytes) and before anything is read.
+  Status FinishImport(std::string* note);
+
   // Removes the temporary files that saves killed part way left behind
   // (only names this store makes for its own data files). Run at the start
   // of a session, while its lock is held, so no save of it is under way.
@@ -89,8 +125,8 @@ class DataStore {
   std::filesystem::path PathOf(std::string_view name) const { return dir_ / std::string(name); }
 
   // True for the names of this store's temporary files: "." + a data file
-  // name (OPNS.CTR or NAME.DAT) + "." + six letters or digits + ".tmp", and
-  // the older fixed form without the six.
+  // name (OPNS.CTR or NAME.DAT, or the import journal) + "." + six letters
+  // or digits + ".tmp", and the older fixed form without the six.
   static bool IsTemporaryName(std::string_view name);
 
  private:
@@ -102,6 +138,8 @@ class DataStore {
   bool HoldsAlready(const std::string& path, const Record& rec, struct stat* st, bool* regular) const;
   // ReadFile for `length` bytes, or for the whole file when it is nullopt.
   ReadResult ReadUpTo(std::string_view name, std::optional<size_t> length);
+  // Removes the import journal and syncs the folder.
+  Status RemoveJournal();
 
   std::filesystem::path dir_;
   Disk& disk_;

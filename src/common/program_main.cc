@@ -55,8 +55,17 @@ int ProgramMain(const char* self_name, const ProgramFlow& flow) {
   DataStore store(".");
   // Saves sync the folder through the lock's descriptor of it.
   store.UseFolderDescriptor(lock.folder_descriptor());
-  // A new session clears away what saves of a killed one left behind.
-  if (lock.status() == SessionLock::Status::kTaken) store.RemoveLeftovers();
+  // A new session first finishes an import cut short (its new bytes are in
+  // temporary files), then clears away what saves of a killed one left behind.
+  if (lock.status() == SessionLock::Status::kTaken) {
+    std::string note;
+    if (Status done = store.FinishImport(&note); !done.ok()) {
+      std::cerr << self_name << ": " << done.error() << "\n";
+      return kExitIoError;
+    }
+    if (!note.empty()) std::cerr << self_name << ": " << note << "\n";
+    store.RemoveLeftovers();
+  }
   store.SetReadErrorHandler([&console](const std::string& error) { ShowReadError(console, error); });
   Outcome out;
   try {

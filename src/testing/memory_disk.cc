@@ -75,7 +75,13 @@ std::vector<std::string> MemoryDisk::Names() const {
   return names;
 }
 
-void MemoryDisk::Fail(const std::string& call, int err, int pass) { failures_.push_back({call, err, pass}); }
+void MemoryDisk::Fail(const std::string& call, int err, int pass, const std::string& about) {
+  failures_.push_back({call, err, pass, about});
+}
+
+void MemoryDisk::Kill(const std::string& call, int pass, const std::string& about) {
+  failures_.push_back({call, 0, pass, about});
+}
 
 std::vector<std::string> MemoryDisk::CallsOf(const std::string& kind) const {
   std::vector<std::string> out;
@@ -104,13 +110,21 @@ std::string MemoryDisk::Shown(const std::string& name) const {
 bool MemoryDisk::Call(const std::string& kind, const std::string& line) {
   calls_.push_back(line);
   for (auto it = failures_.begin(); it != failures_.end(); ++it) {
-    if (it->call != kind) continue;
+    const bool whole = !it->about.empty() && it->about.back() == '$';
+    if (it->call != kind ||
+        (whole ? line != it->about.substr(0, it->about.size() - 1) : line.find(it->about) == std::string::npos))
+      continue;
     if (it->pass > 0) {
       --it->pass;
       return false;
     }
-    errno = it->err;
+    const int err = it->err;
     failures_.erase(it);
+    if (err == 0) {
+      calls_.back() += " KILLED";
+      throw Killed{};
+    }
+    errno = err;
     calls_.back() += " FAILED";
     return true;
   }

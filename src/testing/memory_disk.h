@@ -47,8 +47,14 @@ class MemoryDisk : public Disk {
 
   // The next call of that name ("open", "read", "write", "fsync", "close",
   // "rename", "unlink", "fchmod", "list", ...) fails with `err`, after `pass`
-  // such calls went through.
-  void Fail(const std::string& call, int err, int pass = 0);
+  // such calls went through; with `about`, only calls whose line (see
+  // calls()) holds it count ("rename .GEN3.DAT"), or, when it ends in "$",
+  // whose line it is ("fsync .$": the folder's sync alone).
+  void Fail(const std::string& call, int err, int pass = 0, const std::string& about = "");
+  // The same call ends the program instead: it throws Killed, and what the
+  // disk holds stays as the calls before left it.
+  struct Killed {};
+  void Kill(const std::string& call, int pass = 0, const std::string& about = "");
   // Every write takes at most `n` bytes.
   void LimitWrites(size_t n) { write_limit_ = n; }
 
@@ -99,8 +105,9 @@ class MemoryDisk : public Disk {
   };
   struct Failure {
     std::string call;
-    int err;
+    int err;  // 0: a kill
     int pass;
+    std::string about;
   };
 
   // Name in the folder of a path, or nullopt when it lies outside.
