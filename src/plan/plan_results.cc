@@ -201,7 +201,12 @@ class Evaluation {
     const char* keys[] = {"run_out_age_as_planned", "run_out_age_yearly_additions", "run_out_age_lump_sum"};
     for (size_t i = 0; i < projection.scenarios.size(); ++i) {
       const ScenarioProjection& p = projection.scenarios[i];
-      Set(keys[i], p.runs_out ? PlanFigure::Of(p.last_age) : PlanFigure::Not("beyond " + AgeText(p.last_age)));
+      if (p.remedy == Remedy::kCannotBeFunded)
+        Set(keys[i], PlanFigure::Not(kNotFundable));
+      else if (p.remedy == Remedy::kNoSavingYears)
+        Set(keys[i], PlanFigure::Not(kNoSavingYears));
+      else
+        Set(keys[i], p.runs_out ? PlanFigure::Of(p.last_age) : PlanFigure::Not("beyond " + AgeText(p.last_age)));
     }
     if (options_.returns) Odds(inputs);
   }

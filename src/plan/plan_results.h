@@ -40,9 +40,12 @@ inline constexpr std::string_view kNotYetPlanned = "not yet planned";
 inline constexpr std::string_view kBypassed = "bypassed (retired)";
 inline constexpr std::string_view kNoStudent = "no student";
 inline constexpr std::string_view kNotFundable = "not fundable";
+// Yearly additions to a plan already at or past its retirement age.
+inline constexpr std::string_view kNoSavingYears = "no saving years";
 
 // A result: its figure, or the text that says why there is none (a run-out
-// age of savings that last says "beyond 100").
+// age of savings that last says "beyond 100", the age the projection
+// follows them to).
 struct PlanFigure {
   std::optional<float> value;
   std::string text;

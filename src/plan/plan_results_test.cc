@@ -125,7 +125,20 @@ TEST(PlanResultsTest, AShortfallThatNoRateFundsIsSaidSo) {
   const PlanResults r = EvaluatePlan(files);
   EXPECT_EQ(r.Get("retirement_capital"), PlanFigure::Not(kNotFundable));
   EXPECT_EQ(r.Get("retirement_lump_sum"), PlanFigure::Not(kNotFundable));
-  EXPECT_TRUE(r.Get("run_out_age_as_planned").value || !r.Get("run_out_age_as_planned").text.empty());
+  // No yearly additions or lump sum can fund it either.
+  EXPECT_EQ(r.Get("run_out_age_yearly_additions"), PlanFigure::Not(kNotFundable));
+  EXPECT_EQ(r.Get("run_out_age_lump_sum"), PlanFigure::Not(kNotFundable));
+  EXPECT_TRUE(r.Get("run_out_age_as_planned").value) << r.Get("run_out_age_as_planned").text;
+}
+
+TEST(PlanResultsTest, APlanPastItsRetirementAgeHasNoSavingYears) {
+  PlanFiles files = WorkedExampleHousehold();
+  RetirementFigures f = testing::WorkedExampleFigures();
+  f.current_age = 66;  // retiring at 65
+  files.files[kRetirementFile.name] = EncodeRetirement(f, {});
+  const PlanResults r = EvaluatePlan(files);
+  EXPECT_EQ(r.Get("run_out_age_yearly_additions"), PlanFigure::Not(kNoSavingYears));
+  EXPECT_TRUE(r.Get("run_out_age_as_planned").value || r.Get("run_out_age_as_planned").text.starts_with("beyond"));
 }
 
 TEST(PlanResultsTest, StoredResultsThatDifferFromTheModuleFilesAreNamed) {
