@@ -38,7 +38,8 @@ std::string CommandCase(const std::string& name, const std::vector<CommandOption
     }
     const std::vector<std::string> names = OptionNames(o);
     words.insert(words.end(), names.begin(), names.end());
-    if (o.value) after_option += "        " + Joined(names, "|") + ") " + ValueCompletion(o) + "; return ;;\n";
+    if (o.value || o.values)
+      after_option += "        " + Joined(names, "|") + ") " + ValueCompletion(o) + "; return ;;\n";
   }
   if (!after_option.empty()) s += "      case $prev in\n" + after_option + "      esac\n";
   s += "      if [[ $cur == -* ]]; then\n";

@@ -63,7 +63,7 @@ TEST(BashCompletion, EverySubcommandAndOptionOfTheTableCompletes) {
     EXPECT_EQ(complete({"kovex", "--data", "d", c.name, "--demo", "-"}), want) << c.name << " after other words";
 
     for (const CommandOption& o : c.options) {
-      if (!IsOption(o) || !o.value) continue;
+      if (!IsOption(o) || !(o.value || o.values)) continue;
       const std::string option = OptionNames(o).back();
       std::set<std::string> text;
       if (!o.choices.empty()) text.insert(o.choices.begin(), o.choices.end());
