@@ -10,8 +10,7 @@ namespace kovex::cli {
 
 namespace fs = std::filesystem;
 
-std::optional<ReturnsProblem> LoadReturns(const fs::path& named, const fs::path& self_dir, const fs::path& share_subdir,
-                                          LoadedReturns& out) {
+Status LoadReturns(const fs::path& named, const fs::path& self_dir, const fs::path& share_subdir, LoadedReturns& out) {
   fs::path path = named;
   if (path.empty()) {
     for (const fs::path& p : {self_dir / kReturnsFileName, self_dir / share_subdir / kReturnsFileName})
@@ -20,21 +19,21 @@ std::optional<ReturnsProblem> LoadReturns(const fs::path& named, const fs::path&
         break;
       }
     if (path.empty())
-      return ReturnsProblem{kExitNoInput, std::string("cannot find the returns table ") + kReturnsFileName + " in " +
-                                              self_dir.string() + " or " +
-                                              (self_dir / share_subdir).lexically_normal().string() +
-                                              "; name one with --returns FILE"};
+      return Status::Error(kExitNoInput, std::string("cannot find the returns table ") + kReturnsFileName + " in " +
+                                             self_dir.string() + " or " +
+                                             (self_dir / share_subdir).lexically_normal().string() +
+                                             "; name one with --returns FILE");
   }
   std::string text;
   if (Status read = ReadWholeFile(path, text); !read.ok())
-    return ReturnsProblem{kExitNoInput, "cannot read the returns table " + path.string() + ": " + read.error()};
+    return Status::Error(kExitNoInput, "cannot read the returns table " + path.string() + ": " + read.error());
   odds::ReturnsRead read = odds::ParseReturns(text);
   if (read.error)
-    return ReturnsProblem{kExitDataError, path.string() + ":" + std::to_string(read.error->line) + ":" +
-                                              std::to_string(read.error->column) + ": " + read.error->message};
+    return Status::Error(kExitDataError, path.string() + ":" + std::to_string(read.error->line) + ":" +
+                                             std::to_string(read.error->column) + ": " + read.error->message);
   out.table = std::move(read.table);
   out.source = named.empty() ? kShippedReturnsSource : "the file " + named.string() + " (given with --returns)";
-  return std::nullopt;
+  return Status::Ok();
 }
 
 }  // namespace kovex::cli

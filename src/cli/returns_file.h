@@ -4,9 +4,9 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 
+#include "common/status.h"
 #include "odds/returns_table.h"
 
 namespace kovex::cli {
@@ -24,14 +24,11 @@ struct LoadedReturns {
   std::string source;  // what the output says the returns are
 };
 
-struct ReturnsProblem {
-  int status = 0;       // 65 (a wrong file) or 66 (none to read)
-  std::string message;  // "FILE:LINE:COLUMN: what is wrong" for a wrong file
-};
-
 // Reads `named` (--returns; empty for the shipped table, looked for beside
-// the command in `self_dir`, then in `share_subdir` of it).
-std::optional<ReturnsProblem> LoadReturns(const std::filesystem::path& named, const std::filesystem::path& self_dir,
-                                          const std::filesystem::path& share_subdir, LoadedReturns& out);
+// the command in `self_dir`, then in `share_subdir` of it). A failure's exit
+// status is kExitDataError for a wrong file (its error text "FILE:LINE:COLUMN:
+// what is wrong"), kExitNoInput when there is none to read.
+Status LoadReturns(const std::filesystem::path& named, const std::filesystem::path& self_dir,
+                   const std::filesystem::path& share_subdir, LoadedReturns& out);
 
 }  // namespace kovex::cli

@@ -88,9 +88,9 @@ int RunStudy(Context& ctx, const SimulateOptions& o, Form form) {
   q.at_year_end = o.at_year_end;
 
   LoadedReturns returns;
-  if (auto problem = LoadReturns(o.returns, ctx.self_dir, KOVEX_SHARE_SUBDIR, returns)) {
-    ctx.err << kName << problem->message << "\n";
-    return problem->status;
+  if (Status problem = LoadReturns(o.returns, ctx.self_dir, KOVEX_SHARE_SUBDIR, returns); !problem.ok()) {
+    ctx.err << kName << problem.error() << "\n";
+    return problem.exit_status();
   }
   const odds::StudyResult result = odds::RunWithdrawalStudy(returns.table, q);
   const StudyReport report{q, result, returns.table.years.front().year, returns.table.years.back().year,
@@ -175,9 +175,9 @@ int RunHousehold(Context& ctx, const SimulateOptions& o, Form form) {
   q.to_age = to_age;
 
   LoadedReturns returns;
-  if (auto problem = LoadReturns(o.returns, ctx.self_dir, KOVEX_SHARE_SUBDIR, returns)) {
-    ctx.err << kName << problem->message << "\n";
-    return problem->status;
+  if (Status problem = LoadReturns(o.returns, ctx.self_dir, KOVEX_SHARE_SUBDIR, returns); !problem.ok()) {
+    ctx.err << kName << problem.error() << "\n";
+    return problem.exit_status();
   }
   const odds::HouseholdOdds h = odds::RunHouseholdOdds(fig, returns.table, q);
   const OddsReport report{h, q, mix.source, returns.table.years.front().year, returns.table.years.back().year,

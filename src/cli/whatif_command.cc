@@ -29,9 +29,9 @@ bool ReturnsForOdds(Context& ctx, const char* command, bool odds, LoadedReturns&
                     const odds::ReturnsTable*& table, int& status) {
   table = nullptr;
   if (!odds) return true;
-  if (auto problem = LoadReturns({}, ctx.self_dir, KOVEX_SHARE_SUBDIR, loaded)) {
-    ctx.err << "kovex " << command << ": " << problem->message << "\n";
-    status = problem->status;
+  if (Status problem = LoadReturns({}, ctx.self_dir, KOVEX_SHARE_SUBDIR, loaded); !problem.ok()) {
+    ctx.err << "kovex " << command << ": " << problem.error() << "\n";
+    status = problem.exit_status();
     return false;
   }
   table = &loaded.table;
