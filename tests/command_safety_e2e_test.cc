@@ -108,13 +108,14 @@ void CutImport(e2e::Session& s) {
 }
 
 TEST_F(CommandSafety, AnImportCutShortIsFinishedBeforeAnythingElse) {
-  const struct {
-    const char* who;
+  struct Case {
+    std::string who;
     std::function<std::pair<int, std::string>(CommandSafety&)> run;  // status and standard error
     int status;
     std::string says;
     bool finished;
-  } cases[] = {
+  };
+  std::vector<Case> cases = {
       {"the planner",
        [](CommandSafety& t) {
          t.s.UseReal("KOVEX");
@@ -129,21 +130,23 @@ TEST_F(CommandSafety, AnImportCutShortIsFinishedBeforeAnythingElse) {
          return std::pair{r.status, r.err};
        },
        0, "kovex import: finished the import that was cut short: GEN2.DAT", true},
-      {"kovex export",
+      {"kovex set",
        [](CommandSafety& t) {
-         ShellOutput r = t.Kovex("export");
+         ShellOutput r = t.Kovex("set 'B(1)=60000'");
          return std::pair{r.status, r.err};
        },
-       75, "kovex export: an import into " + s.data().string() + " was cut short; start the planner, or run kovex "
-           "import again, to finish it", false},
-      {"kovex projection",
-       [](CommandSafety& t) {
-         ShellOutput r = t.Kovex("projection");
-         return std::pair{r.status, r.err};
-       },
-       75, "kovex projection: an import into " + s.data().string() + " was cut short; start the planner, or run "
-           "kovex import again, to finish it", false},
+       0, "kovex set: finished the import that was cut short: GEN2.DAT", true},
   };
+  for (const char* reader : {"export", "projection", "simulate", "whatif 'B(1)=1'"}) {
+    const std::string command = std::string(reader).substr(0, std::string(reader).find(' '));
+    cases.push_back({reader, [reader](CommandSafety& t) {
+                       ShellOutput r = t.Kovex(reader);
+                       return std::pair{r.status, r.err};
+                     },
+                     75, "kovex " + command + ": an import into " + s.data().string() +
+                             " was cut short; start the planner, or run kovex import again, to finish it",
+                     false});
+  }
   for (const auto& c : cases) {
     SCOPED_TRACE(c.who);
     for (const std::string& name : s.Files()) fs::remove(s.data() / name);
@@ -151,8 +154,11 @@ TEST_F(CommandSafety, AnImportCutShortIsFinishedBeforeAnythingElse) {
     auto [status, err] = c.run(*this);
     EXPECT_EQ(status, c.status) << err;
     EXPECT_TRUE(HasLine(err, c.says)) << err;
-    EXPECT_EQ(s.Bytes("GEN1.DAT"), Record(64, 'n'));
-    EXPECT_EQ(s.Bytes("GEN2.DAT"), Record(112, c.finished ? 'n' : 'o'));
+    // (set then works the shared totals out again, into these files.)
+    if (c.who != "kovex set") {
+      EXPECT_EQ(s.Bytes("GEN1.DAT"), Record(64, 'n'));
+      EXPECT_EQ(s.Bytes("GEN2.DAT"), Record(112, c.finished ? 'n' : 'o'));
+    }
     EXPECT_EQ(s.Exists("IMPORT.JNL"), !c.finished);
     EXPECT_EQ(s.Exists(".GEN2.DAT.AbC123.tmp"), !c.finished) << "the new bytes are kept until they are in place";
   }

@@ -14,6 +14,7 @@
 #include "cli/data_files.h"
 #include "cli/export.h"
 #include "cli/import.h"
+#include "cli/unfinished_import.h"
 #include "common/exit_status.h"
 #include "common/data_store.h"
 #include "common/session_lock.h"
@@ -356,6 +357,8 @@ int RunDiff(Context& ctx, const DiffOptions& o) {
     b = files(*to);
     if (!b) return status;
   } else {
+    DataStore store(ctx.data);
+    if (int stopped = StopAtUnfinishedImport(ctx, store, "diff"); stopped != kExitOk) return stopped;
     std::vector<std::string> warnings;
     b = history::ReadDataFiles(ctx.data, &warnings);
     for (const std::string& w : warnings) ctx.err << "kovex diff: " << w << "\n";
@@ -402,6 +405,9 @@ std::optional<SessionLock> LockForWriting(Context& ctx, const char* command) {
     ctx.err << "kovex " << command << ": " << InUseMessage(ctx.data.string()) << "; nothing was written\n";
     return std::nullopt;
   }
+  // A change cut short is finished before the files are read.
+  DataStore store(ctx.data);
+  if (FinishUnfinishedImport(ctx, store, command) != kExitOk) return std::nullopt;
   return std::optional<SessionLock>(std::move(lock));
 }
 

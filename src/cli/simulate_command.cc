@@ -12,6 +12,7 @@
 #include "cli/returns_file.h"
 #include "cli/simulate_chart.h"
 #include "cli/simulate_report.h"
+#include "cli/unfinished_import.h"
 #include "odds/balance_sheet_mix.h"
 #include "common/data_store.h"
 #include "common/output_file.h"
@@ -152,6 +153,7 @@ int RunHousehold(Context& ctx, const SimulateOptions& o, Form form) {
     std::string date;
     LoadBalanceSheetSamples(0, sheet, date);
   } else {
+    if (DataStore folder(ctx.data); StopAtUnfinishedImport(ctx, folder, "simulate") != kExitOk) return kExitTempFail;
     if (Status loaded = LoadRetirementFigures(ctx.data, fig); !loaded.ok()) {
       ctx.err << kName << loaded.error() << "\n";
       return kExitNoInput;

@@ -19,9 +19,12 @@ int FinishUnfinishedImport(Context& ctx, DataStore& store, std::string_view comm
 
 int StopAtUnfinishedImport(Context& ctx, DataStore& store, std::string_view command) {
   if (!store.ImportUnfinished()) return kExitOk;
-  ctx.err << "kovex " << command << ": an import into " << ctx.data.string()
-          << " was cut short; start the planner, or run kovex import again, to finish it\n";
+  ctx.err << "kovex " << command << ": " << CutShortMessage(store.dir()) << "\n";
   return kExitTempFail;
+}
+
+std::string CutShortMessage(const std::filesystem::path& data) {
+  return "an import into " + data.string() + " was cut short; start the planner, or run kovex import again, to finish it";
 }
 
 }  // namespace kovex::cli

@@ -4,6 +4,8 @@
 // them says so and stops.
 #pragma once
 
+#include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "cli/cli.h"
@@ -21,7 +23,11 @@ namespace kovex::cli {
 int FinishUnfinishedImport(Context& ctx, DataStore& store, std::string_view command);
 
 // For a subcommand that only reads them: kExitOk when no import was cut
-// short, else kExitTempFail after saying so.
+// short, else kExitTempFail after saying so (CutShortMessage).
 int StopAtUnfinishedImport(Context& ctx, DataStore& store, std::string_view command);
+
+// "an import into DATA was cut short; start the planner, or run kovex
+// import again, to finish it".
+std::string CutShortMessage(const std::filesystem::path& data);
 
 }  // namespace kovex::cli

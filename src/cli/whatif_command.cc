@@ -5,6 +5,7 @@
 
 #include "cli/field_assignment.h"
 #include "cli/returns_file.h"
+#include "cli/unfinished_import.h"
 #include "cli/whatif_report.h"
 #include "common/data_store.h"
 #include "common/output_file.h"
@@ -47,6 +48,7 @@ Status ReadPlanFolder(const fs::path& dir, PlanFiles& out) {
   if (!fs::is_directory(dir, ec))
     return Status::Error(kExitNoInput, "cannot read the data folder " + dir.string() + ": it is no folder");
   DataStore store(dir);
+  if (store.ImportUnfinished()) return Status::Error(kExitTempFail, CutShortMessage(dir));
   for (const RecordFile& file : PlanFileNames()) {
     ReadResult r = store.ReadWholeFile(file.name);
     if (r.status == ReadStatus::kOtherError) return Status::Error(kExitNoInput, r.error);
