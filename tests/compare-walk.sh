@@ -98,7 +98,8 @@ run_walk() {
   shift 2
   status=0
   "$@" >"$out/$name.input"
-  (cd "$out/data" && KOVEX_PROGRAMS="$programs" timeout 60 "$programs/KOVEX" \
+  # A fixed clock: the printer index dates each printout.
+  (cd "$out/data" && KOVEX_PROGRAMS="$programs" SOURCE_DATE_EPOCH=946684800 timeout 60 "$programs/KOVEX" \
     <"$out/$name.input" >"$out/$name.screen" 2>"$out/$name.errors") || status=$?
   echo "$status" >"$out/$name.status"
 }

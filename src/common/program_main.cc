@@ -2,6 +2,8 @@
 #include "common/program_main.h"
 
 #include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -39,6 +41,23 @@ std::string ExecProgram(const std::string& name) {
   char* argv[] = {const_cast<char*>(name.c_str()), nullptr};
   ::execv(path.c_str(), argv);
   return path + ": " + std::strerror(errno);
+}
+
+std::string RunHelper(const std::string& name, const std::vector<std::string>& args) {
+  std::string dir = ProgramDirectory();
+  if (dir.empty()) return "cannot find the program directory";
+  const std::string path = dir + "/" + name;
+  std::vector<char*> argv{const_cast<char*>(name.c_str())};
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (int err = ::posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv.data(), environ); err != 0)
+    return path + ": " + std::strerror(err);
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0)
+    if (errno != EINTR) return path + ": " + std::strerror(errno);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return path + " did not end normally";
+  return {};
 }
 
 int ProgramMain(const char* self_name, const ProgramFlow& flow) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "common/console.h"
 #include "common/data_store.h"
@@ -24,6 +25,11 @@ std::string ProgramDirectory();
 // Replaces the running program by `name`. Returns only on failure, with the
 // reason.
 std::string ExecProgram(const std::string& name);
+
+// Runs the helper program `name` of the programs' folder (as ExecProgram
+// finds a program) with `args`, and waits for it to end. Returns the reason
+// it could not be run or did not end with status 0, or an empty text.
+std::string RunHelper(const std::string& name, const std::vector<std::string>& args);
 
 int ProgramMain(const char* self_name, const ProgramFlow& flow);
 

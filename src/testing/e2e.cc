@@ -67,6 +67,8 @@ Session::Session()
     : data_(root_ / "data"), programs_(root_ / "programs"), records_(root_ / "records"), io_(root_ / "io") {
   for (const fs::path& d : {data_, programs_, records_, io_}) fs::create_directory(d);
   for (const char* p : kPrograms) WriteRecorder(p);
+  // KOVEXM's helper that keeps the history, beside the programs as installed.
+  fs::create_symlink(BinDir() / "kovex-snapshot", programs_ / "kovex-snapshot");
   env_["KOVEX_PROGRAMS"] = programs_.string();
 }
 
