@@ -135,6 +135,8 @@ std::string Footer(const Context& ctx) {
        "                  ~/.local/share/kovex (created with mode 0700 when missing)\n"
        "  KOVEX_PRINTER   the file printed pages are appended to; by default\n"
        "                  PRINTER.TXT in the data folder\n"
+       "  VISUAL, EDITOR  the editor kovex edit opens (else vi)\n"
+       "  SOURCE_DATE_EPOCH  fixes the clock that dates printouts and snapshots\n"
        "\n"
        "Exit status:\n"
        "  0    the planner or the subcommand ended normally\n"
