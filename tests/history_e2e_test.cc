@@ -153,7 +153,7 @@ TEST_F(History, DeleteAllDataAndGetItBackByteForByte) {
   EXPECT_TRUE(s.Exists("KVX7.DAT")) << "nothing written while the folder is in use";
 }
 
-TEST_F(History, ADamagedHistoryNeverStopsThePlannerOrTheErasure) {
+TEST_F(History, ADamagedHistoryNeverStopsThePlannerTheErasureOrACommand) {
   PutIncomes(60000, 20000);
   const Record damaged(3000, 'x');
   s.Put(history::kHistoryFile, damaged);
@@ -168,6 +168,20 @@ TEST_F(History, ADamagedHistoryNeverStopsThePlannerOrTheErasure) {
   EXPECT_FALSE(s.Exists(kIncomeFile.name));
   EXPECT_EQ(s.Bytes(history::kHistoryFile), damaged);
   EXPECT_EQ(Kovex("history").status, 74);
+  // Nor an import, nor a set: a warning, and the files written.
+  PutIncomes(60000, 20000);
+  ASSERT_EQ(Kovex("export -o plan.json").status, 0);
+  PutIncomes(1, 1);
+  ShellOutput in = Kovex("import plan.json");
+  EXPECT_EQ(in.status, 0) << in.err;
+  EXPECT_TRUE(Contains(in.err, "kovex import: history: ")) << in.err;
+  IncomeExpense items;
+  DecodeIncomes(s.Bytes(kIncomeFile.name), items);
+  EXPECT_EQ(items.B(1), 60000.0f);
+  ShellOutput set = Kovex("set 'B(1)=61000'");
+  EXPECT_EQ(set.status, 0) << set.err;
+  EXPECT_TRUE(Contains(set.err, "kovex set: history: ")) << set.err;
+  EXPECT_EQ(s.Bytes(history::kHistoryFile), damaged);
 }
 
 }  // namespace
