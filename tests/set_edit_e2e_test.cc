@@ -193,13 +193,13 @@ TEST(SetAndEdit, AKillAtAnyMomentLeavesTheFilesAndTheHistoryWhole) {
   const std::string kovex = ShellQuote((e2e::BinDir() / "kovex").string()) + " --data " + ShellQuote(f.s.data().string());
   for (int i = 0; i < 40; ++i) {
     const std::string delay = "0.00" + std::to_string(1 + i % 9);
-    Shell("cd " + ShellQuote(f.work.path().string()) + " && timeout -s KILL " + delay + " " + kovex + " import " +
+    Shell("cd " + ShellQuote(f.work.path().string()) + " && timeout --foreground -s KILL " + delay + " " + kovex + " import " +
           (i % 2 ? "a" : "b") + ".json >/dev/null 2>&1");
     for (const auto& [name, bytes] : f.DataFiles()) {
       const bool whole = (a.count(name) && a.at(name) == bytes) || (b.count(name) && b.at(name) == bytes);
       ASSERT_TRUE(whole) << name << " after kill " << i;
     }
-    ASSERT_EQ(Sh("sqlite3 " + ShellQuote((f.s.data() / "history.db").string()) + " 'PRAGMA integrity_check'"), "ok\n")
+    ASSERT_EQ(Sh("sqlite3 " + ShellQuote((f.s.data() / "history.db").string()) + " 'PRAGMA integrity_check' 2>&1"), "ok\n")
         << "after kill " << i;
   }
   // And the history still takes snapshots and reads back.

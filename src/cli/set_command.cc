@@ -173,7 +173,12 @@ int RunEdit(Context& ctx) {
     had_problems = true;
     shown = text;
     with_problems.clear();
-    for (const std::string& p : problems) with_problems += "// " + p + "\n";
+    for (std::string p : problems) {
+      // One line each, whatever the document's names hold.
+      for (char& c : p)
+        if (c == '\n' || c == '\r') c = ' ';
+      with_problems += "// " + p + "\n";
+    }
     with_problems += text;
   }
 }

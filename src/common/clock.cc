@@ -29,16 +29,19 @@ std::string DateTimeText(const PlannerTime& t) {
 }
 
 std::optional<std::time_t> ParseDateTime(const std::string& text, bool utc) {
-  int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0, used = 0;
-  std::tm tm{};
-  if (std::sscanf(text.c_str(), "%4d-%2d-%2d%n", &y, &mo, &d, &used) == 3 && static_cast<size_t>(used) == text.size()) {
-  } else if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d%n", &y, &mo, &d, &h, &mi, &used) == 5 &&
-             static_cast<size_t>(used) == text.size()) {
-  } else if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%n", &y, &mo, &d, &h, &mi, &s, &used) == 6 &&
-             static_cast<size_t>(used) == text.size()) {
-  } else {
+  int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+  // The date alone, with the hour and minute, or with the seconds too.
+  auto whole = [&](const char* format, int fields) {
+    int used = -1;
+    h = mi = s = 0;
+    const int got = fields == 3   ? std::sscanf(text.c_str(), format, &y, &mo, &d, &used)
+                    : fields == 5 ? std::sscanf(text.c_str(), format, &y, &mo, &d, &h, &mi, &used)
+                                  : std::sscanf(text.c_str(), format, &y, &mo, &d, &h, &mi, &s, &used);
+    return got == fields && used == static_cast<int>(text.size());
+  };
+  if (!whole("%4d-%2d-%2d%n", 3) && !whole("%4d-%2d-%2d %2d:%2d%n", 5) && !whole("%4d-%2d-%2d %2d:%2d:%2d%n", 6))
     return std::nullopt;
-  }
+  std::tm tm{};
   if (mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 60) return std::nullopt;
   tm.tm_year = y - 1900;
   tm.tm_mon = mo - 1;
