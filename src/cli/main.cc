@@ -25,6 +25,11 @@ int main(int argc, char** argv) {
   ShownLines shown(std::cerr);
   std::ostream messages(&shown);
   Context ctx(ProcessEnv(), std::cout, messages, cwd, kovex::ExecutableDirectory());
+  // Standard output kept whole until the end (the help runs past the
+  // default buffer), so that a failed write is seen, with its reason, at the
+  // flush below and not lost in one made on the way.
+  static char out_buffer[1 << 16];
+  std::setvbuf(stdout, out_buffer, _IOFBF, sizeof out_buffer);
   Result r = RunCli(std::vector<std::string>(argv + 1, argv + argc), ctx, Commands());
   if (!r.start) {
     // Standard output closed here, so that a failure only the close reports
