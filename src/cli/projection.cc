@@ -122,26 +122,6 @@ void SavingBalance::WholeYear(const YearFactors& year) {
 
 void SavingBalance::PartOfYear(float rate, float part) { growth_ = std::min(growth_ * Growth(rate, part), DBL_MAX); }
 
-float SavingBalance::Value() const { return StoreReal(growth_ * D(now_) + D(accumulated_)); }
-
-RetiredYear DrawYear(float age, float savings, float need, float benefits, double growth) {
-  RetiredYear y;
-  y.age = age;
-  y.need = need;
-  y.benefits = benefits;
-  float want = StoreReal(D(need) - D(benefits));
-  if (!(want > 0)) want = 0;
-  if (want > savings) {
-    y.drawn = savings;
-    y.unpaid = StoreReal(D(want) - D(savings));
-    y.savings = 0;
-    return y;
-  }
-  y.drawn = want;
-  y.savings = StoreReal((D(savings) - D(want)) * growth);
-  return y;
-}
-
 float YearlyNeed(const RetirementTerms& t, int j) {
   return StoreReal(12 * D(t.need) * Growth(t.inflation, static_cast<float>(j)));
 }

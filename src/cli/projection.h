@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "common/real_math.h"
 #include "deskc/retirement_calc.h"
 
 namespace kovex {
@@ -138,7 +139,7 @@ class SavingBalance {
   // The part of a year before a fractional retirement age: only the balance
   // held now grows over it (yearly amounts count whole years).
   void PartOfYear(float rate, float part);
-  float Value() const;
+  float Value() const { return StoreReal(growth_ * D(now_) + D(accumulated_)); }
 
  private:
   float now_, yearly_;
@@ -150,7 +151,25 @@ class SavingBalance {
 // not cover is drawn from the savings and what is left grows by the factor
 // `growth` (1.065 for 6.5%). A draw the savings cannot pay in full takes all
 // they hold and leaves the rest unpaid: the savings run out that year.
-RetiredYear DrawYear(float age, float savings, float need, float benefits, double growth);
+// Inline, with SavingBalance's steps: the odds engine runs them for every
+// year of millions of paths.
+inline RetiredYear DrawYear(float age, float savings, float need, float benefits, double growth) {
+  RetiredYear y;
+  y.age = age;
+  y.need = need;
+  y.benefits = benefits;
+  float want = StoreReal(D(need) - D(benefits));
+  if (!(want > 0)) want = 0;
+  if (want > savings) {
+    y.drawn = savings;
+    y.unpaid = StoreReal(D(want) - D(savings));
+    y.savings = 0;
+    return y;
+  }
+  y.drawn = want;
+  y.savings = StoreReal((D(savings) - D(want)) * growth);
+  return y;
+}
 
 // The need and the benefits of year j of retirement (j from 0), yearly.
 float YearlyNeed(const RetirementTerms& t, int j);

@@ -184,6 +184,22 @@ std::optional<double> Estimate(const RetirementFigures& in, Scenario s, const Pr
   return guess;
 }
 
+// An estimate of the least cut of the monthly income that lasts on
+// `needed` paths: the needed-th smallest of each path's own least cut.
+std::optional<double> EstimateCut(const RetirementRun& run, const Paths& paths, std::int64_t needed) {
+  if (needed < 1 || needed > paths.count) return std::nullopt;
+  std::vector<double> cut(paths.count);
+  ForEachSlice(paths.count, paths.threads, [&](std::int64_t b, std::int64_t e) {
+    std::vector<int> years(run.PathLength());
+    for (std::int64_t p = b; p < e; ++p) {
+      DrawPath(paths.plan, p, years);
+      cut[p] = run.LeastCut(*paths.rates, years);
+    }
+  });
+  std::nth_element(cut.begin(), cut.begin() + (needed - 1), cut.end());
+  return cut[needed - 1];
+}
+
 Requirement Refused(Remedy remedy) {
   Requirement r;
   r.kind = remedy == Remedy::kNoSavingYears ? Requirement::Kind::kNoSavingYears : Requirement::Kind::kCannotBeFunded;
@@ -215,7 +231,9 @@ MethodRequirements Takes(const RetirementFigures& in, const Projection& pr, cons
                          Estimate(in, Scenario::kLumpSum, pr, paths, needed, q.to_age));
   const RetirementFigures plan = ScenarioPlan(in, Scenario::kAsPlanned, 0);
   const float income = in.desired_income > 0 ? in.desired_income : 0.0f;
-  t.income_cut = Least(std::floor(income), [&](float x) { return reaches(plan, StoreReal(D(income) - D(x))); });
+  t.income_cut = Least(
+      std::floor(income), [&](float x) { return reaches(plan, StoreReal(D(income) - D(x))); },
+      EstimateCut(RetirementRun(plan, pr.terms, income, q.to_age), paths, needed));
   // With all of the income cut nothing is drawn, so it always lasts: a cut
   // of the whole figure (its cents too) is the answer when a whole-dollar
   // cut below it is not.

@@ -2,6 +2,7 @@
 #include "odds/retirement_run.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "common/real_math.h"
@@ -170,6 +171,41 @@ RetirementRun::Threshold RetirementRun::AtRetirement(std::span<const RetirementP
   }
   t.needed = after;
   return t;
+}
+
+double RetirementRun::LeastCut(std::span<const RetirementPathYear> table, std::span<const int> years) const {
+  double price = 1;
+  double savings = SaveAlong([table, years](size_t k) -> const RetirementPathYear& { return table[years[k]]; },
+                             years.size(), [](float, double) {}, nullptr, price);
+  if (!(savings > 0)) savings = 0;
+  // Year j draws per_dollar[j] for each dollar of monthly income, less its
+  // benefits.
+  std::array<double, kMostProjectedYears + 1> per_dollar{}, benefits{}, growth{};
+  double risen = 1;
+  const int n = std::min(retired_years_, kMostProjectedYears + 1);
+  for (int j = 0; j < n; ++j) {
+    const RetirementPathYear& r = table[years[saving_path_years_ + j]];
+    per_dollar[j] = 12 * price * risen;
+    benefits[j] = benefits_[j];
+    growth[j] = r.retired_growth;
+    risen *= r.price_growth;
+  }
+  auto needed = [&](double income) {
+    double after = 0;
+    for (int j = n; j-- > 0;) {
+      const double want = std::max(0.0, per_dollar[j] * income - benefits[j]);
+      after = want + (after > 0 ? (growth[j] > 0 ? after / growth[j] : HUGE_VAL) : 0);
+    }
+    return after;
+  };
+  const double income = monthly_income_ > 0 ? monthly_income_ : 0.0;
+  if (needed(income) <= savings) return 0;
+  double short_of = 0, enough = income;  // cuts
+  for (int i = 0; i < 40 && enough - short_of > 1e-3; ++i) {
+    const double mid = (short_of + enough) / 2;
+    (needed(income - mid) <= savings ? enough : short_of) = mid;
+  }
+  return enough;
 }
 
 }  // namespace kovex::odds

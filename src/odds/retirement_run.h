@@ -88,6 +88,11 @@ class RetirementRun {
   };
   Threshold AtRetirement(std::span<const RetirementPathYear> table, std::span<const int> years) const;
 
+  // For the same path, worked the same way: about the least cut of the
+  // monthly income (today's dollars, up to all of it) with which every year
+  // of retirement is paid; 0 when it is paid without one.
+  double LeastCut(std::span<const RetirementPathYear> table, std::span<const int> years) const;
+
  private:
   template <class YearAt, class Record>
   float SaveAlong(YearAt year, size_t length, Record record, ScenarioProjection* rows, double& price) const;
