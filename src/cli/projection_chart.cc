@@ -90,12 +90,7 @@ std::string ProjectionChart(const Projection& p) {
   const double largest = std::max(std::fabs(lo), std::fabs(hi));
 
   std::string out;
-  out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-  out += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Number(kWidth) + "\" height=\"" + Number(kHeight) +
-         "\" viewBox=\"0 0 " + Number(kWidth) + " " + Number(kHeight) +
-         "\" font-family=\"sans-serif\" font-size=\"12\">\n";
-  out += "<title>Retirement savings by age, in future dollars</title>\n";
-  out += "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
+  out += svg::Begin(kWidth, kHeight, "Retirement savings by age, in future dollars");
   out += Text(kLeft, 28, "Retirement savings by age, in future dollars", "start",
               " font-size=\"16\" font-weight=\"bold\"");
 

@@ -84,12 +84,7 @@ std::string OddsChart(const OddsReport& r) {
   const double largest = hi;
 
   std::string out;
-  out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-  out += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Number(kWidth) + "\" height=\"" + Number(kHeight) +
-         "\" viewBox=\"0 0 " + Number(kWidth) + " " + Number(kHeight) +
-         "\" font-family=\"sans-serif\" font-size=\"12\">\n";
-  out += "<title>Will the plan hold? Savings by age in today's dollars</title>\n";
-  out += "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
+  out += svg::Begin(kWidth, kHeight, "Will the plan hold? Savings by age in today's dollars");
   out += Text(kLeft, 26, "Will the plan hold? Savings by age, as planned, in today's dollars", "start",
               " font-size=\"16\" font-weight=\"bold\"");
   out += Text(kLeft, 44, "The paths' percentiles (" + method + ") beside the projection at the plan's rates");

@@ -48,6 +48,14 @@ std::string Text(double x, double y, const std::string& text, const char* anchor
          Escaped(text) + "</text>\n";
 }
 
+std::string Begin(double width, double height, const std::string& title) {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+         Number(width) + "\" height=\"" + Number(height) + "\" viewBox=\"0 0 " + Number(width) + " " +
+         Number(height) + "\" font-family=\"sans-serif\" font-size=\"12\">\n<title>" + Escaped(title) +
+         "</title>\n<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
+}
+
 std::string Line(double x1, double y1, double x2, double y2, const std::string& style) {
   return "<line x1=\"" + Number(x1) + "\" y1=\"" + Number(y1) + "\" x2=\"" + Number(x2) + "\" y2=\"" + Number(y2) +
          "\" " + style + "/>\n";

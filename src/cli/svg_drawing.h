@@ -25,6 +25,11 @@ std::string AxisDollars(double v, double largest);
 // blank.
 std::string Text(double x, double y, const std::string& text, const char* anchor = "start", const char* extra = "");
 
+// The start of a chart `width` by `height`: the XML declaration, the <svg>
+// element (sans-serif, 12 units), its <title> and a white ground. The
+// chart ends with "</svg>\n".
+std::string Begin(double width, double height, const std::string& title);
+
 // A <line> element; `style` holds its attributes.
 std::string Line(double x1, double y1, double x2, double y2, const std::string& style);
 
