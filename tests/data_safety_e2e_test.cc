@@ -15,7 +15,7 @@
 #include "common/session_lock.h"
 #include "common/shared_files.h"
 #include "deskc/retirement_file.h"
-#include "testing/deskc_fixture.h"
+#include "deskc/deskc_fixture.h"
 #include "testing/e2e.h"
 
 namespace kovex {

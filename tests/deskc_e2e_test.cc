@@ -10,7 +10,7 @@
 #include "common/format.h"
 #include "common/shared_files.h"
 #include "deskc/retirement_file.h"
-#include "testing/deskc_fixture.h"
+#include "deskc/deskc_fixture.h"
 #include "testing/e2e.h"
 #include "testing/testing.h"
 

@@ -16,7 +16,7 @@
 #include "common/shared_files.h"
 #include "common/text.h"
 #include "deskc/retirement_file.h"
-#include "testing/deskc_fixture.h"
+#include "deskc/deskc_fixture.h"
 #include "testing/e2e.h"
 
 namespace kovex {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "testing/deskc_fixture.h"
+#include "deskc/deskc_fixture.h"
 #include "testing/e2e.h"
 #include "testing/shell.h"
 

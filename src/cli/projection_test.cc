@@ -13,7 +13,7 @@
 #include "cli/projection_chart.h"
 #include "cli/projection_report.h"
 #include "deskc/retirement_state.h"
-#include "testing/deskc_fixture.h"
+#include "deskc/deskc_fixture.h"
 
 namespace kovex {
 namespace {

@@ -8,6 +8,7 @@
 #include "deskc/retirement_entry.h"
 #include "common/missing_assumptions.h"
 #include "common/module_registry.h"
+#include "testing/program_session.h"
 #include "testing/test_device.h"
 #include "testing/testing.h"
 
@@ -221,7 +222,7 @@ TEST(ModuleLoop, OptionThreeLeavesWithoutSavingForTheMainMenu) {
     f.prog.ctl.selected_module() = 2;
     FakePages pages(fam == Which::kDeska ? 2 : 6);
     Outcome out = RunFlow(f.loop.Route(pages, 3));
-    EXPECT_EQ(out, (Outcome{Outcome::Kind::kChain, "KOVEXM", 0}));
+    EXPECT_EQ(out, ChainOf("KOVEXM"));
     EXPECT_EQ(pages.log, "");
     EXPECT_FALSE(Contains(f.dev.screen(), "Saving"));
     EXPECT_TRUE(Contains(f.dev.screen(), "\n\n\n  ----  Returning to PLANNING MAIN MENU - Wait for MENU SCREEN  ----\n"));
@@ -237,7 +238,7 @@ TEST(ModuleLoop, ModuleFourInATotalAnalysisDispatchesModuleFive) {
   f.prog.ctl.run_mode() = 1;
   f.prog.ctl.selected_module() = 4;
   FakePages pages(4);
-  EXPECT_EQ(RunFlow(f.loop.Route(pages, 0)), (Outcome{Outcome::Kind::kChain, "DESKB", 0}));
+  EXPECT_EQ(RunFlow(f.loop.Route(pages, 0)), ChainOf("DESKB"));
   EXPECT_EQ(ReadControl(f.store).selected_module(), 5);
   EXPECT_EQ(ReadControl(f.store).run_mode(), 1);
 }
@@ -267,7 +268,7 @@ TEST(ModuleLoop, DeskcSavesSharedFilesThenItsOwnWithTwoMessages) {
   f.prog.ctl.run_mode() = 1;
   f.prog.ctl.selected_module() = 6;
   FakePages pages(6);
-  EXPECT_EQ(RunFlow(f.loop.SaveAndContinue(pages, 0)), (Outcome{Outcome::Kind::kChain, "DESKD", 0}));
+  EXPECT_EQ(RunFlow(f.loop.SaveAndContinue(pages, 0)), ChainOf("DESKD"));
   EXPECT_EQ(ReadControl(f.store).selected_module(), 7);
 }
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "testing/deska_fixture.h"
+#include "deska/deska_fixture.h"
 
 namespace kovex {
 namespace {

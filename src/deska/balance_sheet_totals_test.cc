@@ -2,7 +2,7 @@
 #include "deska/balance_sheet_totals.h"
 
 #include "deska/deska_figures.h"
-#include "testing/deska_fixture.h"
+#include "deska/deska_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -8,6 +8,7 @@
 
 #include "common/data_store.h"
 #include "common/shared_files.h"
+#include "deska/deska_fixture.h"
 #include "testing/test_device.h"
 #include "testing/testing.h"
 #include "deska/income_statement_files.h"
@@ -20,40 +21,18 @@ using namespace ::kovex::testing;
 
 constexpr float kRegular = 4, kDemo = 0;
 
-struct Session {
-  TempDir dir;
-  DataStore store{dir.path()};
-  TestDevice dev;
-  std::unique_ptr<Console> con;
-  std::unique_ptr<Deska> deska;
-  Outcome out;
-  bool ran_out_of_answers = false;
+// The control record DESKA is started with: run mode, selected module and
+// mode flag (printer type optional), and values it only carries.
+ControlRecord Started(float run_mode, float selected, float mode, float printer = 0) {
+  return ControlOf({.run_mode = run_mode,
+                    .selected_module = selected,
+                    .value5 = 17,
+                    .mode_flag = mode,
+                    .value9 = -3,
+                    .printer_type = printer});
+}
 
-  // Starts DESKA with run mode, selected module and mode flag (printer type
-  // optional) and the answers; runs until it hands over or the answers end.
-  void Run(float run_mode, float selected, float mode, std::vector<std::string> answers, float printer = 0) {
-    ControlRecord c;
-    c.run_mode() = run_mode;
-    c.selected_module() = selected;
-    c.mode_flag() = mode;
-    c.printer_type() = printer;
-    c.value[4] = 17;  // carried values
-    c.value[8] = -3;
-    ASSERT_TRUE(IsOk(WriteControl(store, c)));
-    for (std::string& a : answers) dev.Answer(a);
-    con = std::make_unique<Console>(dev);
-    deska = std::make_unique<Deska>(*con, store);
-    try {
-      out = RunFlow(deska->Start());
-    } catch (const EndOfInput&) {
-      ran_out_of_answers = true;
-    }
-  }
-  ControlRecord Written() { return ReadControl(store); }
-  bool Shows(const std::string& text) const { return dev.screen().find(text) != std::string::npos; }
-};
-
-const Outcome kToKovexm{Outcome::Kind::kChain, "KOVEXM", 0};
+const Outcome kToKovexm = ChainOf("KOVEXM");
 const std::string kSaving = "\n\n\n   ---- Saving Data to Data Files - Wait for Menu Screen  ----\n";
 const std::string kMenuHeading = "PLANNING MODULES MENU:\n----------------------\n";
 const std::string kReturning = "  ----  Returning to PLANNING MAIN MENU - Wait for MENU SCREEN  ----";
@@ -67,14 +46,15 @@ IncomeExpense Figures(float b1, float c1) {
   return it;
 }
 
-void PutIncomeFiles(Session& s, const IncomeExpense& it) {
+void PutIncomeFiles(DeskaSession& s, const IncomeExpense& it) {
   s.dir.Put(kIncomeFile.name, EncodeIncomes(it));
   s.dir.Put(kExpenseFile.name, EncodeExpenses(it));
 }
 
 TEST(Deska, SampleSummaryScreen) {
-  Session s;
-  s.Run(2, 2, kDemo, {"3"});
+  DeskaSession s;
+  s.Control(Started(2, 2, kDemo));
+  s.RunAsFarAsAnswersGo({"3"});
   const std::string r(78, '-');
   const std::string summary = s.dev.Screens().at(0);
   EXPECT_EQ(summary, r + "\nKOVEX - PERSONAL FINANCIAL PLANNER - DEMONSTRATION MODE\n" + r +
@@ -96,13 +76,14 @@ TEST(Deska, SampleSummaryScreen) {
                          "--------          2. Print Detailed Illustration\n"
                          "                  3. Exit to MAIN MENU (Not Saving New Data)\n" +
                          r + "\n" + kMenuPrompt + "3\n");
-  EXPECT_EQ(s.out, kToKovexm);
+  EXPECT_EQ(s.outcome, kToKovexm);
 }
 
 TEST(Deska, ReturnSavesBothFilesThenShowsTheSubjectsMenu) {
-  Session s;
+  DeskaSession s;
   PutIncomeFiles(s, Figures(50000, 7000));
-  s.Run(2, 2, kRegular, {"", ""});
+  s.Control(Started(2, 2, kRegular));
+  s.RunAsFarAsAnswersGo({"", ""});
   std::vector<std::string> screens = s.dev.Screens();
   ASSERT_GE(screens.size(), 3u);
   EXPECT_NE(screens[0].find("$   50,000"), std::string::npos);
@@ -111,9 +92,9 @@ TEST(Deska, ReturnSavesBothFilesThenShowsTheSubjectsMenu) {
   EXPECT_EQ(s.dir.Bytes(kIncomeFile.name), EncodeIncomes(Figures(50000, 7000)));
   EXPECT_EQ(s.dir.Bytes(kExpenseFile.name), EncodeExpenses(Figures(50000, 7000)));
   // Return at the menu: back to the main menu, run mode 7, carried values kept.
-  EXPECT_EQ(s.out, kToKovexm);
+  EXPECT_EQ(s.outcome, kToKovexm);
   EXPECT_TRUE(s.Shows(kReturning));
-  ControlRecord w = s.Written();
+  ControlRecord w = s.Ctl();
   EXPECT_EQ(w.run_mode(), 7);
   EXPECT_EQ(w.selected_module(), 0);
   EXPECT_EQ(w.value[4], 17);
@@ -123,38 +104,41 @@ TEST(Deska, ReturnSavesBothFilesThenShowsTheSubjectsMenu) {
 }
 
 TEST(Deska, OptionThreeWritesNothingAndLeavesForKovexm) {
-  Session s;
+  DeskaSession s;
   std::vector<std::string> answers = {"1", "70000"};
   for (int i = 0; i < 21 + 6; ++i) answers.push_back("");
   answers.push_back("3");
-  s.Run(2, 2, kRegular, answers);
-  EXPECT_EQ(s.out, kToKovexm);
+  s.Control(Started(2, 2, kRegular));
+  s.RunAsFarAsAnswersGo(answers);
+  EXPECT_EQ(s.outcome, kToKovexm);
   EXPECT_TRUE(s.Shows("$   70,000"));
   EXPECT_FALSE(s.Shows("Saving Data"));
   EXPECT_FALSE(s.dir.Exists(kIncomeFile.name));
   EXPECT_FALSE(s.dir.Exists(kExpenseFile.name));
-  EXPECT_EQ(s.Written().run_mode(), 7);
-  EXPECT_EQ(s.Written().selected_module(), 2);
+  EXPECT_EQ(s.Ctl().run_mode(), 7);
+  EXPECT_EQ(s.Ctl().selected_module(), 2);
 }
 
 TEST(Deska, OtherOptionNumbersSaveAndShowTheSummaryAgain) {
   for (const char* answer : {"7", "1.5", "-2"}) {
     SCOPED_TRACE(answer);
-    Session s;
-    s.Run(2, 2, kRegular, {answer, "3"});
+    DeskaSession s;
+    s.Control(Started(2, 2, kRegular));
+    s.RunAsFarAsAnswersGo({answer, "3"});
     std::vector<std::string> screens = s.dev.Screens();
     ASSERT_EQ(screens.size(), 4u);  // summary, saving, summary, return path
     EXPECT_EQ(screens[1], kSaving);
     EXPECT_EQ(screens[2].substr(0, 200), screens[0].substr(0, 200));
     EXPECT_TRUE(s.dir.Exists(kIncomeFile.name));
     EXPECT_TRUE(s.dir.Exists(kExpenseFile.name));
-    EXPECT_EQ(s.out, kToKovexm);
+    EXPECT_EQ(s.outcome, kToKovexm);
   }
 }
 
 TEST(Deska, TotalAnalysisReturnSavesAndGoesOnToModuleThree) {
-  Session s;
-  s.Run(2, 1, kRegular, {""});
+  DeskaSession s;
+  s.Control(Started(2, 1, kRegular));
+  s.RunAsFarAsAnswersGo({""});
   EXPECT_TRUE(s.Shows("Type OPTION# Desired or Just Press Return to Continue (Saves New Data):.... "));
   EXPECT_TRUE(s.Shows(kSaving));
   EXPECT_TRUE(s.Shows(kLoading));
@@ -167,14 +151,15 @@ TEST(Deska, TotalAnalysisReturnSavesAndGoesOnToModuleThree) {
 }
 
 TEST(Deska, DemonstrationModeUsesSamplesAndWritesNoFile) {
-  Session s;
+  DeskaSession s;
   // Page 1 typed and shown again, then every page accepted.
   std::vector<std::string> answers = {"1", "99999", "", "", "", "1", "", "", "", "", ""};
   for (int i = 0; i < 18 + 5; ++i) answers.push_back("");
   answers.push_back("");  // Return at the summary: no save
   answers.push_back("2");  // module 2 again from the menu
   answers.push_back("3");
-  s.Run(2, 2, kDemo, answers);
+  s.Control(Started(2, 2, kDemo));
+  s.RunAsFarAsAnswersGo(answers);
   EXPECT_TRUE(s.Shows("B(1) Your Current Yearly Salary:............ $  99999\n"));
   std::vector<std::string> screens = s.dev.Screens();
   // The summary after the pages shows the sample salary again.
@@ -183,13 +168,13 @@ TEST(Deska, DemonstrationModeUsesSamplesAndWritesNoFile) {
   EXPECT_NE(screens[after_pages].find("Your Yearly Salary Income:............   $   60,000"), std::string::npos);
   EXPECT_FALSE(s.Shows("Saving Data"));
   EXPECT_TRUE(s.Shows(kMenuHeading));
-  EXPECT_EQ(s.out, kToKovexm);
+  EXPECT_EQ(s.outcome, kToKovexm);
   for (const char* f : {kIncomeFile.name, kExpenseFile.name, kGen1File.name, kGen2File.name, kGen3File.name})
     EXPECT_FALSE(s.dir.Exists(f)) << f;
 }
 
 TEST(Deska, EnteredFiguresAreSavedAndReachTheSharedFilesAtTheNextDispatch) {
-  Session s;
+  DeskaSession s;
   // Foreign bytes everywhere in the shared files.
   Record g1(kGen1File.length), g2(kGen2File.length), g3(kGen3File.length);
   for (size_t i = 0; i < g1.size(); ++i) g1[i] = static_cast<uint8_t>(0x41 + i % 26);
@@ -205,9 +190,10 @@ TEST(Deska, EnteredFiguresAreSavedAndReachTheSharedFilesAtTheNextDispatch) {
   for (int i = 0; i < 4; ++i) answers.push_back("");                  // page 6: computed tax
   answers.push_back("");   // Return at the summary: save, menu
   answers.push_back("7");  // a subject outside DESKA: dispatch writes the shared files
-  s.Run(2, 2, kRegular, answers);
-  EXPECT_EQ(s.out, (Outcome{Outcome::Kind::kChain, "DESKD", 0}));
-  EXPECT_EQ(s.Written().selected_module(), 7);
+  s.Control(Started(2, 2, kRegular));
+  s.RunAsFarAsAnswersGo(answers);
+  EXPECT_EQ(s.outcome, ChainOf("DESKD"));
+  EXPECT_EQ(s.Ctl().selected_module(), 7);
 
   IncomeExpense saved;
   ReadIncomeFiles(s.store, saved);
@@ -246,8 +232,9 @@ TEST(Deska, EnteredFiguresAreSavedAndReachTheSharedFilesAtTheNextDispatch) {
 }
 
 TEST(Deska, PrintGoesToThePrinterAndCancelPrintsNothing) {
-  Session s;
-  s.Run(2, 2, kDemo, {"2", "1", "2", "", "3"}, 1);
+  DeskaSession s;
+  s.Control(Started(2, 2, kDemo, 1));
+  s.RunAsFarAsAnswersGo({"2", "1", "2", "", "3"});
   std::vector<std::string> screens = s.dev.Screens();
   ASSERT_EQ(screens.size(), 7u);  // summary, dialog, summary, dialog, printing, summary, return
   EXPECT_NE(screens[1].find("            PRINTER SET-UP FOR: LASER PRINTER\n"), std::string::npos);
@@ -262,30 +249,33 @@ TEST(Deska, PrintGoesToThePrinterAndCancelPrintsNothing) {
 TEST(Deska, RoutingBySelectedModule) {
   {
     SCOPED_TRACE("11: the delete utility of KOVEXM");
-    Session s;
-    s.Run(2, 11, kRegular, {});
-    EXPECT_EQ(s.out, kToKovexm);
+    DeskaSession s;
+    s.Control(Started(2, 11, kRegular));
+    s.RunAsFarAsAnswersGo({});
+    EXPECT_EQ(s.outcome, kToKovexm);
     EXPECT_EQ(s.dev.screen(), "\f\n\n\n   ---- Preparation to Delete Files - Wait for Instruction Screen  ----\n");
-    EXPECT_EQ(s.Written().selected_module(), 11);
+    EXPECT_EQ(s.Ctl().selected_module(), 11);
     EXPECT_FALSE(s.dir.Exists(kGen1File.name));
   }
   for (float m : {0.0f, 5.0f, 7.0f, 10.0f, 12.0f, -3.0f}) {
     SCOPED_TRACE(m);
-    Session s;
-    s.Run(2, m, kRegular, {""});
+    DeskaSession s;
+    s.Control(Started(2, m, kRegular));
+    s.RunAsFarAsAnswersGo({""});
     EXPECT_EQ(s.dev.Screens().at(0).find(std::string(78, '-') + "\nKOVEX - PERSONAL FINANCIAL PLANNER - REGULAR MODE\n" +
                                          std::string(78, '-') + "\n" + kMenuHeading),
               0u);
-    EXPECT_EQ(s.out, kToKovexm);
+    EXPECT_EQ(s.outcome, kToKovexm);
   }
   {
     SCOPED_TRACE("1: a total analysis from module 2");
-    Session s;
-    s.Run(2, 1, kDemo, {"3"});
+    DeskaSession s;
+    s.Control(Started(2, 1, kDemo));
+    s.RunAsFarAsAnswersGo({"3"});
     EXPECT_TRUE(s.Shows("INCOME & EXPENSE STATEMENT"));
     EXPECT_TRUE(s.Shows("Just Press Return to Continue"));
-    EXPECT_EQ(s.Written().run_mode(), 7);
-    EXPECT_EQ(s.Written().selected_module(), 2);
+    EXPECT_EQ(s.Ctl().run_mode(), 7);
+    EXPECT_EQ(s.Ctl().selected_module(), 2);
   }
 }
 
@@ -297,7 +287,7 @@ TEST(Deska, ModuleFourStartSeesTheSharedFilesAndNoModuleTwoFile) {
   } cases[] = {{777, "$       777"}, {kZeroInvestmentIncome, "$         0"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shown);
-    Session s;
+    DeskaSession s;
     IncomeExpense own;
     own.B(3) = 5000;
     own.C(1) = 4000;
@@ -306,12 +296,13 @@ TEST(Deska, ModuleFourStartSeesTheSharedFilesAndNoModuleTwoFile) {
     sh.set_income(3, c.investment_income);
     sh.set_emergency_fund_guideline(1234);
     ASSERT_TRUE(IsOk(WriteSharedFiles(s.store, sh)));
-    s.Run(2, 4, kRegular, {"3"});
+    s.Control(Started(2, 4, kRegular));
+    s.RunAsFarAsAnswersGo({"3"});
     EXPECT_TRUE(s.Shows("ECONOMIC ASSUMPTIONS\n"));
     EXPECT_TRUE(s.Shows(std::string("Investment Income before Taxes:........ ") + c.shown + "\n"));
     EXPECT_TRUE(s.Shows("$     1,234\n"));
     EXPECT_EQ(s.deska->figures.income.C(1), 0);  // KVXB2.DAT not read
-    EXPECT_EQ(s.out, kToKovexm);
+    EXPECT_EQ(s.outcome, kToKovexm);
   }
 }
 
@@ -319,30 +310,33 @@ TEST(Deska, SharedFilesAreReadOnEveryPassInRegularModeOnly) {
   // Module 2 shows its totals from its own files; the shared files' module 2
   // figures are replaced there. A subject chosen at the menu comes back
   // through the routing, which reads the shared files again.
-  Session s;
+  DeskaSession s;
   SharedFiles sh;
   sh.set_income(1, 44444);
   sh.set_before_tax_yield_rate(9);
   ASSERT_TRUE(IsOk(WriteSharedFiles(s.store, sh)));
-  s.Run(2, 0, kRegular, {"7"});
+  s.Control(Started(2, 0, kRegular));
+  s.RunAsFarAsAnswersGo({"7"});
   EXPECT_EQ(s.deska->figures.income.B(1), 44444);
   EXPECT_EQ(s.deska->figures.assumptions.before_tax_yield_rate, 9);
   EXPECT_EQ(ReadSharedFiles(s.store).income(1), 44444);  // written back by the dispatch
 
-  Session demo;
+  DeskaSession demo;
   ASSERT_TRUE(IsOk(WriteSharedFiles(demo.store, sh)));
-  demo.Run(2, 0, kDemo, {"7"});
+  demo.Control(Started(2, 0, kDemo));
+  demo.RunAsFarAsAnswersGo({"7"});
   EXPECT_EQ(demo.deska->figures.assumptions.before_tax_yield_rate, 0);
 }
 
 TEST(Deska, FailedSaveIsShownAndTheSummaryComesBack) {
-  Session s;
+  DeskaSession s;
   // A folder where KVXB2.DAT should be makes its write fail.
   std::filesystem::create_directory(s.dir / "KVXB2.DAT");
-  s.Run(2, 2, kRegular, {"", "", "3"});
+  s.Control(Started(2, 2, kRegular));
+  s.RunAsFarAsAnswersGo({"", "", "3"});
   EXPECT_TRUE(s.Shows("KVXB2.DAT"));
   EXPECT_FALSE(s.Shows(kMenuHeading));
-  EXPECT_EQ(s.out, kToKovexm);
+  EXPECT_EQ(s.outcome, kToKovexm);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "testing/deska_fixture.h"
+#include "deska/deska_fixture.h"
 #include "deska/economic_assumptions_entry.h"
 
 namespace kovex {
@@ -193,7 +193,7 @@ TEST(EconomicAssumptionsModule, SaveIsTheSharedFilesAndTotalAnalysisStartsModule
   ModuleFixture m(4, 1);
   m.program.ctl.selected_module() = 4;
   m.Answers({""});
-  EXPECT_EQ(m.Run(m.assumptions.Start()), (Outcome{Outcome::Kind::kChain, "DESKB", 0}));
+  EXPECT_EQ(m.Run(m.assumptions.Start()), ChainOf("DESKB"));
   EXPECT_EQ(m.shared_saves, 1);
   EXPECT_TRUE(Contains(m.dev.screen(), "   ---- Saving Data to Data Files - Wait for Menu Screen  ----"));
   ControlRecord ctl = ReadControl(m.store);

@@ -11,8 +11,8 @@
 
 #include "common/real_math.h"
 #include "common/shared_files.h"
+#include "deskb/deskb_fixture.h"
 #include "deskb/education_file.h"
-#include "testing/program_session.h"
 #include "testing/test_device.h"
 #include "testing/testing.h"
 
@@ -21,12 +21,6 @@ namespace {
 
 using namespace ::kovex::testing;
 
-
-struct DeskbSession : ProgramSession<RunDeskb> {
-  bool Has(const std::string& text) const { return dev.screen().find(text) != std::string::npos; }
-};
-
-Outcome ChainOf(const char* program) { return Outcome{Outcome::Kind::kChain, program, 0}; }
 
 // The worked example's rates in GEN1.DAT, and foreign bytes in every part of
 // GEN3.DAT that this program does not write.
@@ -63,9 +57,9 @@ TEST(DeskbSession, SavesThePlanAndTheThreeTotalsAndCarriesEveryOtherByte) {
   // Return saves and shows DESKB's subjects menu; Return there goes back.
   EXPECT_EQ(s.Run(Then(TypeWorkedExample(), {"", ""})), ChainOf("KOVEXM"));
   EXPECT_EQ(s.dev.answers_left(), 0u);
-  EXPECT_TRUE(s.Has("\n   ---- Saving Data to Data Files - Wait for Menu Screen  ----\n"));
-  EXPECT_TRUE(s.Has("PLANNING SUBJECTS MENU:\n-----------------------\n"));
-  EXPECT_TRUE(s.Has("Lump Sum Now:..   $   58,071   $   45,107                            $  103,179\n"));
+  EXPECT_TRUE(s.Shows("\n   ---- Saving Data to Data Files - Wait for Menu Screen  ----\n"));
+  EXPECT_TRUE(s.Shows("PLANNING SUBJECTS MENU:\n-----------------------\n"));
+  EXPECT_TRUE(s.Shows("Lump Sum Now:..   $   58,071   $   45,107                            $  103,179\n"));
 
   EducationPlan expected = SamplePlan();
   expected.students[2] = expected.students[3] = {"", 0, 18, 4, 0, 0};
@@ -90,8 +84,8 @@ TEST(DeskbSession, TotalAnalysisGoesOnToRetirementPlanningAfterSaving) {
   s.Control(4, 5, 1);
   ASSERT_TRUE(IsOk(WriteSharedFiles(s.store, WorkedExampleShared())));
   EXPECT_EQ(s.Run(Then(TypeWorkedExample(), {""})), ChainOf("DESKC"));
-  EXPECT_TRUE(s.Has("Type OPTION# Desired or Just Press Return to Continue (Saves New Data):.... \n"));
-  EXPECT_TRUE(s.Has("  ----  Loading Selected SUBJECT & DATA - Wait for MENU SCREEN  ----"));
+  EXPECT_TRUE(s.Shows("Type OPTION# Desired or Just Press Return to Continue (Saves New Data):.... \n"));
+  EXPECT_TRUE(s.Shows("  ----  Loading Selected SUBJECT & DATA - Wait for MENU SCREEN  ----"));
   EXPECT_EQ(s.Ctl().run_mode(), 1);
   EXPECT_EQ(s.Ctl().selected_module(), 6);
   EXPECT_TRUE(s.dir.Exists(kEducationFile));
@@ -106,7 +100,7 @@ TEST(DeskbSession, OptionThreeLeavesWithoutSavingAndTheNextStartShowsTheLastSave
   EXPECT_EQ(s.Run(Then(TypeWorkedExample(), {"3"})), ChainOf("KOVEXM"));
   EXPECT_FALSE(s.dir.Exists(kEducationFile));
   EXPECT_EQ(s.dir.Bytes("GEN3.DAT"), gen3);
-  EXPECT_TRUE(s.Has("  ----  Returning to PLANNING MAIN MENU - Wait for MENU SCREEN  ----"));
+  EXPECT_TRUE(s.Shows("  ----  Returning to PLANNING MAIN MENU - Wait for MENU SCREEN  ----"));
   EXPECT_EQ(s.Ctl().run_mode(), 7);
   EXPECT_EQ(s.Ctl().selected_module(), 5);
 }
@@ -127,7 +121,7 @@ TEST(DeskbSession, MissingAssumptionsAreAskedOnceAndSavedToTheSharedFile) {
   size_t shown = 0;
   for (const std::string& sc : screens) shown += sc.find("ECONOMIC ASSUMPTIONS\n") != std::string::npos;
   EXPECT_EQ(shown, 1u);
-  EXPECT_TRUE(s.Has("Yield  8.00% Inflation  5.00% Tax 25.00% After-Tax  6.00% Costs Rising  0.00%\n"));
+  EXPECT_TRUE(s.Shows("Yield  8.00% Inflation  5.00% Tax 25.00% After-Tax  6.00% Costs Rising  0.00%\n"));
   const SharedFiles sh = ReadSharedFiles(s.store);
   EXPECT_EQ(sh.before_tax_yield_rate(), 8);
   EXPECT_EQ(sh.inflation_rate(), 5);
@@ -158,8 +152,8 @@ TEST(DeskbSession, DemonstrationShowsTheSamplesWhateverIsTypedAndWritesNothing) 
               std::string::npos);
   }
   EXPECT_EQ(summaries, 3u);  // at the start, after the entry pages, after printing
-  EXPECT_TRUE(s.Has("KOVEX - EDUCATION EXPENSE PLANNING - DEMONSTRATION MODE\n"));
-  EXPECT_FALSE(s.Has("Saving Data"));
+  EXPECT_TRUE(s.Shows("KOVEX - EDUCATION EXPENSE PLANNING - DEMONSTRATION MODE\n"));
+  EXPECT_FALSE(s.Shows("Saving Data"));
   ASSERT_EQ(s.dev.printed().size(), 66u);
   EXPECT_EQ(s.dev.printed()[1], "                   SAMPLE EDUCATION EXPENSE FUNDING ANALYSIS");
   std::vector<std::string> files;
@@ -173,7 +167,7 @@ TEST(DeskbSession, PrintDialogOnALaserPrinterAndCancelled) {
   ASSERT_TRUE(IsOk(WriteSharedFiles(s.store, WorkedExampleShared())));
   // Print (cancelled with 1), print, then leave.
   EXPECT_EQ(s.Run({"2", "1", "2", "", "3"}), ChainOf("KOVEXM"));
-  EXPECT_TRUE(s.Has("            PRINTER SET-UP FOR: LASER PRINTER\n"));
+  EXPECT_TRUE(s.Shows("            PRINTER SET-UP FOR: LASER PRINTER\n"));
   EXPECT_EQ(s.dev.printed().size(), 63u);
   EXPECT_EQ(s.dev.printed()[5], "                       EDUCATION EXPENSE FUNDING ANALYSIS");
 }
@@ -187,7 +181,7 @@ TEST(DeskbSession, StartsAtItsSubjectsMenuForAnyOtherModule) {
   // picks module 6, which is handed to DESKC.
   EXPECT_EQ(s.Run({"5", "3"}), ChainOf("KOVEXM"));
   EXPECT_NE(s.dev.Screens().at(0).find("PLANNING SUBJECTS MENU:"), std::string::npos);
-  EXPECT_TRUE(s.Has("Name:..........         ANNA          TOM\n"));
+  EXPECT_TRUE(s.Shows("Name:..........         ANNA          TOM\n"));
   DeskbSession t;
   t.Control(4, 0);
   EXPECT_EQ(t.Run({"6"}), ChainOf("DESKC"));
@@ -201,7 +195,7 @@ TEST(DeskbSession, AFailedSaveIsShownAndTheSummaryFollows) {
   ASSERT_TRUE(IsOk(WriteSharedFiles(s.store, WorkedExampleShared())));
   std::filesystem::create_directory(s.dir / kEducationFile);  // no file can take its place
   EXPECT_EQ(s.Run({"", "", "3"}), ChainOf("KOVEXM"));
-  EXPECT_TRUE(s.Has("   *** Your figures are kept in memory.\n"));
+  EXPECT_TRUE(s.Shows("   *** Your figures are kept in memory.\n"));
   EXPECT_EQ(ReadSharedFiles(s.store).education_lump_sum_now(), 0);
   EXPECT_EQ(s.Ctl().selected_module(), 5);  // the analysis did not go on
 }

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "testing/deskc_fixture.h"
+#include "deskc/deskc_fixture.h"
 #include "common/format.h"
 #include "deskc/retirement_summary.h"
 

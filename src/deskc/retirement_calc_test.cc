@@ -13,7 +13,7 @@
 #include <string>
 
 #include "common/format.h"
-#include "testing/deskc_fixture.h"
+#include "deskc/deskc_fixture.h"
 
 namespace kovex {
 namespace {

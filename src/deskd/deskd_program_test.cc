@@ -7,6 +7,7 @@
 #include "common/control_record.h"
 #include "common/shared_files.h"
 #include "deskd/capital_needs_files.h"
+#include "deskd/deskd_fixture.h"
 #include "deskd/income_protection_files.h"
 #include "deskd/tax_inflation_files.h"
 #include "testing/memory_disk.h"
@@ -20,30 +21,6 @@ using namespace ::kovex::testing;
 
 
 using Values = std::array<float, 10>;
-
-struct DeskdSession {
-  TempDir dir;
-  DataStore store{dir.path()};
-  TestDevice dev;
-  Console con{dev};
-
-  void Control(float mode_flag, float selected_module, float run_mode = 2) {
-    ControlRecord c;
-    c.value = {run_mode, 0, selected_module, 0, 11, 12, mode_flag, 0, 13, 0};
-    ASSERT_TRUE(IsOk(WriteControl(store, c)));
-  }
-  Outcome Run(const std::vector<std::string>& answers) {
-    for (const std::string& a : answers) dev.Answer(a);
-    Outcome o = RunDeskd(con, store);
-    EXPECT_EQ(dev.answers_left(), 0u);
-    return o;
-  }
-  ControlRecord Ctl() { return ReadControl(store); }
-  SharedFiles Shared() { return ReadSharedFiles(store); }
-  const std::string& Screen() const { return dev.screen(); }
-};
-
-Outcome ChainOf(const char* program) { return Outcome{Outcome::Kind::kChain, program, 0}; }
 
 // Shared files as module 3 and module 4 leave them, with a foreign byte in
 // every reserved place that DESKD must carry.

@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "kovexm/delete_marker.h"
+#include "kovexm/kovexm_fixture.h"
 #include "testing/memory_disk.h"
 #include "testing/test_device.h"
 #include "testing/testing.h"
@@ -18,41 +19,16 @@ using namespace ::kovex::testing;
 const std::string kRule(78, '-');
 const std::string kRegular = "KOVEX - PERSONAL FINANCIAL PLANNER - REGULAR MODE";
 
-struct Menu {
-  TempDir dir;
-  DataStore store{dir.path()};
-  TestDevice dev;
-  Console con{dev};
-  std::optional<Outcome> outcome;  // nullopt: the answers ran out
-
-  // Starts KOVEXM on `values` and the answers; runs until a chain, the end,
-  // or the end of the answers.
-  void Run(std::array<float, 10> values, std::vector<std::string> answers) {
-    ControlRecord c;
-    c.value = values;
-    ASSERT_TRUE(IsOk(WriteControl(store, c)));
-    for (auto& a : answers) dev.Answer(a);
-    try {
-      outcome = RunKovexm(con, store);
-    } catch (const EndOfInput&) {
-      outcome.reset();
-    }
-  }
-  ControlRecord Written() { return ReadControl(store); }
-  bool ChainedTo(const std::string& p) const {
-    return outcome && outcome->kind == Outcome::Kind::kChain && outcome->program == p;
-  }
-};
-
 TEST(Kovexm, DeleteMarkerBytes) {
   EXPECT_EQ(DeleteMarker(), (Record{0, 0, 0, 0, ' ', ' ', ' ', ' ', ' ', ' '}));
 }
 
 TEST(Kovexm, ScreensOfTheUtilityAndTheDiskOptions) {
-  Menu m;
+  KovexmSession m;
   // Two disks: options screen, option 2 (disk change, return variant), 1 back
   // to the menu, 11, cancel the delete.
-  m.Run({7, 0, 0, 0, 0, 0, 4, 0, 0, 0}, {"2", "1", "11", ""});
+  m.Control(ControlOf({.run_mode = 7, .mode_flag = 4}));
+  m.RunAsFarAsAnswersGo({"2", "1", "11", ""});
   std::vector<std::string> s = m.dev.Screens();
   ASSERT_GE(s.size(), 4u);
   EXPECT_EQ(s[0], kRule + "\n" + kRegular + "\n" + kRule +
@@ -79,10 +55,11 @@ TEST(Kovexm, ScreensOfTheUtilityAndTheDiskOptions) {
 // Two disks, confirmed at every step: disk #2 erased, disk change screen,
 // instructions again, disk #1 erased, back to KOVEX.
 TEST(Kovexm, TwoDiskDeleteFlow) {
-  Menu m;
+  KovexmSession m;
   m.dir.Put("KVXA2.DAT", {1});
-  m.Run({2, 0, 11, 0, 0, 0, 4, 0, 0, 0}, {"1", "", "1"});
-  ASSERT_TRUE(m.ChainedTo("KOVEX"));
+  m.Control(ControlOf({.run_mode = 2, .selected_module = 11, .mode_flag = 4}));
+  m.RunAsFarAsAnswersGo({"1", "", "1"});
+  ASSERT_EQ(m.outcome, ChainOf("KOVEX"));
   std::string all = m.dev.screen();
   auto count = [&](const std::string& t) {
     size_t n = 0;
@@ -93,15 +70,16 @@ TEST(Kovexm, TwoDiskDeleteFlow) {
   EXPECT_EQ(count("----- DELETE DATA FILES IN-PROCESS - WAIT FOR MENU SCREEN -----"), 2u);
   EXPECT_EQ(count("Prepare to Delete Data from DISK# 1\n" + std::string(35, '-') + "\n"), 1u);
   EXPECT_EQ(m.dev.LastScreen(), "\n\n\n  ----  Returning to PLANNING MAIN MENU - Wait for MENU SCREEN  ----\n");
-  EXPECT_EQ(m.Written().value, (std::array<float, 10>{7, 0, 0, 0, 0, 0, 4, 3, 0, 0}));
+  EXPECT_EQ(m.Ctl().value, ControlOf({.run_mode = 7, .mode_flag = 4, .return_code = 3}).value);
   EXPECT_FALSE(m.dir.Exists("KVXA2.DAT"));
 }
 
 TEST(Kovexm, ReadyAnswerOneAfterTheFirstErasureKeepsDiskOne) {
-  Menu m;
+  KovexmSession m;
   // Erase disk #2, then at "Ready?" type 1: the subjects menu, disk pass 0,
   // so 11 there starts over with the first erasure.
-  m.Run({2, 0, 11, 0, 0, 0, 4, 0, 0, 0}, {"1", "1"});
+  m.Control(ControlOf({.run_mode = 2, .selected_module = 11, .mode_flag = 4}));
+  m.RunAsFarAsAnswersGo({"1", "1"});
   EXPECT_FALSE(m.outcome);
   EXPECT_NE(m.dev.LastScreen().find("PLANNING SUBJECTS MENU:"), std::string::npos);
 }
@@ -142,12 +120,13 @@ TEST(Kovexm, AFailedDeletionIsShownAndNothingIsTakenAsErased) {
 }
 
 TEST(Kovexm, LeavingWritesTheRecordBeforeTheBanner) {
-  Menu m;
-  m.Run({7, 1, 6, 0, 5, 6, 4, 3, 9, 1}, {"1"});
+  KovexmSession m;
+  m.Control(ControlOf({.run_mode = 7, .presentation_flag = 1, .selected_module = 6, .value5 = 5, .value6 = 6, .mode_flag = 4, .return_code = 3, .value9 = 9, .printer_type = 1}));
+  m.RunAsFarAsAnswersGo({"1"});
   ASSERT_TRUE(m.outcome);
   EXPECT_EQ(m.outcome->kind, Outcome::Kind::kEnd);
   EXPECT_EQ(m.outcome->exit_status, 0);
-  EXPECT_EQ(m.Written().value, (std::array<float, 10>{7, 1, 0, 0, 5, 6, 4, 0, 9, 1}));
+  EXPECT_EQ(m.Ctl().value, ControlOf({.run_mode = 7, .presentation_flag = 1, .value5 = 5, .value6 = 6, .mode_flag = 4, .value9 = 9, .printer_type = 1}).value);
   std::string last = m.dev.LastScreen();
   EXPECT_EQ(last.substr(0, 79), "* * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * *");
   const std::string restart = "\n (Use Disk #1 and Type KOVEX & Press Return to Restart Program at MAIN MENU)\n";

@@ -10,14 +10,19 @@
 namespace kovex::testing {
 
 ControlRecord StartingControl(float mode_flag, float selected_module, float run_mode, float printer_type) {
+  return ControlOf({.run_mode = run_mode,
+                    .selected_module = selected_module,
+                    .value5 = 11,
+                    .value6 = 12,
+                    .mode_flag = mode_flag,
+                    .value9 = 13,
+                    .printer_type = printer_type});
+}
+
+ControlRecord ControlOf(const ControlValues& v) {
   ControlRecord c;
-  c.run_mode() = run_mode;
-  c.selected_module() = selected_module;
-  c.mode_flag() = mode_flag;
-  c.printer_type() = printer_type;
-  c.value[4] = 11;
-  c.value[5] = 12;
-  c.value[8] = 13;
+  c.value = {v.run_mode, v.presentation_flag, v.selected_module, v.disk_setup, v.value5,
+             v.value6,   v.mode_flag,         v.return_code,     v.value9,     v.printer_type};
   return c;
 }
 

@@ -30,6 +30,25 @@ inline ::testing::AssertionResult IsOk(const Status& s) {
 // "(done)" for one that did not fail.
 inline std::string ErrorOf(const Status& s) { return s.ok() ? "(done)" : s.error(); }
 
+// The ten values of a control record by their names, in the record's
+// order; a value not named is 0. Values 5, 6 and 9 have no meaning: every
+// program only carries them.
+struct ControlValues {
+  float run_mode = 0;
+  float presentation_flag = 0;
+  float selected_module = 0;
+  float disk_setup = 0;
+  float value5 = 0;
+  float value6 = 0;
+  float mode_flag = 0;
+  float return_code = 0;
+  float value9 = 0;
+  float printer_type = 0;
+};
+
+// ControlOf({.run_mode = 2, .selected_module = 7, .mode_flag = 4})
+ControlRecord ControlOf(const ControlValues& v);
+
 class TempDir {
  public:
   TempDir();

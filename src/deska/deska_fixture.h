@@ -1,8 +1,9 @@
-// Test fixture for modules 3 and 4: a stand-in for DESKA whose own module
-// routing ends the flow with a code, and the figures of DESKA's memory that
-// the two modules see.
+// Test fixtures of DESKA: its session, and for modules 3 and 4 a stand-in for
+// DESKA whose own module routing ends the flow with a code, and the figures
+// of DESKA's memory that the two modules see.
 #pragma once
 
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -10,13 +11,26 @@
 #include "common/data_store.h"
 #include "common/module_loop.h"
 #include "common/program.h"
+#include "deska/balance_sheet.h"
+#include "deska/deska.h"
+#include "deska/economic_assumptions.h"
+#include "testing/program_session.h"
 #include "testing/test_device.h"
 #include "testing/testing.h"
-#include "deska/deska.h"
-#include "deska/balance_sheet.h"
-#include "deska/economic_assumptions.h"
 
 namespace kovex::testing {
+
+// DESKA's session (testing/program_session.h), with the program kept as the
+// run left it.
+struct DeskaSession : ProgramSession {
+  std::unique_ptr<Deska> deska;
+
+ private:
+  Outcome RunProgram() override {
+    deska = std::make_unique<Deska>(con, store);
+    return RunFlow(deska->Start());
+  }
+};
 
 // The flow came back into DESKA's module routing.
 inline constexpr int kRouting = 50;

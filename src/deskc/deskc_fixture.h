@@ -1,6 +1,5 @@
-// A DESKC session for tests: a temporary data folder with a control record
-// and prepared data files, a scripted device, and readers of what the
-// session left behind.
+// DESKC's session for tests (testing/program_session.h), with its data files
+// prepared and read back, and the planner's worked example.
 #pragma once
 
 #include <string>
@@ -9,12 +8,12 @@
 #include "common/control_record.h"
 #include "common/data_store.h"
 #include "common/shared_files.h"
-#include "testing/program_session.h"
-#include "testing/test_device.h"
-#include "testing/testing.h"
 #include "deskc/deskc_program.h"
 #include "deskc/retirement_file.h"
 #include "deskc/retirement_state.h"
+#include "testing/program_session.h"
+#include "testing/test_device.h"
+#include "testing/testing.h"
 
 namespace kovex::testing {
 
@@ -49,7 +48,7 @@ inline SharedFiles WorkedExampleShared() {
   return sh;
 }
 
-struct DeskcSession : ProgramSession<RunDeskc> {
+struct DeskcSession : ProgramSession {
   void PutShared(const SharedFiles& sh) { ASSERT_TRUE(IsOk(WriteSharedFiles(store, sh))); }
   void PutRetirement(const RetirementFigures& f, const RetirementFileExtras& x = {}) {
     ASSERT_TRUE(IsOk(store.Write(kRetirementFile.name, EncodeRetirement(f, x))));
@@ -58,13 +57,15 @@ struct DeskcSession : ProgramSession<RunDeskc> {
     PutShared(WorkedExampleShared());
     PutRetirement(WorkedExampleFigures());
   }
-  SharedFiles Shared() { return ReadSharedFiles(store); }
   RetirementFigures Retirement() {
     RetirementFigures f;
     RetirementFileExtras x;
     ReadRetirement(store, f, x);
     return f;
   }
+
+ private:
+  Outcome RunProgram() override { return RunDeskc(con, store); }
 };
 
 // The worked example as module 6 holds it once loaded: its own file's
@@ -76,7 +77,5 @@ inline RetirementFigures WorkedExample() {
   LoadRetirement(s.store, state);
   return state.fig;
 }
-
-inline Outcome ChainOf(const char* program) { return Outcome{Outcome::Kind::kChain, program, 0}; }
 
 }  // namespace kovex::testing
