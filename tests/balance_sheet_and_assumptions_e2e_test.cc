@@ -16,18 +16,21 @@ namespace {
 
 using namespace ::kovex::testing;
 
-
-using Values = std::array<float, 10>;
-
 // Regular mode, one disk, foreign values in 5, 6 and 9.
-Values Control(float run_mode, float module, float mode_flag = 4) {
-  return {run_mode, 0, module, 5, 55, 66, mode_flag, 0, 99, 0};
+ControlRecord Control(float run_mode, float module, float mode_flag = 4) {
+  return ControlOf({.run_mode = run_mode,
+                    .selected_module = module,
+                    .disk_setup = 5,
+                    .value5 = 55,
+                    .value6 = 66,
+                    .mode_flag = mode_flag,
+                    .value9 = 99});
 }
 
 struct Deska : e2e::Session {
   Deska() { UseReal("DESKA"); }
 
-  e2e::Result Start(Values v, std::vector<std::string> answers) {
+  e2e::Result Start(ControlRecord v, std::vector<std::string> answers) {
     PutControl(v);
     return Run("DESKA", answers);
   }

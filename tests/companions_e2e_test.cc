@@ -9,9 +9,6 @@ namespace {
 
 using namespace ::kovex::testing;
 
-
-using Values = std::array<float, 10>;
-
 TEST(KovexProgram, StartsPlanningInEitherModeThroughKovexm) {
   struct Case {
     const char* answer;
@@ -21,12 +18,28 @@ TEST(KovexProgram, StartsPlanningInEitherModeThroughKovexm) {
   for (const Case& c : {Case{"1", 4, "REGULAR MODE"}, Case{"2", 0, "DEMONSTRATION MODE"}}) {
     e2e::Session s;
     s.UseReal("KOVEX");
-    s.PutControl({7, 1, 6, 5, 55, 66, 0, 3, 99, 1});
+    s.PutControl(ControlOf({.run_mode = 7,
+                            .presentation_flag = 1,
+                            .selected_module = 6,
+                            .disk_setup = 5,
+                            .value5 = 55,
+                            .value6 = 66,
+                            .return_code = 3,
+                            .value9 = 99,
+                            .printer_type = 1}));
     e2e::Result r = s.Run("KOVEX", std::vector<std::string>{c.answer});
     EXPECT_EQ(r.status, 0) << r.errors;
     ASSERT_TRUE(s.LastStart());
     EXPECT_EQ(s.LastStart()->program, "KOVEXM");
-    EXPECT_EQ(s.LastStart()->ctl.value, (Values{2, 0, 0, 5, 55, 66, c.mode_flag, 0, 99, 1})) << c.answer;
+    EXPECT_EQ(s.LastStart()->ctl.value, ControlOf({.run_mode = 2,
+                                                   .disk_setup = 5,
+                                                   .value5 = 55,
+                                                   .value6 = 66,
+                                                   .mode_flag = c.mode_flag,
+                                                   .value9 = 99,
+                                                   .printer_type = 1})
+                                            .value)
+        << c.answer;
     EXPECT_NE(r.Screens().front().find("PLANNING MAIN MENU:"), std::string::npos);
   }
 }

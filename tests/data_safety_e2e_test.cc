@@ -23,14 +23,13 @@ namespace {
 
 using namespace ::kovex::testing;
 
-
 namespace fs = std::filesystem;
-using Values = std::array<float, 10>;
-
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // run mode 2, the module, regular mode, disk set-up 5 (one disk).
-Values Regular(float module) { return {2, 0, module, 5, 0, 0, 4, 0, 0, 0}; }
+ControlRecord Regular(float module) {
+  return ControlOf({.run_mode = 2, .selected_module = module, .disk_setup = 5, .mode_flag = 4});
+}
 
 void PutWorkedExample(const e2e::Session& s) {
   DataStore store(s.data());
@@ -107,7 +106,7 @@ TEST(Leftovers, TemporaryFilesOfAKilledSaveGoAtTheNextSessionStart) {
 TEST(Permissions, AnUnreadableFileIsShownAndNeverOverwritten) {
   struct Case {
     const char* program;
-    Values control;
+    ControlRecord control;
     const char* file;
     std::vector<std::string> answers;  // Return at each message; the save that touches the file
   } cases[] = {
@@ -124,7 +123,7 @@ TEST(Permissions, AnUnreadableFileIsShownAndNeverOverwritten) {
     Record figures(c.file == std::string("GEN3.DAT") ? 140 : 40, 0);
     for (size_t i = 0; i < figures.size(); ++i) figures[i] = static_cast<uint8_t>(0x41 + i % 7);
     s.Put(c.file, figures);
-    s.PutControl(Regular(c.control[2]));
+    s.PutControl(Regular(c.control.selected_module()));
     ASSERT_EQ(::chmod((s.data() / c.file).c_str(), 0), 0);
     e2e::Result r = s.Run(c.program, c.answers);
     EXPECT_FALSE(r.timed_out);
@@ -138,7 +137,7 @@ TEST(Permissions, AnUnreadableFileIsShownAndNeverOverwritten) {
 TEST(Permissions, AReadOnlyFolderCanAlwaysBeLeft) {
   struct Case {
     const char* program;
-    Values control;
+    ControlRecord control;
     const char* way;
   } cases[] = {
       // Option 3: back to the main menu without saving.
@@ -146,7 +145,7 @@ TEST(Permissions, AReadOnlyFolderCanAlwaysBeLeft) {
       {"DESKC", Regular(6), "3"},
       // Two disks, on the way back from module 6: option 1 leaves the system
       // (the record it writes holds module 0).
-      {"KOVEXM", {7, 0, 6, 0, 0, 0, 4, 0, 0, 0}, "1"},
+      {"KOVEXM", ControlOf({.run_mode = 7, .selected_module = 6, .mode_flag = 4}), "1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.program);
@@ -173,7 +172,7 @@ TEST(Permissions, AReadOnlyFolderCanAlwaysBeLeft) {
 TEST(Fifos, AFifoInPlaceOfAFileIsShownAndNeverWaitedOn) {
   struct Case {
     const char* program;
-    Values control;
+    ControlRecord control;
     const char* file;
   } cases[] = {
       {"KOVEXM", Regular(0), "OPNS.CTR"},
@@ -194,7 +193,7 @@ TEST(Fifos, AFifoInPlaceOfAFileIsShownAndNeverWaitedOn) {
 }
 
 // Demonstration mode, module 2: option 2 prints one page.
-Values DemonstrationPrint() { return {2, 0, 2, 5, 0, 0, 0, 0, 0, 0}; }
+ControlRecord DemonstrationPrint() { return ControlOf({.run_mode = 2, .selected_module = 2, .disk_setup = 5}); }
 const std::vector<std::string> kPrintAndLeave = {"2", "", "", "", "", ""};
 
 TEST(Printer, AFailedPrintoutIsShownOnTheScreenAndWaitsForReturn) {
@@ -335,7 +334,7 @@ TEST_P(KillLoop, EveryFileIsAWholeOldOrNewRecordAfterAKillInASave) {
     if (std::ranges::none_of(names, DataStore::IsTemporaryName)) continue;
     // The next session start: KOVEXM passing on along the way back with the
     // record it writes there, so that it writes nothing of its own.
-    s.PutControl({7, 0, 0, 5, 0, 0, 4, 3, 0, 0});
+    s.PutControl(ControlOf({.run_mode = 7, .disk_setup = 5, .mode_flag = 4, .return_code = 3}));
     e2e::Result next = s.Run("KOVEXM", {});
     ASSERT_EQ(next.status, 0) << next.errors;
     ASSERT_EQ(s.LastStart()->program, "KOVEX");

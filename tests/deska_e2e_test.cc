@@ -11,13 +11,18 @@ namespace {
 
 using namespace ::kovex::testing;
 
-
-using Values = std::array<float, 10>;
-
 // run mode, selected module, mode flag, printer type; disk set-up 5 and the
 // carried values 5, 6 and 9 set to show they come through.
-Values Control(float run_mode, float module, float mode, float printer = 0) {
-  return {run_mode, 0, module, 5, 11, 12, mode, 3, 19, printer};
+ControlRecord Control(float run_mode, float module, float mode, float printer = 0) {
+  return ControlOf({.run_mode = run_mode,
+                    .selected_module = module,
+                    .disk_setup = 5,
+                    .value5 = 11,
+                    .value6 = 12,
+                    .mode_flag = mode,
+                    .return_code = 3,
+                    .value9 = 19,
+                    .printer_type = printer});
 }
 
 Record Pattern(size_t n, uint8_t seed) {
@@ -51,7 +56,11 @@ TEST(DeskaRun, RegularModuleTwoEnteredSavedAndBackToTheMainMenu) {
   ASSERT_EQ(s.Starts().size(), 1u);
   e2e::Started k = *s.LastStart();
   EXPECT_EQ(k.program, "KOVEXM");
-  EXPECT_EQ(k.ctl.value, (Values{7, 0, 0, 5, 11, 12, 4, 3, 19, 0}));
+  EXPECT_EQ(
+      k.ctl.value,
+      ControlOf(
+          {.run_mode = 7, .disk_setup = 5, .value5 = 11, .value6 = 12, .mode_flag = 4, .return_code = 3, .value9 = 19})
+          .value);
 
   Record a = s.Bytes("KVXA2.DAT"), b = s.Bytes("KVXB2.DAT");
   ASSERT_EQ(a.size(), 40u);
@@ -126,7 +135,15 @@ TEST(DeskaRun, ModuleElevenHandsOverForTheDeleteUtility) {
   EXPECT_EQ(r.status, 0) << r.errors;
   EXPECT_NE(r.screen.find("   ---- Preparation to Delete Files - Wait for Instruction Screen  ----\n"), std::string::npos);
   EXPECT_EQ(s.LastStart()->program, "KOVEXM");
-  EXPECT_EQ(s.LastStart()->ctl.value, (Values{2, 0, 11, 5, 11, 12, 4, 3, 19, 0}));
+  EXPECT_EQ(s.LastStart()->ctl.value, ControlOf({.run_mode = 2,
+                                                 .selected_module = 11,
+                                                 .disk_setup = 5,
+                                                 .value5 = 11,
+                                                 .value6 = 12,
+                                                 .mode_flag = 4,
+                                                 .return_code = 3,
+                                                 .value9 = 19})
+                                          .value);
   EXPECT_EQ(s.Files(), (std::vector<std::string>{"OPNS.CTR"}));
 }
 

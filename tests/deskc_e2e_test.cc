@@ -25,7 +25,7 @@ class DeskcEndToEnd : public ::testing::Test {
 
   // OPNS.CTR as StartingControl makes it.
   void Start(float mode_flag, float selected_module, float run_mode = 2, float printer_type = 0) {
-    s.PutControl(StartingControl(mode_flag, selected_module, run_mode, printer_type).value);
+    s.PutControl(StartingControl(mode_flag, selected_module, run_mode, printer_type));
   }
   // The worked example's shared files and KVX6.DAT.
   void PutWorkedExample() {

@@ -10,13 +10,16 @@ namespace {
 
 using namespace ::kovex::testing;
 
-
-using Values = std::array<float, 10>;
-
 TEST(DeskdRuns, ARecapWithNoFilesSaysNotYetPlannedOnEveryLineAndWritesNothing) {
   e2e::Session s;
   s.UseReal("DESKD");
-  s.PutControl({2, 0, 10, 0, 55, 66, 4, 0, 99, 1});
+  s.PutControl(ControlOf({.run_mode = 2,
+                          .selected_module = 10,
+                          .value5 = 55,
+                          .value6 = 66,
+                          .mode_flag = 4,
+                          .value9 = 99,
+                          .printer_type = 1}));
   // Return at the recap: DESKD's subjects menu; Return there: the way back.
   e2e::Result r = s.Run("DESKD", {"", ""});
   EXPECT_EQ(r.status, 0) << r.errors;
@@ -32,7 +35,9 @@ TEST(DeskdRuns, ARecapWithNoFilesSaysNotYetPlannedOnEveryLineAndWritesNothing) {
   EXPECT_EQ(r.Count("Saving Data"), 0u);
   ASSERT_TRUE(s.LastStart());
   EXPECT_EQ(s.LastStart()->program, "KOVEXM");
-  EXPECT_EQ(s.LastStart()->ctl.value, (Values{7, 0, 0, 0, 55, 66, 4, 0, 99, 1}));
+  EXPECT_EQ(
+      s.LastStart()->ctl.value,
+      ControlOf({.run_mode = 7, .value5 = 55, .value6 = 66, .mode_flag = 4, .value9 = 99, .printer_type = 1}).value);
   EXPECT_EQ(s.Files(), std::vector<std::string>{"OPNS.CTR"});
 }
 
@@ -47,7 +52,8 @@ TEST(DeskdRuns, ModuleEightFromKovexmIsSavedAndTheWayBackCarriesTheControlValues
   sh.gen3[40] = 0x77;  // a reserved field of another program
   DataStore store(s.data());
   ASSERT_TRUE(IsOk(WriteSharedFiles(store, sh)));
-  s.PutControl({2, 0, 0, 5, 55, 66, 4, 0, 99, 1});
+  s.PutControl(ControlOf(
+      {.run_mode = 2, .disk_setup = 5, .value5 = 55, .value6 = 66, .mode_flag = 4, .value9 = 99, .printer_type = 1}));
   // KOVEXM's menu: 8; DESKD: the worked example typed in, saved; Return at
   // DESKD's menu goes back through KOVEXM, which (one disk) hands straight
   // over to KOVEX, a recorder.
@@ -66,7 +72,15 @@ TEST(DeskdRuns, ModuleEightFromKovexmIsSavedAndTheWayBackCarriesTheControlValues
   EXPECT_EQ(after.additional_life_insurance(), 0);
   ASSERT_TRUE(s.LastStart());
   EXPECT_EQ(s.LastStart()->program, "KOVEX");
-  EXPECT_EQ(s.LastStart()->ctl.value, (Values{7, 0, 0, 5, 55, 66, 4, 3, 99, 1}));
+  EXPECT_EQ(s.LastStart()->ctl.value, ControlOf({.run_mode = 7,
+                                                 .disk_setup = 5,
+                                                 .value5 = 55,
+                                                 .value6 = 66,
+                                                 .mode_flag = 4,
+                                                 .return_code = 3,
+                                                 .value9 = 99,
+                                                 .printer_type = 1})
+                                          .value);
 }
 
 }  // namespace

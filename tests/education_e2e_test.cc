@@ -16,9 +16,6 @@ namespace {
 
 using namespace ::kovex::testing;
 
-
-using Values = std::array<float, 10>;
-
 void PutRates(e2e::Session& s, float yield, float inflation, float tax_bracket) {
   SharedFiles sh;
   sh.set_before_tax_yield_rate(yield);
@@ -40,7 +37,7 @@ TEST(EducationProgram, ChosenAtKovexmSavedWithReturnThenDeskbsOwnMenu) {
   e2e::Session s;
   s.UseReal({"KOVEXM", "DESKB"});
   PutRates(s, 10, 5, 25);
-  s.PutControl({2, 0, 0, 5, 55, 66, 4, 0, 99, 0});
+  s.PutControl(ControlOf({.run_mode = 2, .disk_setup = 5, .value5 = 55, .value6 = 66, .mode_flag = 4, .value9 = 99}));
   std::vector<std::string> a = {"5"};
   for (const std::string& x : WorkedExample()) a.push_back(x);
   a.insert(a.end(), {"", ""});  // Return saves; Return at DESKB's menu goes back
@@ -59,7 +56,11 @@ TEST(EducationProgram, ChosenAtKovexmSavedWithReturnThenDeskbsOwnMenu) {
   // Back through KOVEXM, which passes the way back on to KOVEX (one disk).
   ASSERT_TRUE(s.LastStart());
   EXPECT_EQ(s.LastStart()->program, "KOVEX");
-  EXPECT_EQ(s.LastStart()->ctl.value, (Values{7, 0, 0, 5, 55, 66, 4, 3, 99, 0}));
+  EXPECT_EQ(
+      s.LastStart()->ctl.value,
+      ControlOf(
+          {.run_mode = 7, .disk_setup = 5, .value5 = 55, .value6 = 66, .mode_flag = 4, .return_code = 3, .value9 = 99})
+          .value);
   EXPECT_EQ(s.Bytes("KVX5.DAT").size(), 258u);
   DataStore store(s.data());
   const SharedFiles sh = ReadSharedFiles(store);
@@ -113,7 +114,13 @@ TEST(EducationProgram, OptionThreeSavesNothing) {
   s.UseReal("DESKB");
   PutRates(s, 10, 5, 25);
   const Record gen3 = s.Bytes("GEN3.DAT");
-  s.PutControl({2, 0, 5, 5, 55, 66, 4, 0, 99, 0});
+  s.PutControl(ControlOf({.run_mode = 2,
+                          .selected_module = 5,
+                          .disk_setup = 5,
+                          .value5 = 55,
+                          .value6 = 66,
+                          .mode_flag = 4,
+                          .value9 = 99}));
   std::vector<std::string> a = WorkedExample();
   a.push_back("3");
   e2e::Result r = s.Run("DESKB", a);
@@ -123,13 +130,20 @@ TEST(EducationProgram, OptionThreeSavesNothing) {
   EXPECT_EQ(s.Bytes("GEN3.DAT"), gen3);
   ASSERT_TRUE(s.LastStart());
   EXPECT_EQ(s.LastStart()->program, "KOVEXM");
-  EXPECT_EQ(s.LastStart()->ctl.value, (Values{7, 0, 5, 5, 55, 66, 4, 0, 99, 0}));
+  EXPECT_EQ(s.LastStart()->ctl.value, ControlOf({.run_mode = 7,
+                                                 .selected_module = 5,
+                                                 .disk_setup = 5,
+                                                 .value5 = 55,
+                                                 .value6 = 66,
+                                                 .mode_flag = 4,
+                                                 .value9 = 99})
+                                          .value);
 }
 
 TEST(EducationProgram, EndOfInputWritesNothing) {
   e2e::Session s;
   s.UseReal("DESKB");
-  s.PutControl({1, 0, 5, 0, 0, 0, 4, 0, 0, 0});
+  s.PutControl(ControlOf({.run_mode = 1, .selected_module = 5, .mode_flag = 4}));
   const Record before = s.Bytes("OPNS.CTR");
   e2e::Result r = s.RunInput("DESKB", "1\n7\n");  // the answers end on the first entry page
   EXPECT_NE(r.status, 0);
@@ -148,7 +162,14 @@ TEST(EducationProgram, BadAnswersAndExtremeFiguresGiveFiniteFiguresEverywhere) {
   e2e::Session s;
   s.UseReal("DESKB");
   PutRates(s, 10, 5, 150);  // a tax bracket past 100: an after-tax rate of -5%
-  s.PutControl({2, 0, 5, 5, 55, 66, 4, 0, 99, 1});
+  s.PutControl(ControlOf({.run_mode = 2,
+                          .selected_module = 5,
+                          .disk_setup = 5,
+                          .value5 = 55,
+                          .value6 = 66,
+                          .mode_flag = 4,
+                          .value9 = 99,
+                          .printer_type = 1}));
   const std::vector<std::string> a = {
       "1", "six", "6", "",                                       // text at a number prompt: asked again
       "OLD ONE", "25", "", "", "1e38", "", "",                   // past college age, a huge cost

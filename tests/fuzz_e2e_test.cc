@@ -64,8 +64,13 @@ TEST(Fuzz, RandomAnswersNeverCrashCorruptOrReachTheScreenAsControls) {
       ASSERT_TRUE(IsOk(WriteSharedFiles(store, WorkedExampleShared())));
       ASSERT_TRUE(IsOk(store.Write(kRetirementFile.name, EncodeRetirement(WorkedExampleFigures(), {}))));
     }
-    s.PutControl({pick({0, 1, 2, 5, 7}), pick({0, 0, 1}), pick({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}), pick({0, 5}), 0,
-                  0, pick({0, 4, 4}), 0, 0, pick({0, 1, 2})});
+    // The values are picked in the record's order.
+    s.PutControl(ControlOf({.run_mode = pick({0, 1, 2, 5, 7}),
+                            .presentation_flag = pick({0, 0, 1}),
+                            .selected_module = pick({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}),
+                            .disk_setup = pick({0, 5}),
+                            .mode_flag = pick({0, 4, 4}),
+                            .printer_type = pick({0, 1, 2})}));
     std::string input;
     for (int i = 0; i < 50; ++i) input += std::string(kAnswers[rng() % std::size(kAnswers)]) + "\n";
     e2e::Result r = s.RunInput(program, input, 20);

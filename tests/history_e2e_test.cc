@@ -92,7 +92,7 @@ TEST_F(History, KovexmKeepsWhatItErasesAndKeepPrunesTheOldest) {
   PutIncomes(61000, 20000);  // typed in the session, never snapshotted yet
   const Record typed = s.Bytes(kIncomeFile.name);
   s.UseReal("KOVEXM");
-  s.PutControl({2, 0, 11, 5, 0, 0, 4, 0, 0, 0});
+  s.PutControl(ControlOf({.run_mode = 2, .selected_module = 11, .disk_setup = 5, .mode_flag = 4}));
   e2e::Result r = s.Run("KOVEXM", {"1"});
   EXPECT_EQ(r.status, 0) << r.errors;
   EXPECT_FALSE(s.Exists(kIncomeFile.name));
@@ -162,7 +162,7 @@ TEST_F(History, ADamagedHistoryNeverStopsThePlannerTheErasureOrACommand) {
   EXPECT_TRUE(Contains(r.err, "kovex: history: ")) << r.err;
   EXPECT_TRUE(Contains(r.out, "MAIN MENU")) << r.out;
   s.UseReal("KOVEXM");
-  s.PutControl({2, 0, 11, 5, 0, 0, 4, 0, 0, 0});
+  s.PutControl(ControlOf({.run_mode = 2, .selected_module = 11, .disk_setup = 5, .mode_flag = 4}));
   e2e::Result erased = s.Run("KOVEXM", {"1"});
   EXPECT_TRUE(Contains(erased.errors, "KOVEXM: history: ")) << erased.errors;
   EXPECT_FALSE(s.Exists(kIncomeFile.name));

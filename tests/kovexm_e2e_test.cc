@@ -9,9 +9,6 @@ namespace {
 
 using namespace ::kovex::testing;
 
-
-using Values = std::array<float, 10>;
-
 const char* const kMenu = "PLANNING SUBJECTS MENU:";
 const char* const kOptions = "CHANGE PROGRAM DISK OPTIONS";
 const char* const kDelete = "DELETE FILES INSTRUCTIONS";
@@ -22,18 +19,20 @@ const char* const kLoading = "  ----  Loading Selected SUBJECT & DATA - Wait for
 const char* const kErasing = "----- DELETE DATA FILES IN-PROCESS - WAIT FOR MENU SCREEN -----";
 
 // Two disks, regular mode, foreign values in 5, 6 and 9, laser printer.
-constexpr Values kTwoDisks = {2, 0, 0, 0, 55, 66, 4, 0, 99, 1};
-constexpr Values kOneDisk = {2, 0, 0, 5, 55, 66, 4, 0, 99, 1};
+const ControlRecord kTwoDisks =
+    ControlOf({.run_mode = 2, .value5 = 55, .value6 = 66, .mode_flag = 4, .value9 = 99, .printer_type = 1});
+const ControlRecord kOneDisk = ControlOf(
+    {.run_mode = 2, .disk_setup = 5, .value5 = 55, .value6 = 66, .mode_flag = 4, .value9 = 99, .printer_type = 1});
 
-Values With(Values v, float run_mode, float module) {
-  v[0] = run_mode;
-  v[2] = module;
-  return v;
+ControlRecord With(ControlRecord c, float run_mode, float module) {
+  c.run_mode() = run_mode;
+  c.selected_module() = module;
+  return c;
 }
 
 struct Kovexm : e2e::Session {
   Kovexm() { UseReal("KOVEXM"); }
-  e2e::Result Start(Values v, std::vector<std::string> answers) {
+  e2e::Result Start(ControlRecord v, std::vector<std::string> answers) {
     PutControl(v);
     return Run("KOVEXM", answers);
   }
@@ -43,7 +42,7 @@ struct Kovexm : e2e::Session {
 TEST(KovexmRouting, RowsThatEndAtAScreen) {
   struct Case {
     const char* row;
-    Values start;
+    ControlRecord start;
     std::vector<std::string> answers;
     const char* last_screen;  // a text of the screen where input ran out
     size_t menus;             // subjects menus shown in all
@@ -87,10 +86,10 @@ TEST(KovexmRouting, RowsThatEndAtAScreen) {
 TEST(KovexmRouting, RowsThatChain) {
   struct Case {
     const char* row;
-    Values start;
+    ControlRecord start;
     std::vector<std::string> answers;
     const char* program;
-    Values record;  // OPNS.CTR the program was started with
+    ControlRecord record;  // OPNS.CTR the program was started with
     bool returning_message;
   };
   const Case cases[] = {
@@ -107,18 +106,86 @@ TEST(KovexmRouting, RowsThatChain) {
       {"dispatch 10", kTwoDisks, {" 10 "}, "DESKD", With(kTwoDisks, 2, 10), false},
       {"dispatch after no match", kTwoDisks, {"-3", "6"}, "DESKC", With(kTwoDisks, 2, 6), false},
       // The change-program-disk path with one disk: straight back to KOVEX.
-      {"start, run mode 7, one disk", With(kOneDisk, 7, 6), {}, "KOVEX", {7, 0, 6, 5, 55, 66, 4, 3, 99, 1}, false},
-      {"menu, answer 0, one disk", kOneDisk, {""}, "KOVEX", {7, 0, 0, 5, 55, 66, 4, 3, 99, 1}, true},
+      {"start, run mode 7, one disk",
+       With(kOneDisk, 7, 6),
+       {},
+       "KOVEX",
+       ControlOf({.run_mode = 7,
+                  .selected_module = 6,
+                  .disk_setup = 5,
+                  .value5 = 55,
+                  .value6 = 66,
+                  .mode_flag = 4,
+                  .return_code = 3,
+                  .value9 = 99,
+                  .printer_type = 1}),
+       false},
+      {"menu, answer 0, one disk",
+       kOneDisk,
+       {""},
+       "KOVEX",
+       ControlOf({.run_mode = 7,
+                  .disk_setup = 5,
+                  .value5 = 55,
+                  .value6 = 66,
+                  .mode_flag = 4,
+                  .return_code = 3,
+                  .value9 = 99,
+                  .printer_type = 1}),
+       true},
       // Option 2 and Return at "Ready?": the return path, silent when KOVEXM
       // was started on a planning program's way back.
-      {"options 2, Return, started with run mode 7", With(kTwoDisks, 7, 3), {"2", ""}, "KOVEX",
-       {7, 0, 3, 0, 55, 66, 4, 3, 99, 1}, false},
-      {"options 2, Return, from the menu", kTwoDisks, {"", "2", ""}, "KOVEX", {7, 0, 0, 0, 55, 66, 4, 3, 99, 1},
+      {"options 2, Return, started with run mode 7",
+       With(kTwoDisks, 7, 3),
+       {"2", ""},
+       "KOVEX",
+       ControlOf({.run_mode = 7,
+                  .selected_module = 3,
+                  .value5 = 55,
+                  .value6 = 66,
+                  .mode_flag = 4,
+                  .return_code = 3,
+                  .value9 = 99,
+                  .printer_type = 1}),
+       false},
+      {"options 2, Return, from the menu",
+       kTwoDisks,
+       {"", "2", ""},
+       "KOVEX",
+       ControlOf({.run_mode = 7,
+                  .value5 = 55,
+                  .value6 = 66,
+                  .mode_flag = 4,
+                  .return_code = 3,
+                  .value9 = 99,
+                  .printer_type = 1}),
        true},
       // Deletion with one disk, and the second erasure of two disks.
-      {"data deletion, one disk", With(kOneDisk, 2, 11), {"1"}, "KOVEX", {7, 0, 0, 5, 55, 66, 4, 3, 99, 1}, true},
-      {"data deletion, disk pass 1", With(kTwoDisks, 2, 11), {"1", "", "1"}, "KOVEX",
-       {7, 0, 0, 0, 55, 66, 4, 3, 99, 1}, true},
+      {"data deletion, one disk",
+       With(kOneDisk, 2, 11),
+       {"1"},
+       "KOVEX",
+       ControlOf({.run_mode = 7,
+                  .disk_setup = 5,
+                  .value5 = 55,
+                  .value6 = 66,
+                  .mode_flag = 4,
+                  .return_code = 3,
+                  .value9 = 99,
+                  .printer_type = 1}),
+       true},
+      {"data deletion, disk pass 1",
+       With(kTwoDisks, 2, 11),
+       {"1", "", "1"},
+       "KOVEX",
+       ControlOf({.run_mode = 7,
+                  .value5 = 55,
+                  .value6 = 66,
+                  .mode_flag = 4,
+                  .return_code = 3,
+                  .value9 = 99,
+                  .printer_type = 1}),
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);
@@ -128,7 +195,7 @@ TEST(KovexmRouting, RowsThatChain) {
     std::vector<e2e::Started> starts = k.Starts();
     ASSERT_EQ(starts.size(), 1u) << r.screen;
     EXPECT_EQ(starts[0].program, c.program);
-    EXPECT_EQ(starts[0].ctl.value, c.record);
+    EXPECT_EQ(starts[0].ctl.value, c.record.value);
     EXPECT_EQ(r.Count(kReturning), c.returning_message ? 1u : 0u);
     if (std::string(c.program).rfind("DESK", 0) == 0) {
       EXPECT_NE(r.LastScreen().find(std::string("\n\n\n") + kLoading + "\n"), std::string::npos);
@@ -152,10 +219,10 @@ TEST(KovexmRouting, RunModeSevenWithOneDiskShowsNothing) {
 TEST(KovexmRouting, UnmatchedAnswerIsWrittenRoundedAndTheMenuComesBack) {
   Kovexm k;
   e2e::Result r = k.Start(kTwoDisks, {"2.5"});
-  EXPECT_EQ(k.Control().value, With(kTwoDisks, 2, 3));
+  EXPECT_EQ(k.Control().value, With(kTwoDisks, 2, 3).value);
   Kovexm n;
   n.Start(kTwoDisks, {"-40000"});
-  EXPECT_EQ(n.Control().value, With(kTwoDisks, 2, -32768)) << "clamped, never wrapped";
+  EXPECT_EQ(n.Control().value, With(kTwoDisks, 2, -32768).value) << "clamped, never wrapped";
 }
 
 bool Has(const std::vector<std::string>& files, const std::string& name) {
@@ -174,7 +241,15 @@ TEST(KovexmDelete, OneDiskErasesEveryDatFileAndKeepsTheRest) {
   e2e::Result r = k.Start(With(kOneDisk, 2, 11), {"1"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(k.Files(), (std::vector<std::string>{"KVXA2.BAK", "OPNS.CTR", "PRINTER.TXT", "history.db", "notes.txt"}));
-  EXPECT_EQ(k.Control().value, (Values{7, 0, 0, 5, 55, 66, 4, 3, 99, 1}));
+  EXPECT_EQ(k.Control().value, ControlOf({.run_mode = 7,
+                                          .disk_setup = 5,
+                                          .value5 = 55,
+                                          .value6 = 66,
+                                          .mode_flag = 4,
+                                          .return_code = 3,
+                                          .value9 = 99,
+                                          .printer_type = 1})
+                                   .value);
   EXPECT_EQ(r.Count(kErasing), 1u);
   EXPECT_EQ(r.Count(kDeleteVariant), 0u) << "no disk change screen with one disk";
   std::vector<std::string> screens = r.Screens();
@@ -204,7 +279,14 @@ TEST(KovexmDelete, TwoDisksConfirmedAtEveryStep) {
   EXPECT_EQ(k.Files(), (std::vector<std::string>{"KVXA2.BAK", "OPNS.CTR", "PRINTER.TXT", "history.db", "notes.txt"}));
   ASSERT_TRUE(k.LastStart());
   EXPECT_EQ(k.LastStart()->program, "KOVEX");
-  EXPECT_EQ(k.LastStart()->ctl.value, (Values{7, 0, 0, 0, 55, 66, 4, 3, 99, 1}));
+  EXPECT_EQ(k.LastStart()->ctl.value, ControlOf({.run_mode = 7,
+                                                 .value5 = 55,
+                                                 .value6 = 66,
+                                                 .mode_flag = 4,
+                                                 .return_code = 3,
+                                                 .value9 = 99,
+                                                 .printer_type = 1})
+                                          .value);
 }
 
 TEST(KovexmDelete, CancelAfterTheFirstErasureKeepsDiskOne) {
@@ -235,13 +317,17 @@ TEST(KovexmDelete, CancelKeepsEverything) {
 
 TEST(KovexmExit, BannerAfterOptionOne) {
   struct Case {
-    Values start;
+    ControlRecord start;
     std::vector<std::string> answers;
-    Values record;
+    ControlRecord record;
   };
   const Case cases[] = {
-      {With(kTwoDisks, 7, 4), {"1"}, {7, 0, 0, 0, 55, 66, 4, 0, 99, 1}},
-      {{2, 0, 0, 0, 55, 66, 0, 3, 99, 0}, {"", "1"}, {2, 0, 0, 0, 55, 66, 0, 0, 99, 0}},
+      {With(kTwoDisks, 7, 4),
+       {"1"},
+       ControlOf({.run_mode = 7, .value5 = 55, .value6 = 66, .mode_flag = 4, .value9 = 99, .printer_type = 1})},
+      {ControlOf({.run_mode = 2, .value5 = 55, .value6 = 66, .return_code = 3, .value9 = 99}),
+       {"", "1"},
+       ControlOf({.run_mode = 2, .value5 = 55, .value6 = 66, .value9 = 99})},
   };
   for (const Case& c : cases) {
     Kovexm k;
@@ -249,7 +335,7 @@ TEST(KovexmExit, BannerAfterOptionOne) {
     EXPECT_EQ(r.status, 0) << r.errors;
     EXPECT_EQ(r.errors, "");
     EXPECT_TRUE(k.Starts().empty());
-    EXPECT_EQ(k.Control().value, c.record);
+    EXPECT_EQ(k.Control().value, c.record.value);
     std::string banner = r.LastScreen();
     std::vector<std::string> lines;
     for (size_t p = 0, e; p < banner.size(); p = e + 1) {
@@ -284,12 +370,12 @@ TEST(KovexmInput, NonNumericAnswerAsksAgain) {
 TEST(KovexmInput, EndOfInputStopsWithoutWriting) {
   Kovexm k;
   k.Put("GEN1.DAT", {9});
-  const Values start = kTwoDisks;
+  const ControlRecord start = kTwoDisks;
   e2e::Result r = k.Start(start, {"12", "abc"});
   EXPECT_NE(r.status, 0);
   EXPECT_FALSE(r.timed_out);
   EXPECT_EQ(std::count(r.errors.begin(), r.errors.end(), '\n'), 1) << r.errors;
-  EXPECT_EQ(k.Control().value, start);
+  EXPECT_EQ(k.Control().value, start.value);
   EXPECT_EQ(k.Files(), (std::vector<std::string>{"GEN1.DAT", "OPNS.CTR"}));
 }
 

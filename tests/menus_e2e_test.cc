@@ -10,9 +10,6 @@ namespace {
 
 using namespace ::kovex::testing;
 
-
-using Values = std::array<float, 10>;
-
 struct Case {
   const char* answer;
   const char* program;     // the program started, or "" for none
@@ -21,7 +18,7 @@ struct Case {
   size_t menus;            // subjects menus shown in the run
 };
 
-void RunMenuCases(const char* menu_program, const char* heading, Values start, const std::vector<Case>& cases) {
+void RunMenuCases(const char* menu_program, const char* heading, ControlRecord start, const std::vector<Case>& cases) {
   if (!e2e::Built(menu_program)) GTEST_SKIP() << menu_program << " is not built yet";
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(menu_program) + " answer '" + c.answer + "'");
@@ -48,7 +45,7 @@ void RunMenuCases(const char* menu_program, const char* heading, Values start, c
 }
 
 // Demonstration mode, so that the planning programs read no data file.
-constexpr Values kStart = {2, 0, 0, 5, 55, 66, 0, 0, 99, 0};
+const ControlRecord kStart = ControlOf({.run_mode = 2, .disk_setup = 5, .value5 = 55, .value6 = 66, .value9 = 99});
 
 TEST(SubjectsMenus, Kovexm) {
   RunMenuCases("KOVEXM", "PLANNING SUBJECTS MENU:", kStart,
@@ -106,7 +103,7 @@ TEST(SubjectsMenus, DeskaAnswerOneStartsTheTotalAnalysisInside) {
   e2e::Result r = s.Run("DESKA", std::vector<std::string>{"1"});
   EXPECT_TRUE(s.Starts().empty()) << "module 2 runs inside DESKA";
   EXPECT_EQ(r.Count("PLANNING MODULES MENU:"), 1u);
-  EXPECT_EQ(s.Control().value, kStart) << "nothing written at the end of input";
+  EXPECT_EQ(s.Control().value, kStart.value) << "nothing written at the end of input";
 }
 
 }  // namespace

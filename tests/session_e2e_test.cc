@@ -9,9 +9,6 @@ namespace {
 
 using namespace ::kovex::testing;
 
-
-using Values = std::array<float, 10>;
-
 TEST(Session, OneFileOfAnswersAcrossEveryChain) {
   e2e::Session s;
   s.UseReal({"KOVEX", "KOVEXM", "DESKB", "DESKD"});
@@ -80,7 +77,7 @@ TEST(Session, OneFileOfAnswersAcrossEveryChain) {
   EXPECT_EQ(s.Files(), (std::vector<std::string>{"OPNS.CTR", "history.db", "letter.txt"}));
   // Left by the exit: module 0, return code 0, run mode 2 (from the menu),
   // the settings of the utilities menu and demonstration mode.
-  EXPECT_EQ(s.Control().value, (Values{2, 0, 0, 0, 0, 0, 0, 0, 0, 1}));
+  EXPECT_EQ(s.Control().value, ControlOf({.run_mode = 2, .printer_type = 1}).value);
 }
 
 TEST(Session, EndOfInputInAChainedProgramStopsTheSession) {

@@ -20,8 +20,6 @@ using namespace ::kovex::testing;
 using e2e::Add;
 using e2e::RegularWalk;
 
-using Values = std::array<float, 10>;
-
 // Finds each text in order in the transcript.
 void ExpectInOrder(const std::string& screen, const std::vector<std::string>& texts) {
   size_t at = 0;
@@ -133,7 +131,8 @@ TEST(WholeWalk, TotalAnalysisInRegularModeThroughEveryProgram) {
 
   // The recap ended the analysis: KOVEXM set the return code for KOVEX, and
   // the module DESKD left stays.
-  EXPECT_EQ(s.Control().value, (Values{7, 0, 10, 5, 0, 0, 4, 3, 0, 0}));
+  EXPECT_EQ(s.Control().value,
+            ControlOf({.run_mode = 7, .selected_module = 10, .disk_setup = 5, .mode_flag = 4, .return_code = 3}).value);
 }
 
 TEST(WholeWalk, DemonstrationModeShowsTheSamplesAndTouchesNoDataFile) {

@@ -21,7 +21,6 @@ namespace {
 
 using namespace ::kovex::testing;
 
-
 // The worked example's rates in GEN1.DAT, and foreign bytes in every part of
 // GEN3.DAT that this program does not write.
 SharedFiles WorkedExampleShared() {

@@ -19,9 +19,6 @@ namespace {
 
 using namespace ::kovex::testing;
 
-
-using Values = std::array<float, 10>;
-
 // Shared files as module 3 and module 4 leave them, with a foreign byte in
 // every reserved place that DESKD must carry.
 SharedFiles Planned() {
@@ -76,7 +73,7 @@ TEST(DeskdProgram, ModuleSevenEnteredSavedWithItsSharedFieldAndEveryOtherByteCar
   EXPECT_EQ(after.gen1, expected.gen1);
   EXPECT_EQ(after.gen2, expected.gen2);
   EXPECT_EQ(after.gen3, expected.gen3);
-  EXPECT_EQ(s.Ctl().value, (Values{7, 0, 0, 0, 11, 12, 4, 0, 13, 0}));
+  EXPECT_EQ(s.Ctl().value, ControlOf({.run_mode = 7, .value5 = 11, .value6 = 12, .mode_flag = 4, .value9 = 13}).value);
 }
 
 TEST(DeskdProgram, TotalAnalysisRunsSevenToTenAndEndsAtTheMainMenu) {
@@ -88,7 +85,9 @@ TEST(DeskdProgram, TotalAnalysisRunsSevenToTenAndEndsAtTheMainMenu) {
   Outcome o = s.Run(Then(Then(Then(Then({"1"}, kCapitalEntry), {"", "1"}), kIncomeEntry),
                          {"", "1", "", "", "", "", ""}));
   EXPECT_EQ(o, ChainOf("KOVEXM"));
-  EXPECT_EQ(s.Ctl().value, (Values{7, 0, 10, 0, 11, 12, 4, 0, 13, 0}));
+  EXPECT_EQ(s.Ctl().value,
+            ControlOf({.run_mode = 7, .selected_module = 10, .value5 = 11, .value6 = 12, .mode_flag = 4, .value9 = 13})
+                .value);
   EXPECT_EQ(s.dev.printed().size(), 0u);
   const SharedFiles sh = s.Shared();
   EXPECT_EQ(std::lround(sh.additional_life_insurance()), 581005);
@@ -182,9 +181,7 @@ TEST(DeskdProgram, PrintingTheRecapAndLeavingIt) {
 TEST(DeskdProgram, AFailedSaveIsShownAndTheAnalysisStaysOnTheModule) {
   MemoryDisk disk;
   DataStore store(disk.folder(), disk);
-  ControlRecord c;
-  c.value = {1, 0, 7, 0, 0, 0, 4, 0, 0, 0};
-  ASSERT_TRUE(IsOk(WriteControl(store, c)));
+  ASSERT_TRUE(IsOk(WriteControl(store, ControlOf({.run_mode = 1, .selected_module = 7, .mode_flag = 4}))));
   ASSERT_TRUE(IsOk(WriteSharedFiles(store, Planned())));
   const Record gen3 = *disk.Bytes("GEN3.DAT");
   // The shared files hold their bytes already and are not written; KVX7.DAT,

@@ -12,7 +12,6 @@ namespace {
 
 using namespace ::kovex::testing;
 
-
 TEST(Kovex, StartingPlanningWritesTheRecordAndChainsToKovexm) {
   struct Case {
     const char* answer;
@@ -20,11 +19,23 @@ TEST(Kovex, StartingPlanningWritesTheRecordAndChainsToKovexm) {
   };
   for (const Case& c : {Case{"1", 4}, Case{"2", 0}}) {
     KovexSession k;
-    k.Control(ControlOf({.run_mode = 7, .presentation_flag = 1, .selected_module = 6, .value5 = 55, .value6 = 66, .return_code = 3, .value9 = 99, .printer_type = 1}));
+    k.Control(ControlOf({.run_mode = 7,
+                         .presentation_flag = 1,
+                         .selected_module = 6,
+                         .value5 = 55,
+                         .value6 = 66,
+                         .return_code = 3,
+                         .value9 = 99,
+                         .printer_type = 1}));
     k.RunAsFarAsAnswersGo({c.answer});
     ASSERT_TRUE(k.outcome);
     EXPECT_EQ(k.outcome->program, "KOVEXM");
-    EXPECT_EQ(k.Ctl().value, ControlOf({.run_mode = 2, .value5 = 55, .value6 = 66, .mode_flag = c.mode_flag, .value9 = 99, .printer_type = 1}).value) << c.answer;
+    EXPECT_EQ(
+        k.Ctl().value,
+        ControlOf(
+            {.run_mode = 2, .value5 = 55, .value6 = 66, .mode_flag = c.mode_flag, .value9 = 99, .printer_type = 1})
+            .value)
+        << c.answer;
   }
 }
 
@@ -41,7 +52,8 @@ TEST(Kovex, UtilitiesSetPrinterAndDisksAndPersistThem) {
   k.Control(ControlOf({.run_mode = 7, .disk_setup = 5, .mode_flag = 4, .return_code = 3}));
   k.RunAsFarAsAnswersGo({"3", "2", "4"});  // laser printer, two disks; the answers run out
   EXPECT_FALSE(k.outcome);
-  EXPECT_EQ(k.Ctl().value, ControlOf({.run_mode = 7, .mode_flag = 4, .return_code = 3, .printer_type = 1}).value) << "kept at once";
+  EXPECT_EQ(k.Ctl().value, ControlOf({.run_mode = 7, .mode_flag = 4, .return_code = 3, .printer_type = 1}).value)
+      << "kept at once";
   EXPECT_NE(k.dev.LastScreen().find("LASER PRINTER\n      DISK SET-UP FOR:    TWO DISKS"), std::string::npos);
 
   KovexSession again;

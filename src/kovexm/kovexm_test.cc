@@ -121,12 +121,27 @@ TEST(Kovexm, AFailedDeletionIsShownAndNothingIsTakenAsErased) {
 
 TEST(Kovexm, LeavingWritesTheRecordBeforeTheBanner) {
   KovexmSession m;
-  m.Control(ControlOf({.run_mode = 7, .presentation_flag = 1, .selected_module = 6, .value5 = 5, .value6 = 6, .mode_flag = 4, .return_code = 3, .value9 = 9, .printer_type = 1}));
+  m.Control(ControlOf({.run_mode = 7,
+                       .presentation_flag = 1,
+                       .selected_module = 6,
+                       .value5 = 5,
+                       .value6 = 6,
+                       .mode_flag = 4,
+                       .return_code = 3,
+                       .value9 = 9,
+                       .printer_type = 1}));
   m.RunAsFarAsAnswersGo({"1"});
   ASSERT_TRUE(m.outcome);
   EXPECT_EQ(m.outcome->kind, Outcome::Kind::kEnd);
   EXPECT_EQ(m.outcome->exit_status, 0);
-  EXPECT_EQ(m.Ctl().value, ControlOf({.run_mode = 7, .presentation_flag = 1, .value5 = 5, .value6 = 6, .mode_flag = 4, .value9 = 9, .printer_type = 1}).value);
+  EXPECT_EQ(m.Ctl().value, ControlOf({.run_mode = 7,
+                                      .presentation_flag = 1,
+                                      .value5 = 5,
+                                      .value6 = 6,
+                                      .mode_flag = 4,
+                                      .value9 = 9,
+                                      .printer_type = 1})
+                               .value);
   std::string last = m.dev.LastScreen();
   EXPECT_EQ(last.substr(0, 79), "* * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * *");
   const std::string restart = "\n (Use Disk #1 and Type KOVEX & Press Return to Restart Program at MAIN MENU)\n";

@@ -201,11 +201,7 @@ void Session::Put(const std::string& name, const Record& bytes) const {
   WriteFile(data_ / name, std::string(bytes.begin(), bytes.end()));
 }
 
-void Session::PutControl(const std::array<float, 10>& values) const {
-  ControlRecord c;
-  c.value = values;
-  Put(kControlFile.name, EncodeControl(c));
-}
+void Session::PutControl(const ControlRecord& c) const { Put(kControlFile.name, EncodeControl(c)); }
 
 ControlRecord Session::Control() const { return DecodeControl(Bytes(kControlFile.name)); }
 

@@ -11,7 +11,7 @@
 //
 //   e2e::Session s;
 //   s.UseReal("KOVEXM");
-//   s.PutControl({2, 0, 0, 5, 0, 0, 4, 0, 0, 0});
+//   s.PutControl(ControlOf({.run_mode = 2, .disk_setup = 5, .mode_flag = 4}));
 //   e2e::Result r = s.Run("KOVEXM", {"6"});
 //   EXPECT_EQ(s.LastStart()->program, "DESKC");
 //   EXPECT_EQ(s.LastStart()->ctl.selected_module(), 6);
@@ -103,7 +103,7 @@ class Session {
   Record Bytes(const std::string& name) const;
   std::string Text(const std::string& name) const;
   void Put(const std::string& name, const Record& bytes) const;
-  void PutControl(const std::array<float, 10>& values) const;
+  void PutControl(const ControlRecord& c) const;  // see ControlOf (testing/testing.h)
   ControlRecord Control() const;  // OPNS.CTR as it stands now
   // File names in the data folder, sorted.
   std::vector<std::string> Files() const;
