@@ -8,7 +8,7 @@
 
 #include <sys/stat.h>
 
-#include "testing/deskc_fixture.h"
+#include "deskc/deskc_fixture.h"
 #include "testing/e2e.h"
 #include "testing/shell.h"
 #include "testing/testing.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/real_math.h"
-#include "testing/deskc_fixture.h"
+#include "deskc/deskc_fixture.h"
 
 namespace kovex::odds {
 namespace {
