@@ -87,7 +87,14 @@ TEST(EducationProgram, OneYearOfCollegeAndALumpSumDueNow) {
     sh.set_education_yearly_savings(41702.30f);  // as saved before: due now added in
     ASSERT_TRUE(IsOk(WriteSharedFiles(store, sh)));
   }
-  s.PutControl({2, 0, 5, 5, 55, 66, 4, 0, 99, 1});
+  s.PutControl(ControlOf({.run_mode = 2,
+                          .selected_module = 5,
+                          .disk_setup = 5,
+                          .value5 = 55,
+                          .value6 = 66,
+                          .mode_flag = 4,
+                          .value9 = 99,
+                          .printer_type = 1}));
   std::vector<std::string> a = {"1", "", "", "ANNA", "8", "", "1", "20000", "", "",
                                 "ZOE", "18", "", "", "10000", "", ""};
   a.insert(a.end(), 2 * 7, "");

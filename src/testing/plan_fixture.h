@@ -14,7 +14,7 @@
 #include "deskd/income_protection_files.h"
 #include "deskd/tax_inflation_files.h"
 #include "plan/plan_files.h"
-#include "testing/deskc_fixture.h"
+#include "deskc/deskc_fixture.h"
 
 namespace kovex::testing {
 
