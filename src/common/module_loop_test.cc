@@ -23,15 +23,11 @@ constexpr int kOwnModule = 50, kSummaryStart = 10, kSummaryAgain = 11, kEntry = 
 // The two programs whose modules the loop drives, by their real profiles.
 enum class Which { kDeska, kDeskc };
 
-ProgramProfile ProfileOf(Which w) {
-  ProgramProfile p = w == Which::kDeska ? DeskaProfile() : DeskcProfile();
-  p.steps.own_module = [] { return Next::End(kOwnModule); };
-  return p;
-}
-
 class FakeProgram : public Program {
  public:
-  FakeProgram(Console& c, DataStore& s, Which w) : Program(c, s, ProfileOf(w)) {}
+  FakeProgram(Console& c, DataStore& s, Which w) : Program(c, s, w == Which::kDeska ? DeskaProfile() : DeskcProfile()) {
+    steps.own_module = [] { return Next::End(kOwnModule); };
+  }
 };
 
 // A module whose screens end the flow with a code, and that records what

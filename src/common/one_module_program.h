@@ -19,7 +19,9 @@ template <class Module>
 class OneModuleProgram : public Program {
  public:
   OneModuleProgram(Console& c, DataStore& s, ProgramProfile profile)
-      : Program(c, s, WithOwnModule(std::move(profile), this)), loop(*this), module(*this, loop) {}
+      : Program(c, s, std::move(profile)), loop(*this), module(*this, loop) {
+    steps.own_module = [this] { return module.Resume(); };
+  }
 
   // Reads the control record, then the module or the subjects menu.
   Next Start() {
@@ -30,12 +32,6 @@ class OneModuleProgram : public Program {
 
   ModuleLoop loop;
   Module module;
-
- private:
-  static ProgramProfile WithOwnModule(ProgramProfile p, OneModuleProgram* program) {
-    p.steps.own_module = [program] { return program->module.Resume(); };
-    return p;
-  }
 };
 
 // The whole program's flow, as main runs it.

@@ -24,7 +24,6 @@ std::string PlannerTitle(const ControlRecord& ctl) {
 std::optional<std::string> ChainTarget(const ProgramProfile& profile, float m) {
   const ModuleEntry* module = FindModule(m);
   if (!module || module->program == profile.name) return std::nullopt;
-  if (module->number == kTotalAnalysis && profile.total_analysis_starts_at_first_module) return std::nullopt;
   return module->program;
 }
 
@@ -74,7 +73,7 @@ bool Program::HoldsHere(float m) const {
 
 Next Program::SubjectsMenu() {
   con.Clear();
-  if (profile_.steps.menu_shown) profile_.steps.menu_shown();
+  if (steps.menu_shown) steps.menu_shown();
   TitleLineForMenu();
   con.Rule();
   con.PrintLine(profile_.menu_heading);
@@ -91,27 +90,25 @@ Next Program::SubjectsMenu() {
   if (profile_.choice_sets_run_mode) ctl.run_mode() = 2;
   if (Is(choice, kTotalAnalysis)) ctl.run_mode() = 1;
   ctl.selected_module() = choice;
-  if (profile_.total_analysis_starts_at_first_module && Is(ctl.run_mode(), 1))
-    ctl.selected_module() = static_cast<float>(NextModule(kTotalAnalysis));
   if (choice > kLastModule) return [this] { return SubjectsMenu(); };
   con.Clear();
-  if (choice == 0) return profile_.steps.choice_zero ? profile_.steps.choice_zero() : ReturnToMainMenu();
+  if (choice == 0) return steps.choice_zero ? steps.choice_zero() : ReturnToMainMenu();
   return ModuleDispatch();
 }
 
 Next Program::ModuleDispatch() {
+  if (steps.before_dispatch)
+    if (std::optional<Next> own = steps.before_dispatch()) return *own;
   const float m = ctl.selected_module();
   const bool own = HoldsHere(m);
   con.Clear();
-  if (own && !profile_.loading_message_before_own_modules) return profile_.steps.own_module();
   con.EmptyLines(3);
   if (Is(m, kDeleteUtility) && !own) {
     con.PrintLine(profile_.delete_message);
   } else {
     con.PrintLine(profile_.loading_message);
-    if (profile_.steps.before_leaving_module && !profile_.steps.before_leaving_module())
-      return [this] { return SubjectsMenu(); };
-    if (own) return profile_.steps.own_module();
+    if (steps.before_leaving_module && !steps.before_leaving_module()) return [this] { return SubjectsMenu(); };
+    if (own) return steps.own_module();
   }
   std::optional<std::string> target = ChainTarget(profile_, m);
   if (!target) {
@@ -136,17 +133,18 @@ Next Program::ReturnToMainMenu() {
   return Next::Chain(target);
 }
 
+void Program::ShowReturningMessage() {
+  con.EmptyLines(3);
+  con.PrintLine(kReturningMessage);
+}
+
 std::string Program::ReturnPathValues() {
-  // A program that ends the way back and was itself started on it passes
-  // control on without a message.
-  const bool passing_through = profile_.ends_way_back && Is(ctl.run_mode(), 7);
-  if (!passing_through) {
-    con.EmptyLines(3);
-    con.PrintLine(kReturningMessage);
+  if (steps.way_back_values) {
+    steps.way_back_values();
+  } else {
+    ShowReturningMessage();
     ctl.run_mode() = 7;
-    if (profile_.ends_way_back) ctl.selected_module() = 0;
   }
-  if (profile_.ends_way_back) ctl.return_code() = 3;
   return profile_.return_to;
 }
 

@@ -5,6 +5,7 @@
 // fills in.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -24,9 +25,8 @@ std::string PlannerTitle(const ControlRecord& ctl);
 
 // The program the dispatch of the program `profile` describes hands
 // `selected_module` to: the program that holds the module in the registry,
-// or nullopt when no entry matches (the number is no module, the program
-// holds the module itself, or it is a total analysis that the program starts
-// at its first module).
+// or nullopt when no entry matches (the number is no module, or the program
+// holds the module itself).
 std::optional<std::string> ChainTarget(const ProgramProfile& profile, float selected_module);
 
 class Program {
@@ -69,6 +69,31 @@ class Program {
 
   // True when the dispatch keeps `selected_module` in this program.
   bool HoldsHere(float selected_module) const;
+
+  // Three empty lines and the returning message.
+  void ShowReturningMessage();
+
+  // The program's own steps. Its constructor fills them in, once the whole
+  // program is built.
+  struct Steps {
+    // The program's own modules, entered with the selected module set.
+    std::function<Next()> own_module;
+    // Menu answer 0; empty: the way back to the main menu.
+    std::function<Next()> choice_zero;
+    // As the subjects menu is shown.
+    std::function<void()> menu_shown;
+    // As the module dispatch starts, the selected module set: the program's
+    // own way on, or nullopt (and empty) for the dispatch.
+    std::function<std::optional<Next>()> before_dispatch;
+    // After the loading message, before the hand-over or the program's own
+    // module: false when that failed (the failure has been shown, and the
+    // subjects menu follows so that nothing unsaved is read over).
+    std::function<bool()> before_leaving_module;
+    // The control values of the way back to the main menu; empty: the
+    // returning message and run mode 7.
+    std::function<void()> way_back_values;
+  };
+  Steps steps;
 
  private:
   // Shows the return path's message and sets its control values; returns

@@ -2,8 +2,8 @@
 // screens: its subjects menu, its module dispatch, its way back to the main
 // menu, its option block, its print dialog and its save sequence. Common code
 // holds no program's texts or rules; each program's own folder fills in its
-// profile (data, plus the few steps that are the program's own) and hands it
-// to its `Program` (common/program.h).
+// profile (data only) and hands it to its `Program` (common/program.h), whose
+// constructor then fills in the few steps that are the program's own.
 //
 // A new program of the family:
 //   1. rows in common/module_registry.h: its name in kPrograms and, for each
@@ -11,8 +11,8 @@
 //   2. a folder src/<name>/ with a library and a thin main (see
 //      src/deskc/main.cc) and an add_subdirectory line in CMakeLists.txt;
 //   3. a function there that returns its ProgramProfile (see
-//      src/deskc/deskc_program.cc) and a class that builds a `Program` on it,
-//      filling in `steps`;
+//      src/deskc/deskc_program.cc) and a class that builds a `Program` on it
+//      and fills in its `steps` (common/program.h);
 //   4. one PlanningModule object per module (common/module_loop.h), driven by
 //      one ModuleLoop; `steps.own_module` starts them.
 #pragma once
@@ -49,17 +49,10 @@ struct ProgramProfile {
   // Every choice sets run mode 2 (1 for a total analysis); otherwise run mode
   // changes only for a total analysis.
   bool choice_sets_run_mode = false;
-  // A total analysis chosen here goes straight on with its first module: the
-  // selected module becomes that module at once, so the dispatch has no entry
-  // for the total analysis itself.
-  bool total_analysis_starts_at_first_module = false;
 
   // --- Module dispatch
   std::string loading_message;
   std::string delete_message;  // shown instead when module 11 is handed on
-  // False: the program's own modules start on the cleared screen, before the
-  // loading message.
-  bool loading_message_before_own_modules = true;
   // Every number below this one goes to the program's own modules, whether it
   // is a module or not; the program's own routing decides what follows (its
   // subjects menu for a number it does not hold). Unset: only the registry
@@ -68,9 +61,6 @@ struct ProgramProfile {
 
   // --- Way back to the main menu
   std::string return_to;  // the program the way back chains to
-  // The way back ends here: a program started on the way back passes through
-  // silently; return code 3 tells the main program that control came back.
-  bool ends_way_back = false;
 
   // --- Option block and save sequence
   std::string option_prompt_for_menu;     // the prompt when run mode is not 1
@@ -85,21 +75,6 @@ struct ProgramProfile {
   // being printed.
   int print_dialog_title_module = 0;
   int print_dialog_rule_length = 78;
-
-  // The program's own steps, filled in by the program as it is built.
-  struct Steps {
-    // The program's own modules, entered with the selected module set.
-    std::function<Next()> own_module;
-    // Menu answer 0; empty: the way back to the main menu.
-    std::function<Next()> choice_zero;
-    // As the subjects menu is shown.
-    std::function<void()> menu_shown;
-    // After the loading message, before the hand-over or the program's own
-    // module: false when that failed (the failure has been shown, and the
-    // subjects menu follows so that nothing unsaved is read over).
-    std::function<bool()> before_leaving_module;
-  };
-  Steps steps;
 };
 
 // The profile of a planning program that keeps the family's subjects menu
@@ -107,7 +82,7 @@ struct ProgramProfile {
 // through KOVEXM: "PLANNING SUBJECTS MENU:", every choice setting the run
 // mode, the loading and delete messages led by two blanks and four hyphens,
 // the option prompt with three dots, and the screen left as it is after the
-// option answer. The save sequence and the steps are the program's own.
+// option answer. The save sequence is the program's own.
 ProgramProfile PlanningProgramProfile(std::string name);
 
 }  // namespace kovex

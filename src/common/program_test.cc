@@ -33,28 +33,26 @@ ProgramProfile ProfileOf(Which w) {
   return {};
 }
 
-// A program with the common spine and a real program's profile: its own
-// modules end the flow with a marker, and it counts the program's steps that
-// the spine runs. Only DESKA has a step before leaving a module.
+// A program with the common spine and a real program's profile (KOVEXM's
+// with its steps at the shared screens): its own modules end the flow with a
+// marker, and it counts the program's steps that the spine runs. Only DESKA
+// has a step before leaving a module.
 class TestProgram : public Program {
  public:
-  TestProgram(Console& c, DataStore& s, Which w) : Program(c, s, WithCounters(ProfileOf(w), w, *this)) {}
+  TestProgram(Console& c, DataStore& s, Which w) : Program(c, s, ProfileOf(w)) {
+    if (w == Which::kKovexm) PutKovexmSteps(*this);
+    steps.own_module = [] { return Next::End(kOwnModule); };
+    steps.menu_shown = [this] { ++menus_shown; };
+    if (w == Which::kDeska) {
+      steps.before_leaving_module = [this] {
+        ++before_leaving;
+        return !fail_before_leaving;
+      };
+    }
+  }
   int menus_shown = 0;
   int before_leaving = 0;
   bool fail_before_leaving = false;
-
- private:
-  static ProgramProfile WithCounters(ProgramProfile p, Which w, TestProgram& t) {
-    p.steps.own_module = [] { return Next::End(kOwnModule); };
-    p.steps.menu_shown = [&t] { ++t.menus_shown; };
-    if (w == Which::kDeska) {
-      p.steps.before_leaving_module = [&t] {
-        ++t.before_leaving;
-        return !t.fail_before_leaving;
-      };
-    }
-    return p;
-  }
 };
 
 // How a step ended, as one word: the program chained to, "own" for the
@@ -110,8 +108,11 @@ TEST(ModuleDispatch, DecisionsOfTheThreePrograms) {
     const char* deska;
     const char* deskc;
   };
+  // KOVEXM's own steps take a total analysis to its first module before the
+  // dispatch; one handed to the dispatch as it stands goes to DESKA, which
+  // holds it.
   const Case cases[] = {
-      {1, "menu", "own", "DESKA"},      {2, "DESKA", "own", "DESKA"},    {3, "DESKA", "own", "DESKA"},
+      {1, "DESKA", "own", "DESKA"},     {2, "DESKA", "own", "DESKA"},    {3, "DESKA", "own", "DESKA"},
       {4, "DESKA", "own", "DESKA"},     {5, "DESKB", "DESKB", "DESKB"},  {6, "DESKC", "DESKC", "own"},
       {7, "DESKD", "DESKD", "DESKD"},   {8, "DESKD", "DESKD", "DESKD"},  {9, "DESKD", "DESKD", "DESKD"},
       {10, "DESKD", "DESKD", "DESKD"},  {11, "own", "KOVEXM", "KOVEXM"}, {0, "menu", "own", "menu"},

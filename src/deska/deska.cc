@@ -5,17 +5,6 @@
 
 namespace kovex {
 
-namespace {
-
-ProgramProfile WithSteps(Deska& program) {
-  ProgramProfile p = DeskaProfile();
-  p.steps.own_module = [&program] { return program.ModuleRouting(); };
-  p.steps.before_leaving_module = [&program] { return program.BeforeLeavingModule(); };
-  return p;
-}
-
-}  // namespace
-
 ProgramProfile DeskaProfile() {
   ProgramProfile p;
   p.name = "DESKA";
@@ -36,11 +25,14 @@ ProgramProfile DeskaProfile() {
 }
 
 Deska::Deska(Console& c, DataStore& s)
-    : Program(c, s, WithSteps(*this)),
+    : Program(c, s, DeskaProfile()),
       loop(*this),
       income_statement(*this, loop, figures.income, figures.income_totals),
       balance_sheet(*this, loop, figures, [this] { return WriteSharedFigures(con, store, figures); }),
-      assumptions(*this, loop, figures, [this] { return WriteSharedFigures(con, store, figures); }) {}
+      assumptions(*this, loop, figures, [this] { return WriteSharedFigures(con, store, figures); }) {
+  steps.own_module = [this] { return ModuleRouting(); };
+  steps.before_leaving_module = [this] { return BeforeLeavingModule(); };
+}
 
 Next Deska::Start() {
   ReadControlRecord();

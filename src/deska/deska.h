@@ -13,8 +13,7 @@
 
 namespace kovex {
 
-// DESKA's menu heading, messages, prompts and save sequence; the steps are
-// left empty for the program to fill in.
+// DESKA's menu heading, messages, prompts and save sequence.
 ProgramProfile DeskaProfile();
 
 class Deska : public Program {

@@ -35,15 +35,11 @@ struct DeskaSession : ProgramSession {
 // The flow came back into DESKA's module routing.
 inline constexpr int kRouting = 50;
 
-inline ProgramProfile RoutingStubProfile() {
-  ProgramProfile p = DeskaProfile();
-  p.steps.own_module = [] { return Next::End(kRouting); };
-  return p;
-}
-
 class RoutingStub : public Program {
  public:
-  RoutingStub(Console& c, DataStore& s) : Program(c, s, RoutingStubProfile()) {}
+  RoutingStub(Console& c, DataStore& s) : Program(c, s, DeskaProfile()) {
+    steps.own_module = [] { return Next::End(kRouting); };
+  }
 };
 
 // DESKA's memory, with short names for the figures the tests of modules 3

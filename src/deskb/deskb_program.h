@@ -10,8 +10,7 @@
 
 namespace kovex {
 
-// DESKB's menu heading, messages, prompts and save sequence; the steps are
-// left empty for the program to fill in.
+// DESKB's menu heading, messages, prompts and save sequence.
 ProgramProfile DeskbProfile();
 
 // The whole program's flow, as main runs it.

@@ -10,8 +10,7 @@
 
 namespace kovex {
 
-// DESKC's menu heading, messages, prompts and save sequence; the steps are
-// left empty for the program to fill in.
+// DESKC's menu heading, messages, prompts and save sequence.
 ProgramProfile DeskcProfile();
 
 // The whole program's flow, as main runs it.

@@ -5,16 +5,6 @@
 
 namespace kovex {
 
-namespace {
-
-ProgramProfile WithSteps(DeskdProgram& program) {
-  ProgramProfile p = DeskdProfile();
-  p.steps.own_module = [&program] { return program.OwnModuleStep(); };
-  return p;
-}
-
-}  // namespace
-
 ProgramProfile DeskdProfile() {
   ProgramProfile p = PlanningProgramProfile("DESKD");
   // One message over both saves: the shared planning summary files, then the
@@ -24,7 +14,9 @@ ProgramProfile DeskdProfile() {
   return p;
 }
 
-DeskdProgram::DeskdProgram(Console& c, DataStore& s) : Program(c, s, WithSteps(*this)), loop(*this) {}
+DeskdProgram::DeskdProgram(Console& c, DataStore& s) : Program(c, s, DeskdProfile()), loop(*this) {
+  steps.own_module = [this] { return OwnModuleStep(); };
+}
 
 Next DeskdProgram::Start() {
   ReadControlRecord();

@@ -18,8 +18,7 @@
 
 namespace kovex {
 
-// DESKD's menu heading, messages, prompts and save sequence; the steps are
-// left empty for the program to fill in.
+// DESKD's menu heading, messages, prompts and save sequence.
 ProgramProfile DeskdProfile();
 
 class DeskdProgram : public Program {

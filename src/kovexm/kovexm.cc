@@ -14,28 +14,43 @@ ProgramProfile KovexmProfile() {
   p.name = "KOVEXM";
   p.menu_heading = "PLANNING SUBJECTS MENU:";
   p.choice_sets_run_mode = true;
-  p.total_analysis_starts_at_first_module = true;
   p.loading_message = "  ----  Loading Selected SUBJECT & DATA - Wait for MENU SCREEN  ----";
-  // The delete utility, its own module, starts on the cleared screen.
-  p.loading_message_before_own_modules = false;
   p.return_to = kMainProgram;
-  p.ends_way_back = true;
   return p;
 }
 
-namespace {
-
-ProgramProfile WithSteps(Kovexm& program) {
-  ProgramProfile p = KovexmProfile();
-  p.steps.own_module = [&program] { return program.DeleteFilesInstructions(); };
-  p.steps.choice_zero = [&program] { return program.ChangeProgramDiskPath(); };
-  p.steps.menu_shown = [&program] { program.disk_pass = 0; };
-  return p;
+void PutKovexmSteps(Program& p) {
+  p.steps.before_dispatch = [&p]() -> std::optional<Next> {
+    // A total analysis goes straight on with its first module, so the
+    // dispatch has no entry for the total analysis itself.
+    if (Is(p.ctl.run_mode(), 1)) p.ctl.selected_module() = static_cast<float>(NextModule(kTotalAnalysis));
+    // The delete utility, KOVEXM's own module, starts on the cleared screen,
+    // without the loading message.
+    if (Is(p.ctl.selected_module(), kDeleteUtility)) {
+      p.con.Clear();
+      return p.steps.own_module();
+    }
+    return std::nullopt;
+  };
+  p.steps.way_back_values = [&p] {
+    // Started on a planning program's way back, KOVEXM passes control on
+    // without a message.
+    if (!Is(p.ctl.run_mode(), 7)) {
+      p.ShowReturningMessage();
+      p.ctl.run_mode() = 7;
+      p.ctl.selected_module() = 0;
+    }
+    // Return code 3 tells the main program that control came back.
+    p.ctl.return_code() = 3;
+  };
 }
 
-}  // namespace
-
-Kovexm::Kovexm(Console& c, DataStore& s) : Program(c, s, WithSteps(*this)) {}
+Kovexm::Kovexm(Console& c, DataStore& s) : Program(c, s, KovexmProfile()) {
+  PutKovexmSteps(*this);
+  steps.own_module = [this] { return DeleteFilesInstructions(); };
+  steps.choice_zero = [this] { return ChangeProgramDiskPath(); };
+  steps.menu_shown = [this] { disk_pass = 0; };
+}
 
 Next Kovexm::Start() {
   ReadControlRecord();

@@ -10,9 +10,14 @@
 
 namespace kovex {
 
-// KOVEXM's menu heading, messages and way back; the steps are left empty for
-// the program to fill in.
+// KOVEXM's menu heading, messages and way back.
 ProgramProfile KovexmProfile();
+
+// KOVEXM's steps at the shared screens, where it differs from the planning
+// programs: a total analysis chosen at its subjects menu goes straight on
+// with its first module; the delete utility, its own module, starts on the
+// cleared screen; the way back to the main menu ends here.
+void PutKovexmSteps(Program& program);
 
 class Kovexm : public Program {
  public:
