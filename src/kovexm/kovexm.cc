@@ -57,10 +57,10 @@ Next Kovexm::Start() {
   if (Is(ctl.run_mode(), 7)) return ChangeProgramDiskPath();
   if (Is(ctl.selected_module(), kDeleteUtility)) return DeleteFilesInstructions();
   if (!Is(ctl.selected_module(), kTotalAnalysis)) return SubjectsMenu();
-  // A total analysis asked for by the main program.
+  // A total analysis asked for by the main program (the dispatch goes on
+  // with its first module).
   ctl.run_mode() = 1;
   subjects_menu_choice = kTotalAnalysis;
-  ctl.selected_module() = static_cast<float>(NextModule(kTotalAnalysis));
   con.Clear();
   return ModuleDispatch();
 }
