@@ -124,7 +124,7 @@ TEST_F(History, DeleteAllDataAndGetItBackByteForByte) {
                                               {kExpenseFile.name, s.Bytes(kExpenseFile.name)},
                                               {"KVX6.DAT", s.Bytes("KVX6.DAT")}};
   s.UseReal("KOVEXM");
-  s.PutControl({2, 0, 11, 5, 0, 0, 4, 0, 0, 0});
+  s.PutControl(ControlOf({.run_mode = 2, .selected_module = 11, .disk_setup = 5, .mode_flag = 4}));
   ASSERT_EQ(s.Run("KOVEXM", {"1"}).status, 0);
   ASSERT_FALSE(s.Exists("KVX6.DAT"));
   s.Put("KVX7.DAT", Record(100, ' '));  // typed after the erasure

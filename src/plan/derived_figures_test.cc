@@ -9,7 +9,7 @@
 #include "deska/income_statement_files.h"
 #include "deskc/retirement_file.h"
 #include "deskd/capital_needs_files.h"
-#include "testing/deskc_fixture.h"
+#include "deskc/deskc_fixture.h"
 
 namespace kovex {
 namespace {

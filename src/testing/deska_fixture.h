@@ -1,0 +1,4 @@
+// Moved beside its program: deska/deska_fixture.h.
+#pragma once
+
+#include "deska/deska_fixture.h"
