@@ -126,7 +126,7 @@ TEST_F(WhatIfCommand, SampleHouseholdRetiringLaterAndSavingMore) {
 TEST_F(WhatIfCommand, AfterASavedSessionTheResultsAreTheSummarys) {
   e2e::Session session;
   session.UseReal("DESKC");
-  session.PutControl(StartingControl(4, 6).value);
+  session.PutControl(StartingControl(4, 6));
   {
     DataStore store(session.data());
     ASSERT_TRUE(IsOk(WriteSharedFiles(store, WorkedExampleShared())));
