@@ -1,6 +1,8 @@
 // Field layout of KVX7.DAT.
 #include "deskd/capital_needs_files.h"
 
+#include <cmath>
+
 #include "deskd/deskd_files.h"
 
 namespace kovex {
@@ -25,6 +27,7 @@ Record EncodeCapitalNeeds(const CapitalNeedsItems& in) { return EncodeReals(Capi
 CapitalNeedsItems DecodeCapitalNeeds(const Record& rec) {
   CapitalNeedsItems out;
   DecodeFinite(CapitalNeedsFileDescription(), rec, out.item);
+  out.I(7) = std::trunc(out.I(7));
   return out;
 }
 

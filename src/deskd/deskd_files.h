@@ -1,7 +1,9 @@
 // The data files of DESKD's modules hold one record each of numeric fields
 // of 10 bytes (a 32-bit real least significant byte first, then blanks);
 // each module's file and its codec stand in its *_files.h. Module 10 keeps
-// no file.
+// no file. Years are whole where they are typed, and a decoder cuts years
+// saved with a fraction before that rule, so that every reader (the module,
+// the recap, the plan's results) counts the years the screen shows.
 #pragma once
 
 #include <array>

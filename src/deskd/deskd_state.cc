@@ -1,8 +1,6 @@
 // Loading DESKD's figures, and the rates handed back.
 #include "deskd/deskd_state.h"
 
-#include <cmath>
-
 #include "common/data_store.h"
 #include "common/real_math.h"
 #include "deskd/capital_needs_files.h"
@@ -24,9 +22,6 @@ void LoadDeskd(DataStore& store, DeskdState& s) {
   s.capital = DecodeCapitalNeeds(store.Read(kCapitalNeedsFile));
   s.income = DecodeIncomeProtection(store.Read(kIncomeProtectionFile));
   s.tax = DecodeTaxInflation(store.Read(kTaxInflationFile));
-  // Years are whole where they are typed; a figure saved before that is cut
-  // here, so that the years shown are the years the arithmetic counts.
-  for (float* years : {&s.capital.I(7), &s.income.J(7), &s.tax.years}) *years = std::trunc(*years);
 }
 
 LinkedFigures Linked(const DeskdState& s, bool demonstration) {

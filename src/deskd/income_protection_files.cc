@@ -1,6 +1,8 @@
 // Field layout of KVX8.DAT.
 #include "deskd/income_protection_files.h"
 
+#include <cmath>
+
 #include "deskd/deskd_files.h"
 
 namespace kovex {
@@ -24,6 +26,7 @@ Record EncodeIncomeProtection(const IncomeProtectionItems& in) {
 IncomeProtectionItems DecodeIncomeProtection(const Record& rec) {
   IncomeProtectionItems out;
   DecodeFinite(IncomeProtectionFileDescription(), rec, out.item);
+  out.J(7) = std::trunc(out.J(7));
   return out;
 }
 

@@ -1,6 +1,8 @@
 // Field layout of KVX9.DAT.
 #include "deskd/tax_inflation_files.h"
 
+#include <cmath>
+
 #include "common/figure_rows.h"
 #include "deskd/deskd_files.h"
 
@@ -27,6 +29,7 @@ TaxInflationItems DecodeTaxInflation(const Record& rec) {
   TaxInflationItems out;
   kRecord.Decode(rec, out);
   for (const FigureRow<TaxInflationItems>& row : kRows) out.*row.figure = StoreReal(D(out.*row.figure));
+  out.years = std::trunc(out.years);
   return out;
 }
 

@@ -95,6 +95,26 @@ TEST(PlanResultsTest, WorkedExamplesComeOutToTheDollar) {
                     {"thousand_buys", 614}});
 }
 
+// Years saved with a fraction (before years were cut where typed) count
+// whole here as on the module's screen: 12.5 years of income is 12 years'
+// capital, 7.5 years invested is 7.
+TEST(PlanResultsTest, YearsSavedWithAFractionCountWhole) {
+  PlanFiles whole = WorkedExampleHousehold();
+  PlanFiles fraction = whole;
+  CapitalNeedsItems capital = DecodeCapitalNeeds(whole.RecordOf(kCapitalNeedsFile));
+  IncomeProtectionItems income = DecodeIncomeProtection(whole.RecordOf(kIncomeProtectionFile));
+  TaxInflationItems tax = DecodeTaxInflation(whole.RecordOf(kTaxInflationFile));
+  capital.I(7) += 0.5f;
+  income.J(7) += 0.75f;
+  tax.years += 0.5f;
+  fraction.files[kCapitalNeedsFile.name] = EncodeCapitalNeeds(capital);
+  fraction.files[kIncomeProtectionFile.name] = EncodeIncomeProtection(income);
+  fraction.files[kTaxInflationFile.name] = EncodeTaxInflation(tax);
+  const PlanResults a = EvaluatePlan(whole), b = EvaluatePlan(fraction);
+  for (const char* key : {"additional_insurance", "disability_capital", "real_rate", "thousand_buys"})
+    EXPECT_EQ(a.Get(key), b.Get(key)) << key;
+}
+
 TEST(PlanResultsTest, AModuleWithoutItsFiguresIsNotYetPlanned) {
   const PlanResults empty = EvaluatePlan(PlanFiles{});
   ASSERT_EQ(empty.figures.size(), ResultRows().size());
