@@ -9,6 +9,8 @@
 
 #include "cli/data_files.h"
 #include "common/control_record.h"
+#include "common/exit_status.h"
+#include "common/status.h"
 #include "common/text.h"
 #include "kovexm/delete_marker.h"
 
@@ -44,32 +46,34 @@ std::vector<Match> FieldsOfCode(const FileDescription& d, std::string_view code)
   return found;
 }
 
-std::optional<std::string> ValueOf(const FieldDescription& f, std::string_view text, FieldContent& c, bool& usage) {
-  usage = false;
+// The content of a field from the value as typed. A failure's exit status
+// is kExitUsage for a value that is no number at all, kExitDataError for one
+// the field cannot hold.
+Status ValueOf(const FieldDescription& f, std::string_view text, FieldContent& c) {
+  auto cannot = [](std::string why) { return Status::Error(kExitDataError, std::move(why)); };
   if (f.kind == FieldKind::kText) {
     std::string t(text);
-    if (!IsPrintableUtf8(t)) return "a text holding a control character";
+    if (!IsPrintableUtf8(t)) return cannot("a text holding a control character");
     if (t.size() > f.width)
-      return "text too long: " + std::to_string(t.size()) + " bytes, the field holds " + std::to_string(f.width);
+      return cannot("text too long: " + std::to_string(t.size()) + " bytes, the field holds " +
+                    std::to_string(f.width));
     c = {FieldContent::Form::kText, 0, t};
-    return std::nullopt;
+    return Status::Ok();
   }
-  if (f.kind == FieldKind::kReserved) return "reserved bytes take no value";
+  if (f.kind == FieldKind::kReserved) return cannot("reserved bytes take no value");
   std::string t(text);
   char* end = nullptr;
   errno = 0;
   double v = t.empty() ? 0 : std::strtod(t.c_str(), &end);
-  if (t.empty() || *end != '\0' || std::isnan(v) || t.find_first_of("xXpP") != std::string::npos) {
-    usage = true;
-    return "not a number";
-  }
+  if (t.empty() || *end != '\0' || std::isnan(v) || t.find_first_of("xXpP") != std::string::npos)
+    return Status::Error(kExitUsage, "not a number");
   if (f.kind == FieldKind::kWhole) {
-    if (v != std::trunc(v) || v < -32768 || v > 32767) return "not a whole number from -32768 to 32767";
+    if (v != std::trunc(v) || v < -32768 || v > 32767) return cannot("not a whole number from -32768 to 32767");
   } else if (!std::isfinite(v) || std::fabs(v) > FLT_MAX) {
-    return "not a finite 32-bit real";
+    return cannot("not a finite 32-bit real");
   }
   c = {FieldContent::Form::kNumber, v, {}};
-  return std::nullopt;
+  return Status::Ok();
 }
 
 }  // namespace
@@ -123,8 +127,8 @@ AssignmentReading ReadAssignment(std::string_view text) {
   a.file = chosen->file;
   a.fields = chosen->fields;
   a.text = whole;
-  bool usage = false;
-  if (std::optional<std::string> why = ValueOf(*a.fields.front(), value, a.value, usage)) return fail(usage, *why);
+  if (Status read = ValueOf(*a.fields.front(), value, a.value); !read.ok())
+    return fail(read.exit_status() == kExitUsage, read.error());
   r.assignment = std::move(a);
   return r;
 }
