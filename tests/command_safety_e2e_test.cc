@@ -164,6 +164,20 @@ TEST_F(CommandSafety, AnImportCutShortIsFinishedBeforeAnythingElse) {
   }
 }
 
+// The kovex command finishes an import cut short before it takes the
+// session's snapshot, so the history holds the files the session works on.
+TEST_F(CommandSafety, TheSessionSnapshotHoldsTheFinishedImport) {
+  CutImport(s);
+  ShellOutput r = Kovex("");
+  EXPECT_TRUE(HasLine(r.err, "kovex: finished the import that was cut short: GEN2.DAT")) << r.err;
+  EXPECT_FALSE(s.Exists("IMPORT.JNL"));
+  std::string new_bytes;
+  for (int i = 0; i < 112; ++i) new_bytes += "6E";
+  EXPECT_EQ(Sh("sqlite3 " + ShellQuote((s.data() / "history.db").string()) +
+               " \"SELECT hex(bytes) FROM file WHERE name = 'GEN2.DAT' ORDER BY snapshot DESC LIMIT 1\""),
+            new_bytes + "\n");
+}
+
 TEST_F(CommandSafety, ACsvTextIsNeverAFormula) {
   // GEN1.DAT's balance sheet date (bytes 24-33) as a formula.
   Record gen1(64, 0);

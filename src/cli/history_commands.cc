@@ -451,6 +451,16 @@ int SnapshotBeforeSession(const fs::path& data, std::ostream& err) {
     err << "kovex: " << InUseMessage(data.string()) << "\n";
     return kExitTempFail;
   }
+  // An import cut short is finished first, so that the snapshot holds the
+  // files the session will work on, not half of an import.
+  DataStore store(data);
+  store.UseFolderDescriptor(lock.folder_descriptor());
+  std::string note;
+  if (Status done = store.FinishImport(&note); !done.ok()) {
+    err << "kovex: " << done.error() << "\n";
+    return kExitIoError;
+  }
+  if (!note.empty()) err << "kovex: " << note << "\n";
   for (const std::string& w : history::TakeSnapshot(data, "session").warnings) err << "kovex: history: " << w << "\n";
   return 0;
 }
