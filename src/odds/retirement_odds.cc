@@ -210,7 +210,7 @@ MethodRequirements Takes(const RetirementFigures& in, const Projection& pr, cons
   MethodRequirements t;
   // The share that lasts reaches the target when at least target% of the
   // paths last: counted in whole paths, so that no rounding decides it.
-  const std::int64_t needed = static_cast<std::int64_t>(std::ceil(D(q.target) / 100 * paths.count - 1e-9));
+  const std::int64_t needed = PathsNeeded(q.target, paths.count);
   auto reaches = [&](const RetirementFigures& plan, float income) {
     return paths.count > 0 && CountLasting(RetirementRun(plan, pr.terms, income, q.to_age), paths) >= needed;
   };
@@ -293,6 +293,14 @@ std::vector<RetirementPathYear> YearRates(const ReturnsTable& table, const OddsR
 MethodOdds PathOdds(const RetirementRun& run, const PathPlan& plan, const std::vector<RetirementPathYear>& rates,
                     int threads, std::int64_t most_kept_savings) {
   return Odds(run, Paths{plan, PathCount(plan), &rates, threads, most_kept_savings});
+}
+
+Requirement LeastAmount(float limit, const std::function<bool(float)>& reaches, std::optional<double> hint) {
+  return Least(limit, reaches, hint);
+}
+
+std::int64_t PathsNeeded(float target, std::int64_t count) {
+  return static_cast<std::int64_t>(std::ceil(D(target) / 100 * count - 1e-9));
 }
 
 float NearestRank(std::vector<float>& values, int p) {

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -97,6 +98,17 @@ struct MethodRequirements {
   Requirement lump_sum;          // invested now, with the cash and investments
   Requirement income_cut;        // less desired monthly income, today's dollars
 };
+
+// The least whole dollar amount from 0 to `limit` for which `reaches`
+// holds, when more never hurts: near `hint`, when given, first (the answer
+// is exact whatever the hint), else by doubling, then by halving the span
+// down to a dollar. Every search of what it takes runs this way.
+Requirement LeastAmount(float limit, const std::function<bool(float)>& reaches,
+                        std::optional<double> hint = std::nullopt);
+
+// The whole paths of `count` that must last for `target` percent of them
+// to: counted in whole paths, so that no rounding decides it.
+std::int64_t PathsNeeded(float target, std::int64_t count);
 
 // The most each search tries.
 inline constexpr float kMostYearlyAdditions = 10000000;

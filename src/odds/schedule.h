@@ -27,6 +27,13 @@ struct Flow {
 struct Schedule {
   float balance = 0;      // at the start of path year 0
   float tax_bracket = 0;  // percent; the return is taken after it (a loss too)
+  // A draw larger than the balance by less than this is paid in full (the
+  // balance then 0): what the stored rounding of each year leaves over.
+  float slack = 0;
+  // Carry the balance in double from year to year rather than as a float
+  // after each step: a float holds a balance of $140,000 only to 1/64 of a
+  // dollar, so a run that must come out right to the cent carries it so.
+  bool exact = false;
   std::vector<Flow> flows;
 };
 
@@ -40,9 +47,14 @@ struct ScheduleRun {
 };
 
 // Runs `schedule` along `path` (one MixYear per path year). The balance is
-// held as a float after each step, as every stored figure is. When
+// held as a float after each step, as every stored figure is (unless the
+// schedule is `exact`). When
 // `year_end` is not empty it receives the balance at the end of each path
-// year (0 from the run-out year on).
-ScheduleRun RunSchedule(const Schedule& schedule, std::span<const MixYear> path, std::span<float> year_end = {});
+// year (0 from the run-out year on). When `unpaid` is not empty it
+// receives, for each path year, the part of that year's draws the balance
+// could not pay: the rest of the draw it runs out at, then every later draw
+// whole (money put in after the run-out is not counted).
+ScheduleRun RunSchedule(const Schedule& schedule, std::span<const MixYear> path, std::span<float> year_end = {},
+                        std::span<float> unpaid = {});
 
 }  // namespace kovex::odds
