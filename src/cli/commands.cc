@@ -80,6 +80,13 @@ Command SimulateCommand() {
                     "Withdrawal study: draw P% of $1,000,000 in the first year, raised with inflation"),
               value("--years", &o->years, "N", "Withdrawal study: the years the capital must last"),
               {.name = "--at-year-end", .help = "Withdrawal study: draw at the end of each year", .flag = &o->at_year_end},
+              {.name = "--household",
+               .help = "The whole household: also each student's college fund, the survivors' and the disability capital",
+               .flag = &o->household},
+              {.name = "--education",
+               .help = "With --household: the household follows module 5's lump sum now or its yearly savings (default)",
+               .value = &o->education,
+               .choices = {"lump", "yearly"}},
           },
       .footer = "The household's run reads KVX6.DAT, the balance sheet and the shared files of\n"
                 "the data folder and changes nothing there. With --withdrawal-rate P --years N\n"

@@ -6,11 +6,15 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "cli/projection_command.h"
 #include "cli/returns_file.h"
 #include "cli/simulate_chart.h"
+#include "cli/simulate_household.h"
+#include "cli/whatif_command.h"
 #include "cli/simulate_report.h"
 #include "cli/unfinished_import.h"
 #include "odds/balance_sheet_mix.h"
@@ -19,6 +23,8 @@
 #include "common/real_math.h"
 #include "common/text.h"
 #include "deska/balance_sheet_files.h"
+#include "deskc/retirement_file.h"
+#include "plan/plan_files.h"
 #include "odds/retirement_odds.h"
 #include "odds/withdrawal_study.h"
 
@@ -117,6 +123,50 @@ bool ReadSeed(const std::string& text, std::uint64_t& seed, std::string& why) {
   return true;
 }
 
+// Writes the chart to the file --svg names; true when the chart alone goes
+// to standard output (or it failed, with `status` set).
+bool WriteChart(Context& ctx, const std::string& file, const std::string& chart, int& status) {
+  status = kExitOk;
+  if (file.empty()) return false;
+  Status written = WriteOutput(ctx.cwd, file, chart, OutputNaming::kNamedByUser, ctx.out);
+  if (!written.ok()) {
+    ctx.err << kName << "the chart: " << written.error() << "\n";
+    status = written.exit_status();
+    return true;
+  }
+  return IsStandardOutput(file);  // "-": the chart alone on standard output
+}
+
+// The whole household: retirement (when `fig` is given) and the plans of
+// modules 5, 7 and 8 on the same paths.
+int RunWholeHousehold(Context& ctx, const SimulateOptions& o, Form form, const odds::OddsRequest& q,
+                      const RetirementFigures* fig, MixSource mix_source, const LoadedReturns& returns) {
+  odds::EducationFollows follows = odds::EducationFollows::kYearlySavings;
+  if (o.education == "lump") follows = odds::EducationFollows::kLumpSum;
+  PlanFiles files;
+  if (o.demo) {
+    files = DemonstrationPlanFiles();
+  } else if (Status read = ReadPlanFolder(ctx.data, files); !read.ok()) {
+    ctx.err << kName << read.error() << "\n";
+    return read.exit_status();
+  }
+  const odds::HouseholdPlans plans = HouseholdPlansOf(files);
+  const int first = returns.table.years.front().year, last = returns.table.years.back().year;
+  std::optional<odds::HouseholdOdds> h;
+  std::optional<OddsReport> retirement;
+  if (fig) {
+    h = odds::RunHouseholdOdds(*fig, returns.table, q);
+    retirement.emplace(OddsReport{*h, q, mix_source, first, last, returns.source});
+  }
+  const odds::PlansOdds odds = odds::RunPlansOdds(plans, returns.table, q, follows);
+  const HouseholdReport report{retirement ? &*retirement : nullptr, odds, q, plans.rates, first, last, returns.source};
+  int status = kExitOk;
+  if (WriteChart(ctx, o.svg, HouseholdChart(report), status)) return status;
+  return Emit(ctx, form == Form::kCsv    ? HouseholdCsv(report)
+                   : form == Form::kJson ? HouseholdJson(report)
+                                         : HouseholdTable(report));
+}
+
 int RunHousehold(Context& ctx, const SimulateOptions& o, Form form) {
   std::string why;
   odds::OddsRequest q;
@@ -146,15 +196,22 @@ int RunHousehold(Context& ctx, const SimulateOptions& o, Form form) {
   q.historical = o.method != "montecarlo";
   q.monte_carlo = o.method != "historical";
 
+  if (!o.education.empty() && !o.household) return Usage(ctx, "--education is for the whole household: give --household");
   RetirementFigures fig;
   BalanceSheet sheet;
+  // With --household a plan without its retirement file is run without
+  // retirement, which says "not yet planned".
+  bool retirement = true;
   if (o.demo) {
     fig = DemonstrationFigures();
     std::string date;
     LoadBalanceSheetSamples(0, sheet, date);
   } else {
     if (DataStore folder(ctx.data); StopAtUnfinishedImport(ctx, folder, "simulate") != kExitOk) return kExitTempFail;
-    if (Status loaded = LoadRetirementFigures(ctx.data, fig); !loaded.ok()) {
+    std::error_code ec;
+    if (o.household && !std::filesystem::exists(ctx.data / kRetirementFile.name, ec)) {
+      retirement = false;
+    } else if (Status loaded = LoadRetirementFigures(ctx.data, fig); !loaded.ok()) {
       ctx.err << kName << loaded.error() << "\n";
       return kExitNoInput;
     }
@@ -172,8 +229,10 @@ int RunHousehold(Context& ctx, const SimulateOptions& o, Form form) {
   }
   if (!typed) mix = BalanceSheetMix(sheet);
   q.mix = mix.mix;
-  float to_age = 0;
-  if (Status horizon = HorizonAge(o.to_age, fig.current_age, to_age); !horizon.ok()) return Usage(ctx, horizon.error());
+  float to_age = kDefaultHorizon;
+  if (retirement)
+    if (Status horizon = HorizonAge(o.to_age, fig.current_age, to_age); !horizon.ok())
+      return Usage(ctx, horizon.error());
   q.to_age = to_age;
 
   LoadedReturns returns;
@@ -181,17 +240,12 @@ int RunHousehold(Context& ctx, const SimulateOptions& o, Form form) {
     ctx.err << kName << problem.error() << "\n";
     return problem.exit_status();
   }
+  if (o.household) return RunWholeHousehold(ctx, o, form, q, retirement ? &fig : nullptr, mix.source, returns);
   const odds::HouseholdOdds h = odds::RunHouseholdOdds(fig, returns.table, q);
   const OddsReport report{h, q, mix.source, returns.table.years.front().year, returns.table.years.back().year,
                           returns.source};
-  if (!o.svg.empty()) {
-    Status chart = WriteOutput(ctx.cwd, o.svg, OddsChart(report), OutputNaming::kNamedByUser, ctx.out);
-    if (!chart.ok()) {
-      ctx.err << kName << "the chart: " << chart.error() << "\n";
-      return chart.exit_status();
-    }
-    if (IsStandardOutput(o.svg)) return kExitOk;  // "-": the chart alone on standard output
-  }
+  int status = kExitOk;
+  if (WriteChart(ctx, o.svg, OddsChart(report), status)) return status;
   return Emit(ctx, form == Form::kCsv    ? OddsCsv(report)
                    : form == Form::kJson ? OddsJson(report)
                                          : OddsTable(report));
@@ -226,6 +280,7 @@ int RunSimulate(Context& ctx, const SimulateOptions& o) {
   const Form form = o.csv ? Form::kCsv : o.json ? Form::kJson : Form::kTable;
   if (!o.withdrawal_rate.empty() || !o.years.empty() || o.at_year_end) {
     if (o.demo) return Usage(ctx, "--demo is a household's run; the withdrawal study needs no household");
+    if (o.household) return Usage(ctx, "--household is a household's run; the withdrawal study needs no household");
     return RunStudy(ctx, o, form);
   }
   return RunHousehold(ctx, o, form);

@@ -31,6 +31,10 @@ struct SimulateOptions {
   std::string withdrawal_rate;
   std::string years;
   bool at_year_end = false;
+  // The whole household: retirement and the education, survivors' and
+  // disability plans; `education` is "lump" or "yearly" (empty: yearly).
+  bool household = false;
+  std::string education;
 };
 
 // What a number typed at an option may be.

@@ -39,24 +39,6 @@ bool ReturnsForOdds(Context& ctx, const char* command, bool odds, LoadedReturns&
   return true;
 }
 
-// Every file of the plan that stands in `dir`, each read once and whole (a
-// save replaces a file by renaming a new one over it, so a file read while a
-// session saves is the record before or after that save, never half of
-// one). A failure's error text says which file or folder cannot be read.
-Status ReadPlanFolder(const fs::path& dir, PlanFiles& out) {
-  std::error_code ec;
-  if (!fs::is_directory(dir, ec))
-    return Status::Error(kExitNoInput, "cannot read the data folder " + dir.string() + ": it is no folder");
-  DataStore store(dir);
-  if (store.ImportUnfinished()) return Status::Error(kExitTempFail, CutShortMessage(dir));
-  for (const RecordFile& file : PlanFileNames()) {
-    ReadResult r = store.ReadWholeFile(file.name);
-    if (r.status == ReadStatus::kOtherError) return Status::Error(kExitNoInput, r.error);
-    if (r.status == ReadStatus::kOkay) out.files[file.name] = std::move(r.record);
-  }
-  return Status::Ok();
-}
-
 // The text of a change list "CHANGE,CHANGE" as its changes.
 std::vector<std::string> Split(const std::string& text) {
   std::vector<std::string> parts;
@@ -136,6 +118,20 @@ std::string FolderName(const std::string& typed) {
 }
 
 }  // namespace
+
+Status ReadPlanFolder(const fs::path& dir, PlanFiles& out) {
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec))
+    return Status::Error(kExitNoInput, "cannot read the data folder " + dir.string() + ": it is no folder");
+  DataStore store(dir);
+  if (store.ImportUnfinished()) return Status::Error(kExitTempFail, CutShortMessage(dir));
+  for (const RecordFile& file : PlanFileNames()) {
+    ReadResult r = store.ReadWholeFile(file.name);
+    if (r.status == ReadStatus::kOtherError) return Status::Error(kExitNoInput, r.error);
+    if (r.status == ReadStatus::kOkay) out.files[file.name] = std::move(r.record);
+  }
+  return Status::Ok();
+}
 
 int RunWhatIf(Context& ctx, const WhatIfOptions& o) {
   if (!OneFormat(ctx, "whatif", o.csv, o.json)) return kExitUsage;

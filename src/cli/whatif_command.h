@@ -8,12 +8,22 @@
 // when the output cannot be written.
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/cli.h"
+#include "common/status.h"
+#include "plan/plan_files.h"
 
 namespace kovex::cli {
+
+// Every file of the plan that stands in `dir`, each read once and whole (a
+// save replaces a file by renaming a new one over it, so a file read while a
+// session saves is the record before or after that save, never half of
+// one). A failure's error text says which file or folder cannot be read.
+Status ReadPlanFolder(const std::filesystem::path& dir, PlanFiles& out);
 
 struct WhatIfOptions {
   bool demo = false;  // the sample household of demonstration mode
