@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "cli/projection.h"
+#include "odds/household_odds.h"
 #include "odds/retirement_odds.h"
 #include "odds/retirement_run.h"
 #include "simulate_floor.h"
@@ -124,6 +125,36 @@ int main(int argc, char** argv) {
   std::printf("  ratio                     %7.2f   (goal: at most 1.5)\n", e / f);
   std::printf("  odds of one scenario, savings percentiles included: %.2f ms for %ld paths (goal: within 10 ms)\n",
               Median(odds_run) * 1e3, static_cast<long>(paths.paths));
+
+  // The whole household of the sample plan on 10,000 Monte Carlo paths on
+  // one core: retirement's three scenarios and what it takes, then each
+  // student's fund, the survivors' and the disability capital with theirs.
+  odds::OddsRequest whole;
+  whole.mix = q.mix;
+  whole.historical = false;
+  whole.threads = 1;
+  odds::HouseholdPlans plans;
+  plans.rates = SampleRates();
+  plans.education = SamplePlan();
+  plans.survivors = SampleCapitalNeeds();
+  plans.disability = SampleIncomeProtection();
+  plans.emergency_fund = 20000;
+  std::vector<double> retirement_run, plans_run;
+  for (int i = 0; i < 7; ++i) {
+    const auto t0 = Clock::now();
+    const odds::HouseholdOdds h = odds::RunHouseholdOdds(in, table, whole);
+    const auto t1 = Clock::now();
+    const odds::PlansOdds o = odds::RunPlansOdds(plans, table, whole, odds::EducationFollows::kYearlySavings);
+    const auto t2 = Clock::now();
+    sink += h.scenarios[0].monte_carlo.lasting + o.survivors.monte_carlo.paid;
+    if (i < 2) continue;
+    retirement_run.push_back(Seconds(t0, t1));
+    plans_run.push_back(Seconds(t1, t2));
+  }
+  const double rt = Median(retirement_run) * 1e3, pl = Median(plans_run) * 1e3;
+  std::printf("the whole household, 10,000 Monte Carlo paths, one core, what it takes included:\n");
+  std::printf("  retirement %.2f ms + education, survivors and disability %.2f ms = %.2f ms (goal: within 30 ms)\n",
+              rt, pl, rt + pl);
   if (sink == -1) std::printf("\n");
   return 0;
 }

@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include <sys/stat.h>
 
+#include <nlohmann/json.hpp>
+
 #include "deskc/deskc_fixture.h"
+#include "odds/returns_table.h"
 #include "testing/e2e.h"
 #include "testing/shell.h"
 #include "testing/testing.h"
@@ -233,6 +237,84 @@ TEST_F(SimulateHousehold, WrongInputsGiveTheirStatusAndNoOutput) {
   ShellOutput full = OnFolder("--paths 100 >/dev/full");
   EXPECT_EQ(full.status, 74);
   EXPECT_NE(full.err.find("cannot write standard output"), std::string::npos);
+}
+
+// The whole household on years that all earn the plan's own 10% and hold
+// its 5% inflation (the sample household: tax bracket 35%, after tax 6.5%):
+// every plan holds on every path, with nothing short, and what it takes is
+// the modules' own figure to the next whole dollar: module 5's yearly
+// savings of $9,151.24 and $18,246.26, module 7's insurance of $924,471.
+TEST_F(SimulateCommand, HouseholdOnThePlansOwnRatesHoldsEveryPlan) {
+  std::string csv = std::string(odds::kReturnsHeader) + "\n";
+  for (int y = 1950; y < 2010; ++y) csv += std::to_string(y) + ",10,10,10,10,5\n";
+  Put("plan.csv", csv);
+  ShellOutput r = Kovex("--household --demo --returns plan.csv --stocks 100 --paths 300 --csv");
+  ASSERT_EQ(r.status, 0) << r.err;
+  struct Cell {
+    const char* key;
+    const char* value;
+  } cells[] = {
+      {"education,1 ANNA,historical,paid_percent", "100.00"},
+      {"education,1 ANNA,monte_carlo,shortfall_p10", "0.00"},
+      {"education,1 ANNA,historical,takes", "9152.00"},
+      {"education,2 TOM,monte_carlo,takes", "18247.00"},
+      {"education,all students,historical,paid_percent", "100.00"},
+      {"survivors,,historical,paid_percent", "100.00"},
+      {"survivors,,monte_carlo,run_out_year_p10", "lasts"},
+      {"disability,,monte_carlo,paid_percent", "100.00"},
+      {"disability,,,reserve_shortfall", "0.00"},
+  };
+  for (const Cell& c : cells) EXPECT_EQ(CsvCell(r.out, c.key, 4), c.value) << c.key << "\n" << r.out;
+  const double insurance = std::stod(CsvCell(r.out, "survivors,,historical,takes", 4));
+  EXPECT_GE(insurance, 924471);
+  EXPECT_LE(insurance, 924472);
+  // The source under every block.
+  size_t sources = 0;
+  for (const std::string& line : Lines(r.out)) sources += line.find(",returns,") != std::string::npos;
+  EXPECT_EQ(sources, 4u);
+}
+
+TEST_F(SimulateCommand, HouseholdWithoutTheModulesFilesSaysNotYetPlanned) {
+  ShellOutput r = Kovex("--household --paths 100 --svg odds.svg");
+  ASSERT_EQ(r.status, 0) << r.err;
+  for (const char* block : {"Module 5: not yet planned.", "Module 6: not yet planned.", "Module 7: not yet planned.",
+                            "Module 8: not yet planned."})
+    EXPECT_NE(r.out.find(block), std::string::npos) << block << "\n" << r.out;
+  size_t sources = 0;
+  for (const std::string& line : Lines(r.out)) {
+    EXPECT_LE(line.size(), 80u) << line;
+    sources += line.rfind("Returns: ", 0) == 0;
+  }
+  EXPECT_EQ(sources, 4u);
+  std::ifstream in(work.path() / "odds.svg");
+  const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(Sh("xmllint --noout " + ShellQuote((work.path() / "odds.svg").string()) + " && echo well-formed"),
+            "well-formed\n");
+  for (const char* panel : {"panel-retirement", "panel-education", "panel-survivors", "panel-disability"})
+    EXPECT_NE(svg.find(panel), std::string::npos) << panel;
+  EXPECT_NE(svg.find("Not yet planned"), std::string::npos);
+}
+
+TEST_F(SimulateCommand, HouseholdJsonNamesEveryFigureAndTheSameSeedGivesTheSameBytes) {
+  ShellOutput one = Kovex("--household --demo --paths 500 --seed 7 --threads 1 --json");
+  ShellOutput four = Kovex("--household --demo --paths 500 --seed 7 --threads 4 --json");
+  ASSERT_EQ(one.status, 0) << one.err;
+  EXPECT_EQ(one.out, four.out);
+  const nlohmann::ordered_json j = nlohmann::ordered_json::parse(one.out);
+  for (const char* block : {"retirement", "education", "survivors", "disability"})
+    EXPECT_TRUE(j[block].contains("returns")) << block;
+  const auto& anna = j["education"]["students"][0];
+  EXPECT_EQ(anna["name"], "ANNA");
+  for (const char* key : {"paths", "paid", "paid_percent", "shortfall_p10_today_dollars",
+                          "shortfall_p50_today_dollars", "takes"})
+    EXPECT_TRUE(anna["odds"]["monte_carlo"].contains(key)) << key;
+  EXPECT_TRUE(j["survivors"]["odds"]["historical"].contains("insurance_takes"));
+  EXPECT_TRUE(j["survivors"]["odds"]["historical"].contains("run_out_year_p10"));
+  EXPECT_FLOAT_EQ(j["disability"]["waiting_reserve"].get<float>(), 15600);
+  // --education lump follows the lump sum now.
+  ShellOutput lump = Kovex("--household --demo --paths 100 --education lump");
+  ASSERT_EQ(lump.status, 0) << lump.err;
+  EXPECT_NE(lump.out.find("lump sum now $65,787"), std::string::npos) << lump.out;
 }
 
 }  // namespace
