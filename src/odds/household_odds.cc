@@ -330,7 +330,7 @@ PathOutcome RunIncome(const IncomeTerms& t, std::span<const MixYear> path, float
 }
 
 PlansOdds RunPlansOdds(const HouseholdPlans& plans, const ReturnsTable& table, const OddsRequest& q,
-                       EducationFollows follows) {
+                       EducationFollows follows, bool what_it_takes) {
   PlansOdds out;
   const std::vector<MixYear> rates = AfterTax(MixYears(table, q.mix, q.fee), plans.rates.tax_bracket);
   const int table_size = static_cast<int>(table.years.size());
@@ -375,7 +375,7 @@ PlansOdds RunPlansOdds(const HouseholdPlans& plans, const ReturnsTable& table, c
         const std::vector<PathOutcome> outcomes = RunAll(p, StudentSchedule(t), q.threads);
         PlanOdds& po = historical ? so.historical : so.monte_carlo;
         po = Summary(outcomes);
-        if (m.count > 0) po.takes = StudentTakes(t, so.due_now, p, q);
+        if (what_it_takes && m.count > 0) po.takes = StudentTakes(t, so.due_now, p, q);
         if (po.takes.kind != Requirement::Kind::kAmount) reachable = false;
         takes += D(po.takes.amount);
         // The same path numbers: a historical start year, or a Monte Carlo
@@ -402,7 +402,7 @@ PlansOdds RunPlansOdds(const HouseholdPlans& plans, const ReturnsTable& table, c
                                  });
       PlanOdds& po = h == 0 ? hist : mc;
       po = Summary(RunAll(p, IncomeSchedule(t), q.threads));
-      if (from && m.count > 0) po.takes = IncomeTakes(*from, p, q);
+      if (what_it_takes && from && m.count > 0) po.takes = IncomeTakes(*from, p, q);
     }
   };
   if (plans.survivors) {

@@ -171,8 +171,9 @@ struct PlansOdds {
 };
 
 // The odds of every plan there is, with the mix, fee, methods, paths,
-// seed, threads and target of `q` (its horizon is retirement's alone).
+// seed, threads and target of `q` (its horizon is retirement's alone);
+// what it takes only when `what_it_takes`.
 PlansOdds RunPlansOdds(const HouseholdPlans& plans, const ReturnsTable& table, const OddsRequest& q,
-                       EducationFollows follows);
+                       EducationFollows follows, bool what_it_takes = true);
 
 }  // namespace kovex::odds
