@@ -9,6 +9,7 @@
 #include "cli/pdf_command.h"
 #include "cli/set_command.h"
 #include "cli/projection_command.h"
+#include "cli/report_command.h"
 #include "cli/simulate_command.h"
 #include "cli/transfer_commands.h"
 #include "cli/whatif_command.h"
@@ -286,6 +287,33 @@ Command CompareCommand() {
   };
 }
 
+Command ReportCommand() {
+  auto o = std::make_shared<ReportOptions>();
+  return {
+      .name = "report",
+      .description = "The whole plan as a dated PDF to bring to the bank, with its charts",
+      .options = {{.name = "--output",
+                   .help = "The PDF to write; REPORT.pdf in the data folder when not given",
+                   .value = &o->output,
+                   .type_name = "FILE"},
+                  {.name = "--paper",
+                   .help = "letter or a4; the system's default paper when not given",
+                   .value = &o->paper,
+                   .choices = {"letter", "a4"}},
+                  {.name = "--name", .help = "The household's name on the cover", .value = &o->name, .type_name = "TEXT"},
+                  {.name = "--demo",
+                   .help = "The sample household of demonstration mode, SAMPLE on every page (reads no file)",
+                   .flag = &o->demo}},
+      .footer = "Reads the module files, the shared files and the history of the data folder\n"
+                "and writes only the PDF. The paper is the system's default (libpaper's\n"
+                "PAPERSIZE, PAPERCONF or /etc/papersize), else the locale's (LC_PAPER), else\n"
+                "A4. SOURCE_DATE_EPOCH fixes every date in it. Exit status 66 when the data\n"
+                "folder cannot be read, 73 when the PDF cannot be created, 74 when writing it\n"
+                "fails.",
+      .run = [o](Context& c) { return RunReport(c, *o); },
+  };
+}
+
 }  // namespace
 
 std::span<const CommandMaker> Commands() {
@@ -294,6 +322,7 @@ std::span<const CommandMaker> Commands() {
       SimulateCommand,
       WhatIfCommand,
       CompareCommand,
+      ReportCommand,
       ExportCommand,
       ImportCommand,
       PdfCommand,

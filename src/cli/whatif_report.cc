@@ -210,6 +210,8 @@ std::string Joined(const std::vector<std::string>& texts) {
 
 }  // namespace
 
+std::string ResultText(const ResultRow& row, const PlanFigure& f) { return Cell(row, f); }
+
 PlanFigure Difference(const PlanFigure& saved, const PlanFigure& whatif) {
   if (!saved.value || !whatif.value) return PlanFigure::Not("");
   return PlanFigure::Of(StoreReal(D(*whatif.value) - D(*saved.value)));

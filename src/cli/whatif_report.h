@@ -29,6 +29,10 @@ struct ComparedFolder {
   PlanResults results;
 };
 
+// A result as every output shows it: its figure in its unit ("$42,549",
+// "6.00%", "87"), or the text that stands for one.
+std::string ResultText(const ResultRow& row, const PlanFigure& f);
+
 // A result less the saved one; no figure when either has none.
 PlanFigure Difference(const PlanFigure& saved, const PlanFigure& whatif);
 
