@@ -39,6 +39,8 @@ struct Item {
   double grey = 0;  // 0 black, 1 white
 };
 
+Item TextItem(double x, double y, const std::string& utf8, Face face, double size, bool right, double grey);
+
 struct LaidPage {
   std::vector<Item> items;
 };
@@ -78,15 +80,7 @@ class Layout {
 
   size_t Put(double x, double y, const std::string& utf8, Face face, double size, bool right = false,
              double grey = 0) {
-    Item item;
-    item.x = x;
-    item.y = y;
-    item.text = InWinAnsi(utf8);
-    item.face = face;
-    item.size = size;
-    item.right = right;
-    item.grey = grey;
-    pages_.back().items.push_back(std::move(item));
+    pages_.back().items.push_back(TextItem(x, y, utf8, face, size, right, grey));
     return pages_.back().items.size() - 1;
   }
 
@@ -274,6 +268,18 @@ std::string Describe(const HaruError& e) {
   return buf;
 }
 
+Item TextItem(double x, double y, const std::string& utf8, Face face, double size, bool right, double grey) {
+  Item item;
+  item.x = x;
+  item.y = y;
+  item.text = InWinAnsi(utf8);
+  item.face = face;
+  item.size = size;
+  item.right = right;
+  item.grey = grey;
+  return item;
+}
+
 HPDF_Date PdfDate(const PlannerTime& when) {
   std::tm tm{};
   gmtime_r(&when.seconds, &tm);
@@ -373,15 +379,7 @@ Status MakeReportPdf(const Document& doc, const Paper& paper, const Fonts& fonts
     HPDF_Page_SetHeight(page, static_cast<HPDF_REAL>(paper.height));
     std::vector<Item> frame;
     auto put = [&](double x, double y, const std::string& text, Face face, double size, bool right, double grey) {
-      Item item;
-      item.x = x;
-      item.y = y;
-      item.text = InWinAnsi(text);
-      item.face = face;
-      item.size = size;
-      item.right = right;
-      item.grey = grey;
-      frame.push_back(std::move(item));
+      frame.push_back(TextItem(x, y, text, face, size, right, grey));
     };
     if (doc.sample) {
       put(kMargin, paper.height - kMargin + 12, "SAMPLE", Face::kBold, 11, false, 0.45);
