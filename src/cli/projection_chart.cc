@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "cli/chart.h"
 #include "cli/projection_report.h"
 #include "cli/svg_drawing.h"
 
@@ -38,10 +39,9 @@ std::vector<Point> Points(const ScenarioProjection& s) {
 }
 
 using svg::AxisDollars;
-using svg::Line;
 using svg::NiceStep;
-using svg::Number;
-using svg::Text;
+using chart::Anchor;
+using chart::Stroke;
 
 class Chart {
  public:
@@ -64,7 +64,7 @@ std::string ScenarioId(Scenario s) {
   return id;
 }
 
-std::string ProjectionChart(const Projection& p) {
+chart::Chart ProjectionChartOf(const Projection& p) {
   // The ranges of both axes over every point of every scenario.
   double age_lo = DBL_MAX, age_hi = -DBL_MAX, lo = 0, hi = 0;
   for (const ScenarioProjection& s : p.scenarios) {
@@ -89,31 +89,34 @@ std::string ProjectionChart(const Projection& p) {
   const Chart chart(age_lo, age_hi, lo, hi);
   const double largest = std::max(std::fabs(lo), std::fabs(hi));
 
-  std::string out;
-  out += svg::Begin(kWidth, kHeight, "Retirement savings by age, in future dollars");
-  out += Text(kLeft, 28, "Retirement savings by age, in future dollars", "start",
-              " font-size=\"16\" font-weight=\"bold\"");
+  chart::Chart out;
+  out.width = kWidth;
+  out.height = kHeight;
+  out.title = "Retirement savings by age, in future dollars";
+  out.Text(kLeft, 28, out.title);
+  out.marks.back().font_size = 16;
+  out.marks.back().bold = true;
 
   // Grid lines and the dollar axis.
   for (int k = 0; k <= kMostTicks; ++k) {
     const double v = lo + k * step;
     if (v > hi + step / 2) break;
-    out += Line(kLeft, chart.Y(v), kRight, chart.Y(v), "stroke=\"#dddddd\"");
-    out += Text(kLeft - 6, chart.Y(v) + 4, AxisDollars(v, largest), "end");
+    out.Line(kLeft, chart.Y(v), kRight, chart.Y(v), {"#dddddd", 0, ""});
+    out.Text(kLeft - 6, chart.Y(v) + 4, AxisDollars(v, largest), Anchor::kEnd);
   }
   // The age axis, ticks on whole multiples of the step.
   const double first_tick = std::ceil(age_lo / age_step) * age_step;
   for (int k = 0; k <= kMostTicks; ++k) {
     const double a = first_tick + k * age_step;
     if (a > age_hi) break;
-    out += Line(chart.X(a), kBottom, chart.X(a), kBottom + 5, "stroke=\"black\"");
-    out += Text(chart.X(a), kBottom + 18, AgeText(static_cast<float>(a)), "middle");
+    out.Line(chart.X(a), kBottom, chart.X(a), kBottom + 5, {"black", 0, ""});
+    out.Text(chart.X(a), kBottom + 18, AgeText(static_cast<float>(a)), Anchor::kMiddle);
   }
-  out += Line(kLeft, kBottom, kRight, kBottom, "stroke=\"black\"");
-  out += Line(kLeft, kTop, kLeft, kBottom, "stroke=\"black\"");
-  out += Text((kLeft + kRight) / 2, kBottom + 38, "Age (years)", "middle");
-  out += Text(18, (kTop + kBottom) / 2, "Savings (future dollars)", "middle",
-              (" transform=\"rotate(-90 18 " + Number((kTop + kBottom) / 2) + ")\"").c_str());
+  out.Line(kLeft, kBottom, kRight, kBottom, {"black", 0, ""});
+  out.Line(kLeft, kTop, kLeft, kBottom, {"black", 0, ""});
+  out.Text((kLeft + kRight) / 2, kBottom + 38, "Age (years)", Anchor::kMiddle);
+  out.Text(18, (kTop + kBottom) / 2, "Savings (future dollars)", Anchor::kMiddle);
+  out.marks.back().upright = true;
 
   // The run-out ages, one label a row under the top of the plot, the latest
   // age first; each age's line starts under its own label, and each label
@@ -135,47 +138,43 @@ std::string ProjectionChart(const Projection& p) {
     const double y = first_row + kLabelRow * static_cast<double>(row);
     const std::string label = std::string(ScenarioName(s.scenario)) + ": runs out at " + AgeText(s.last_age);
     const bool left = x - 4 - TextWidth(label) > kLeft;
-    out += Line(x, y + 4, x, kBottom, std::string("stroke=\"") + st.colour + "\" stroke-dasharray=\"2 3\"");
-    out += "<circle cx=\"" + Number(x) + "\" cy=\"" + Number(chart.Y(0)) + "\" r=\"4\" fill=\"" + st.colour +
-           "\"/>\n";
-    out += Text(left ? x - 4 : x + 4, y, label, left ? "end" : "start",
-                (std::string(" fill=\"") + st.colour + "\"").c_str());
+    out.Line(x, y + 4, x, kBottom, {st.colour, 0, "2 3"});
+    out.Dot(x, chart.Y(0), 4, st.colour);
+    out.Text(left ? x - 4 : x + 4, y, label, left ? Anchor::kEnd : Anchor::kStart, st.colour);
   }
 
   // The retirement age, its line under the run-out labels.
   const double rx = chart.X(p.retirement_start);
   const double under_labels = first_row + kLabelRow * static_cast<double>(running_out.size()) - 10;
-  out += Line(rx, std::max(under_labels, kTop + 16), rx, kBottom, "stroke=\"#555555\" stroke-dasharray=\"6 4\"");
-  out += Text(rx + 4, kTop + 12, "Retirement at " + AgeText(p.retirement_start));
+  out.Line(rx, std::max(under_labels, kTop + 16), rx, kBottom, {"#555555", 0, "6 4"});
+  out.Text(rx + 4, kTop + 12, "Retirement at " + AgeText(p.retirement_start));
 
   for (size_t i = 0; i < p.scenarios.size(); ++i) {
     const ScenarioProjection& s = p.scenarios[i];
     const Style& st = kStyles[i];
-    std::string dash = *st.dashes ? std::string(" stroke-dasharray=\"") + st.dashes + "\"" : "";
+    const Stroke line{st.colour, 2, st.dashes};
     const double ly = kBottom + 66 + 20 * static_cast<double>(i);
     if (s.remedy != Remedy::kOffered) {
       // No line: the legend says why.
-      out += Text(kLeft + 44, ly, ScenarioTitle(s) + ": " + Verdict(s));
+      out.Text(kLeft + 44, ly, ScenarioTitle(s) + ": " + Verdict(s));
       continue;
     }
-    std::string points;
-    for (const Point& pt : Points(s)) {
-      if (!points.empty()) points += ' ';
-      points += Number(chart.X(pt.first)) + "," + Number(chart.Y(pt.second));
-    }
-    out += "<polyline id=\"savings-" + ScenarioId(s.scenario) + "\" fill=\"none\" stroke=\"" + st.colour +
-           "\" stroke-width=\"2\"" + dash + " points=\"" + points + "\"/>\n";
+    chart::Mark series = chart::Mark::Of(chart::Mark::Kind::kPolyline, {}, line);
+    for (const Point& pt : Points(s)) series.points.emplace_back(chart.X(pt.first), chart.Y(pt.second));
+    series.id = "savings-" + ScenarioId(s.scenario);
+    out.marks.push_back(std::move(series));
     // The legend, under the age axis: what each scenario adds, and how it ends.
-    out += Line(kLeft, ly - 4, kLeft + 36, ly - 4, std::string("stroke=\"") + st.colour + "\" stroke-width=\"2\"" + dash);
-    out += Text(kLeft + 44, ly, ScenarioTitle(s) + ": " + Verdict(s) + " (" + Dollars(s.savings_at_retirement) +
-                                    " at retirement)");
+    out.Line(kLeft, ly - 4, kLeft + 36, ly - 4, line);
+    out.Text(kLeft + 44, ly, ScenarioTitle(s) + ": " + Verdict(s) + " (" + Dollars(s.savings_at_retirement) +
+                                 " at retirement)");
   }
   const double notes = kBottom + 66 + 20 * static_cast<double>(p.scenarios.size());
-  out += Text(kLeft + 44, notes, HorizonLine(p.to_horizon));
-  out += Text(kLeft + 44, notes + 20,
-              "Amounts in future dollars: the need rises with inflation, the savings are drawn down.");
-  out += "</svg>\n";
+  out.Text(kLeft + 44, notes, HorizonLine(p.to_horizon));
+  out.Text(kLeft + 44, notes + 20,
+           "Amounts in future dollars: the need rises with inflation, the savings are drawn down.");
   return out;
 }
+
+std::string ProjectionChart(const Projection& p) { return chart::Svg(ProjectionChartOf(p)); }
 
 }  // namespace kovex

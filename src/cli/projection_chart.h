@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "cli/chart.h"
 #include "cli/projection.h"
 
 namespace kovex {
@@ -14,6 +15,9 @@ namespace kovex {
 // point per row of that scenario: the total at each age while saving, and the
 // savings left at the end of each year of retirement.
 std::string ProjectionChart(const Projection& p);
+
+// The same chart as its description, for a renderer other than SVG.
+chart::Chart ProjectionChartOf(const Projection& p);
 
 // "as-planned", "with-yearly-additions", "with-lump-sum-now".
 std::string ScenarioId(Scenario s);
