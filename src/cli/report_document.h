@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/chart.h"
+
 namespace kovex::report {
 
 // A table: the first column is a label, the others figures, right-aligned
@@ -17,10 +19,11 @@ struct Table {
 };
 
 struct Block {
-  enum class Kind { kSubheading, kText, kTable, kContents };
+  enum class Kind { kSubheading, kText, kTable, kContents, kChart };
   Kind kind = Kind::kText;
   std::string text;  // a subheading's or paragraph's
   Table table;
+  chart::Chart chart;  // a chart's, drawn across the text's width
 };
 
 struct Section {

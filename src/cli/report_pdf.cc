@@ -3,6 +3,8 @@
 
 #include <hpdf.h>
 
+#include "cli/chart_pdf.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -29,7 +31,7 @@ enum class Face { kText, kBold, kFigure };
 
 // One thing drawn on a page.
 struct Item {
-  enum class Kind { kText, kRule } kind = Kind::kText;
+  enum class Kind { kText, kRule, kChart } kind = Kind::kText;
   double x = 0, y = 0;  // the text's baseline start (its end when right-aligned); a rule's start
   double x2 = 0;        // a rule's end
   std::string text;     // in WinAnsiEncoding
@@ -37,6 +39,7 @@ struct Item {
   double size = kBodySize;
   bool right = false;
   double grey = 0;  // 0 black, 1 white
+  const chart::Chart* chart = nullptr;  // a chart's, in the box from (x, y) down, x2 - x wide
 };
 
 Item TextItem(double x, double y, const std::string& utf8, Face face, double size, bool right, double grey);
@@ -129,6 +132,8 @@ class Layout {
         const size_t n = std::min<size_t>(2, Wrapped(b.text, Face::kText, kBodySize, right_ - left_).size());
         return static_cast<double>(n) * kBodySize * kLeading + kBodySize * 0.6;
       }
+      case Block::Kind::kChart:
+        return chart::HeightIn(b.chart, right_ - left_) + kBodySize;
       case Block::Kind::kTable:
       case Block::Kind::kContents: {
         const size_t n = std::min<size_t>(2, b.table.rows.size()) + (b.table.header.empty() ? 0 : 1);
@@ -195,8 +200,24 @@ class Layout {
         case Block::Kind::kContents:
           TableOf(b);
           break;
+        case Block::Kind::kChart:
+          ChartOf(b.chart);
+          break;
       }
     }
+  }
+
+  void ChartOf(const chart::Chart& c) {
+    const double height = chart::HeightIn(c, right_ - left_);
+    if (Room() < height + kBodySize) NewPage();
+    Item item;
+    item.kind = Item::Kind::kChart;
+    item.x = left_;
+    item.x2 = right_;
+    item.y = y_ - kBodySize * 0.5;
+    item.chart = &c;
+    pages_.back().items.push_back(std::move(item));
+    y_ -= height + kBodySize;
   }
 
   void TableOf(const Block& b) {
@@ -295,6 +316,10 @@ HPDF_Date PdfDate(const PlannerTime& when) {
 }
 
 void Draw(HPDF_Page page, const LoadedFonts& fonts, const Item& item) {
+  if (item.kind == Item::Kind::kChart) {
+    chart::DrawPdf(page, *item.chart, {item.x, item.y, item.x2 - item.x}, fonts.text, fonts.bold, InWinAnsi);
+    return;
+  }
   if (item.kind == Item::Kind::kRule) {
     HPDF_Page_SetGrayStroke(page, static_cast<HPDF_REAL>(item.grey));
     HPDF_Page_SetLineWidth(page, 0.6f);

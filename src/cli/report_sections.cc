@@ -1,6 +1,7 @@
 // The household report's cover and sections.
 #include "cli/report_sections.h"
 
+#include "cli/projection_chart.h"
 #include "cli/projection_report.h"
 #include "cli/whatif_report.h"
 #include "common/format.h"
@@ -27,9 +28,9 @@ std::string Rate(float v) {
   return s.substr(s.find_first_not_of(' '));
 }
 
-Block Text(std::string text) { return {Block::Kind::kText, std::move(text), {}}; }
-Block Subheading(std::string text) { return {Block::Kind::kSubheading, std::move(text), {}}; }
-Block TableBlock(Table t) { return {Block::Kind::kTable, {}, std::move(t)}; }
+Block Text(std::string text) { return {Block::Kind::kText, std::move(text), {}, {}}; }
+Block Subheading(std::string text) { return {Block::Kind::kSubheading, std::move(text), {}, {}}; }
+Block TableBlock(Table t) { return {Block::Kind::kTable, {}, std::move(t), {}}; }
 
 // A table of results: a row per key, with its label.
 Table ResultTable(const PlanResults& r, std::initializer_list<std::string_view> keys) {
@@ -102,6 +103,11 @@ Section Retirement(const ReportInputs& in) {
   ages.rows.push_back({"With the yearly additions", Shown(r, "run_out_age_yearly_additions")});
   ages.rows.push_back({"With the lump sum now", Shown(r, "run_out_age_lump_sum")});
   s.blocks.push_back(TableBlock(std::move(ages)));
+  if (r.projection) {
+    Block chart{Block::Kind::kChart, {}, {}, {}};
+    chart.chart = ProjectionChartOf(*r.projection);
+    s.blocks.push_back(std::move(chart));
+  }
   s.blocks.push_back(Subheading("The odds that the savings last"));
   if (r.odds) {
     s.blocks.push_back(Text("The plan as it stands run through every historical start year and 10,000 Monte "
@@ -245,7 +251,7 @@ Document BuildReport(const ReportInputs& in) {
     d.sections.push_back(History(in));
     d.sections.push_back(std::move(todo));
   }
-  Block contents{Block::Kind::kContents, {}, {}};
+  Block contents{Block::Kind::kContents, {}, {}, {}};
   contents.table.header = {"Contents", "Page"};
   for (const Section& s : d.sections) contents.table.rows.push_back({s.title, ""});
   d.cover.push_back(std::move(contents));

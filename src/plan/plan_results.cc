@@ -197,7 +197,7 @@ class Evaluation {
     }
     // The projection follows the savings at the after-tax yield.
     if (inputs.yield_rate == 0) return;
-    const Projection projection = Project(inputs);
+    const Projection& projection = out_.projection.emplace(Project(inputs));
     const char* keys[] = {"run_out_age_as_planned", "run_out_age_yearly_additions", "run_out_age_lump_sum"};
     for (size_t i = 0; i < projection.scenarios.size(); ++i) {
       const ScenarioProjection& p = projection.scenarios[i];

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/projection.h"
 #include "odds/returns_table.h"
 #include "plan/plan_files.h"
 
@@ -68,6 +69,9 @@ struct PlanResults {
   std::vector<PlanFigure> figures;  // one per ResultRows() row, in order
   std::vector<StoredDifference> differences;
   bool odds = false;  // the odds were worked out
+  // The retirement savings year by year in the three scenarios, when module
+  // 6 has its figures and a yield.
+  std::optional<Projection> projection;
 
   // The figure of the row named `key` (a key of ResultRows()).
   const PlanFigure& Get(std::string_view key) const;
