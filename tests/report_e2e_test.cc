@@ -6,8 +6,13 @@
 
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "testing/e2e.h"
 #include "testing/shell.h"
@@ -131,6 +136,81 @@ TEST_F(Report, FailuresSayWhyAndLeaveTheOlderReportWhole) {
     EXPECT_EQ(r.status, c.status) << r.err;
     EXPECT_TRUE(Contains(r.err, "kovex report: ") && Contains(r.err, c.said)) << r.err;
     EXPECT_EQ(work.Text("old.pdf"), "OLD");
+  }
+}
+
+// A grey image as pdftoppm -gray writes it (binary PGM).
+struct Grey {
+  int width = 0, height = 0;
+  std::string pixels;
+};
+
+std::optional<Grey> ReadPgm(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::string magic;
+  int most = 0;
+  Grey g;
+  if (!(in >> magic >> g.width >> g.height >> most) || magic != "P5" || most != 255) return std::nullopt;
+  in.get();
+  g.pixels.resize(static_cast<size_t>(g.width) * static_cast<size_t>(g.height));
+  if (!in.read(g.pixels.data(), static_cast<std::streamsize>(g.pixels.size()))) return std::nullopt;
+  return g;
+}
+
+// Whether two renders of a page agree within the tolerance of a change of
+// renderer: the same size, at most 1 in 200 pixels off by more than a
+// quarter of the grey scale, and an average difference under 2 levels.
+std::string Disagreement(const Grey& a, const Grey& b) {
+  if (a.width != b.width || a.height != b.height)
+    return "size " + std::to_string(a.width) + "x" + std::to_string(a.height) + " against " +
+           std::to_string(b.width) + "x" + std::to_string(b.height);
+  size_t far = 0;
+  double total = 0;
+  for (size_t i = 0; i < a.pixels.size(); ++i) {
+    const int d = std::abs(static_cast<unsigned char>(a.pixels[i]) - static_cast<unsigned char>(b.pixels[i]));
+    total += d;
+    if (d > 64) ++far;
+  }
+  const double mean = total / static_cast<double>(a.pixels.size());
+  if (far * 200 > a.pixels.size() || mean >= 2)
+    return std::to_string(far) + " pixels far off, mean difference " + std::to_string(mean);
+  return "";
+}
+
+// Each page of the sample household's report, rendered at 18 dots an inch,
+// against the stored reference images (tests/reference/report/); with
+// KOVEX_UPDATE_REFERENCE=1 in the environment the references are written
+// instead.
+TEST_F(Report, EveryPageLooksAsItsReferenceImage) {
+  const fs::path references = fs::path(KOVEX_SOURCE_DIR) / "tests" / "reference" / "report";
+  const bool update = std::getenv("KOVEX_UPDATE_REFERENCE") != nullptr;
+  for (const char* paper : {"letter", "a4"}) {
+    SCOPED_TRACE(paper);
+    const fs::path pdf = work / (std::string(paper) + ".pdf");
+    ASSERT_EQ(Kovex("--demo --name 'The Samples' --paper " + std::string(paper) + " -o " + pdf.string()).status, 0);
+    Tool("pdftoppm -r 18 -gray", pdf, ShellQuote((work / paper).string()));
+    std::vector<Grey> pages;
+    for (int n = 1;; ++n) {
+      const fs::path page = work / (std::string(paper) + "-" + std::to_string(n) + ".pgm");
+      if (!fs::exists(page)) break;
+      std::optional<Grey> g = ReadPgm(page);
+      ASSERT_TRUE(g) << page;
+      pages.push_back(std::move(*g));
+      const fs::path reference = references / page.filename();
+      if (update) {
+        fs::create_directories(references);
+        fs::copy_file(page, reference, fs::copy_options::overwrite_existing);
+        continue;
+      }
+      std::optional<Grey> want = ReadPgm(reference);
+      ASSERT_TRUE(want) << "no reference image " << reference;
+      EXPECT_EQ(Disagreement(pages.back(), *want), "") << "page " << n;
+    }
+    EXPECT_FALSE(fs::exists(references / (std::string(paper) + "-" + std::to_string(pages.size() + 1) + ".pgm")))
+        << "the report has fewer pages than its references";
+    // The tolerance is tight enough to see one page in place of another.
+    ASSERT_GE(pages.size(), 3u);
+    EXPECT_NE(Disagreement(pages[1], pages[2]), "");
   }
 }
 
