@@ -84,6 +84,10 @@ TEST_F(Report, TheSampleHouseholdsReportHoldsItsFiguresOnEitherPaperAndTheToolsR
     EXPECT_TRUE(Contains(text, "Net worth")) << text;
     EXPECT_NE(LineOf(text, "Yearly surplus").find("$12,000"), std::string::npos) << text;
     EXPECT_NE(LineOf(text, "Lump sum now ").find("$42,549"), std::string::npos) << text;
+    // The liabilities' bars add up to the assets less the net worth:
+    // $1,440,200 - $1,018,200 = $76,000 + $134,000 + $2,000 + $210,000.
+    for (const char* bar : {"Installment loans", "Mortgages", "Policy loans", "Other liabilities"}) EXPECT_NE(LineOf(text, bar), "") << bar;
+    EXPECT_NE(LineOf(text, "Other liabilities").find("$210,000"), std::string::npos) << text;
     // SAMPLE and the footer on every page.
     const size_t pages = Count(text, "\f");
     EXPECT_GE(pages, 5u);

@@ -1,10 +1,12 @@
 // The household report's cover and sections.
 #include "cli/report_sections.h"
 
+#include "cli/bar_chart.h"
 #include "cli/projection_chart.h"
 #include "cli/projection_report.h"
 #include "cli/whatif_report.h"
 #include "common/format.h"
+#include "common/real_math.h"
 #include "common/module_registry.h"
 
 namespace kovex::report {
@@ -30,6 +32,11 @@ std::string Rate(float v) {
 
 Block Text(std::string text) { return {Block::Kind::kText, std::move(text), {}, {}}; }
 Block Subheading(std::string text) { return {Block::Kind::kSubheading, std::move(text), {}, {}}; }
+Block ChartBlock(chart::Chart c) {
+  Block b{Block::Kind::kChart, {}, {}, {}};
+  b.chart = std::move(c);
+  return b;
+}
 Block TableBlock(Table t) { return {Block::Kind::kTable, {}, std::move(t), {}}; }
 
 // A table of results: a row per key, with its label.
@@ -52,9 +59,25 @@ Section Standing(const ReportInputs& in) {
   const PlanResults& r = in.results;
   Section s{"Where the household stands", {}};
   s.blocks.push_back(Subheading("Balance sheet"));
-  if (Planned(r, "net_worth"))
+  if (Planned(r, "net_worth")) {
     s.blocks.push_back(TableBlock(ResultTable(r, {"net_worth"})));
-  else
+    if (r.balance_sheet) {
+      const BalanceSheetTotals& t = *r.balance_sheet;
+      s.blocks.push_back(ChartBlock(BarChart("Assets and liabilities by group",
+                                             {{"Cash", t.total_cash_assets},
+                                              {"Investments", t.total_investment_assets},
+                                              {"Insurance and pensions", t.insurance_and_pension_assets},
+                                              {"Fixed assets", t.total_fixed_assets},
+                                              {"Other assets", t.total_other_assets},
+                                              {"Installment loans", t.installment_loans, true},
+                                              {"Mortgages", t.mortgage_balances, true},
+                                              {"Policy loans", t.insurance_policy_loans, true},
+                                              // The balance sheet's other liabilities hold the installment loans.
+                                              {"Other liabilities",
+                                               StoreReal(D(t.other_liabilities) - D(t.installment_loans)), true}},
+                                             "Assets", "Liabilities")));
+    }
+  } else
     s.blocks.push_back(Text(NotYet(kBalanceSheetModule)));
   s.blocks.push_back(Subheading("Income and expenses"));
   if (Planned(r, "yearly_surplus")) {
@@ -63,6 +86,16 @@ Section Standing(const ReportInputs& in) {
     if (in.figures.yearly_expenses) t.rows.push_back({"Yearly expenses", Dollars(*in.figures.yearly_expenses)});
     t.rows.push_back({"Yearly surplus", Shown(r, "yearly_surplus")});
     s.blocks.push_back(TableBlock(std::move(t)));
+    if (r.income) {
+      const IncomeTotals& i = *r.income;
+      const float other = StoreReal(D(i.total_yearly_expenses) - D(i.total_housing) - D(i.total_transportation));
+      s.blocks.push_back(ChartBlock(BarChart("Income and expenses by category",
+                                             {{"Income", i.total_yearly_income},
+                                              {"Housing", i.total_housing, true},
+                                              {"Transportation", i.total_transportation, true},
+                                              {"Other expenses", other, true}},
+                                             "Income", "Expenses")));
+    }
   } else {
     s.blocks.push_back(Text(NotYet(kIncomeStatementModule)));
   }

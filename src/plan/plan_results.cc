@@ -112,6 +112,7 @@ class Evaluation {
     IncomeTotals totals;
     ComputeIncomeTotals(items, totals);
     Set("yearly_surplus", Undistributed(totals));
+    out_.income = totals;
     IncomeTotals stored;
     stored.total_yearly_income = Finite(shared_.total_yearly_income());
     stored.total_yearly_expenses = Finite(shared_.total_yearly_expenses());
@@ -126,6 +127,7 @@ class Evaluation {
     DecodeBalanceSheet(records, sheet_);
     ComputeBalanceSheetTotals(sheet_, sheet_totals_);
     Set("net_worth", NetWorth(sheet_totals_));
+    out_.balance_sheet = sheet_totals_;
     BalanceSheetTotals stored;
     stored.total_personal_assets = Finite(shared_.total_personal_assets());
     stored.total_liabilities = Finite(shared_.total_liabilities());

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "cli/projection.h"
+#include "deska/balance_sheet_totals.h"
+#include "deska/income_statement_figures.h"
 #include "odds/returns_table.h"
 #include "plan/plan_files.h"
 
@@ -72,6 +74,9 @@ struct PlanResults {
   // The retirement savings year by year in the three scenarios, when module
   // 6 has its figures and a yield.
   std::optional<Projection> projection;
+  // The balance sheet's and the income statement's totals, when planned.
+  std::optional<BalanceSheetTotals> balance_sheet;
+  std::optional<IncomeTotals> income;
 
   // The figure of the row named `key` (a key of ResultRows()).
   const PlanFigure& Get(std::string_view key) const;
