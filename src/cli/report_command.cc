@@ -117,8 +117,8 @@ int RunReport(Context& ctx, const ReportOptions& o) {
   report::ReportInputs in;
   LoadedReturns returns;
   const odds::ReturnsTable* table = nullptr;
-  if (auto problem = LoadReturns({}, ctx.self_dir, KOVEX_SHARE_SUBDIR, returns)) {
-    in.odds_note = "The odds were not worked out: " + problem->message + ".";
+  if (Status problem = LoadReturns({}, ctx.self_dir, KOVEX_SHARE_SUBDIR, returns); !problem.ok()) {
+    in.odds_note = "The odds were not worked out: " + problem.error() + ".";
   } else {
     table = &returns.table;
     in.odds_source = returns.source;

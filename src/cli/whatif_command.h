@@ -44,8 +44,9 @@ struct CompareOptions {
 // Every file of the plan that stands in `dir`, each read once and whole (a
 // save replaces a file by renaming a new one over it, so a file read while a
 // session saves is the record before or after that save, never half of
-// one). A failure's error text says which file or folder cannot be read;
-// its exit status is kExitNoInput.
+// one). A failure's error text says which file or folder cannot be read
+// (exit status kExitNoInput), or that an import into it was cut short
+// (kExitTempFail).
 Status ReadPlanFolder(const std::filesystem::path& dir, PlanFiles& out);
 
 int RunWhatIf(Context& ctx, const WhatIfOptions& o);
