@@ -120,14 +120,18 @@ class Layout {
   }
 
   // The height of the start of `b` that must stand on one page with the
-  // heading above it: a subheading with two lines of what follows it, two
-  // lines of a paragraph, a table's header and two rows.
+  // heading above it: a subheading with two lines of what follows it (and
+  // the start of the block after a paragraph there), two lines of a
+  // paragraph, a table's header and two rows, a whole chart.
   double StartHeight(const std::vector<Block>& blocks, size_t i) const {
     if (i >= blocks.size()) return 0;
     const Block& b = blocks[i];
     switch (b.kind) {
-      case Block::Kind::kSubheading:
-        return kSubheadingSize * 2 + StartHeight(blocks, i + 1);
+      case Block::Kind::kSubheading: {
+        // A short paragraph that introduces a table or chart stays with it.
+        const bool intro = i + 1 < blocks.size() && blocks[i + 1].kind == Block::Kind::kText;
+        return kSubheadingSize * 2 + StartHeight(blocks, i + 1) + (intro ? StartHeight(blocks, i + 2) : 0);
+      }
       case Block::Kind::kText: {
         const size_t n = std::min<size_t>(2, Wrapped(b.text, Face::kText, kBodySize, right_ - left_).size());
         return static_cast<double>(n) * kBodySize * kLeading + kBodySize * 0.6;
