@@ -2,6 +2,8 @@
 #include "cli/printer_pdf.h"
 
 #include <hpdf.h>
+
+#include "cli/haru_error.h"
 #include <iconv.h>
 
 #include <algorithm>
@@ -209,23 +211,6 @@ PdfLayout LayoutOf(const Page& page) {
 
 namespace {
 
-// The first error libharu reports.
-struct HaruError {
-  HPDF_STATUS code = HPDF_OK;
-  HPDF_STATUS detail = 0;
-};
-
-void OnHaruError(HPDF_STATUS code, HPDF_STATUS detail, void* data) {
-  HaruError* e = static_cast<HaruError*>(data);
-  if (e->code == HPDF_OK) *e = {code, detail};
-}
-
-std::string Describe(const HaruError& e) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "the PDF library failed (error 0x%04X, detail %u)", static_cast<unsigned>(e.code),
-                static_cast<unsigned>(e.detail));
-  return buf;
-}
 
 }  // namespace
 

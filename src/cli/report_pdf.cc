@@ -3,6 +3,8 @@
 
 #include <hpdf.h>
 
+#include "cli/haru_error.h"
+
 #include "cli/chart_pdf.h"
 
 #include <algorithm>
@@ -275,23 +277,6 @@ class Layout {
   std::vector<std::pair<size_t, size_t>> contents_;  // where each contents entry's page number stands
 };
 
-// The first error libharu reports.
-struct HaruError {
-  HPDF_STATUS code = HPDF_OK;
-  HPDF_STATUS detail = 0;
-};
-
-void OnHaruError(HPDF_STATUS code, HPDF_STATUS detail, void* data) {
-  HaruError* e = static_cast<HaruError*>(data);
-  if (e->code == HPDF_OK) *e = {code, detail};
-}
-
-std::string Describe(const HaruError& e) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "the PDF library failed (error 0x%04X, detail %u)", static_cast<unsigned>(e.code),
-                static_cast<unsigned>(e.detail));
-  return buf;
-}
 
 Item TextItem(double x, double y, const std::string& utf8, Face face, double size, bool right, double grey) {
   Item item;
