@@ -26,17 +26,19 @@ struct Stroke {
 enum class Anchor { kStart, kMiddle, kEnd };
 
 struct Mark {
-  enum class Kind { kLine, kPolyline, kBand, kDot, kText } kind = Kind::kLine;
-  std::vector<Point> points;  // a line's two ends, a polyline's or band's points, a dot's or text's place
-  Stroke stroke;              // of a line or polyline
-  std::string fill;           // a band's, a dot's or a text's colour; empty: black for a text
+  enum class Kind { kLine, kPolyline, kBand, kRect, kDot, kText } kind = Kind::kLine;
+  // A line's two ends, a polyline's or band's points, a dot's or text's
+  // place, a rectangle's corner (its least x and y) and its width and height.
+  std::vector<Point> points;
+  Stroke stroke;              // of a line, polyline or rectangle (none when no colour)
+  std::string fill;           // a band's, rectangle's, dot's or text's colour; empty: black for a text
   double radius = 0;          // a dot's
   std::string text;           // a text's
   Anchor anchor = Anchor::kStart;
   double font_size = 0;       // 0: kFontSize
   bool bold = false;
   bool upright = false;       // turned a quarter left, to read upwards (an axis title)
-  std::string id;             // a polyline's name in the SVG
+  std::string id;             // a polyline's or band's name in the SVG
 
   static Mark Of(Kind kind, std::vector<Point> points, Stroke stroke = {}) {
     Mark m;

@@ -93,6 +93,21 @@ void DrawPdf(HPDF_Page page, const Chart& c, const PdfBox& box, HPDF_Font text, 
         HPDF_Page_ClosePath(page);
         HPDF_Page_Fill(page);
         break;
+      case Mark::Kind::kRect: {
+        if (m.points.size() < 2) break;
+        const double x = m.points[0].first, y = m.points[0].second, w = m.points[1].first, h = m.points[1].second;
+        const std::vector<Point> corners{{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
+        p.Fill(m.fill);
+        p.Path(corners);
+        HPDF_Page_ClosePath(page);
+        if (m.stroke.colour.empty()) {
+          HPDF_Page_Fill(page);
+        } else {
+          p.StrokeWith(m.stroke);
+          HPDF_Page_FillStroke(page);
+        }
+        break;
+      }
       case Mark::Kind::kDot:
         p.Fill(m.fill);
         HPDF_Page_Circle(page, R(p.X(m.points[0].first)), R(p.Y(m.points[0].second)), R(p.S(m.radius)));

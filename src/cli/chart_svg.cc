@@ -44,7 +44,12 @@ std::string MarkOf(const Mark& m) {
       return "<polyline" + (m.id.empty() ? "" : " id=\"" + m.id + "\"") + " fill=\"none\" " + StrokeOf(m.stroke) +
              " points=\"" + Points(m.points) + "\"/>\n";
     case Mark::Kind::kBand:
-      return "<polygon fill=\"" + m.fill + "\" points=\"" + Points(m.points) + "\"/>\n";
+      return "<polygon" + (m.id.empty() ? "" : " id=\"" + m.id + "\"") + " fill=\"" + m.fill +
+             "\" stroke=\"none\" points=\"" + Points(m.points) + "\"/>\n";
+    case Mark::Kind::kRect:
+      return "<rect x=\"" + Number(m.points[0].first) + "\" y=\"" + Number(m.points[0].second) + "\" width=\"" +
+             Short(m.points[1].first) + "\" height=\"" + Short(m.points[1].second) + "\" fill=\"" + m.fill +
+             "\" stroke=\"" + (m.stroke.colour.empty() ? "none" : m.stroke.colour) + "\"/>\n";
     case Mark::Kind::kDot:
       return "<circle cx=\"" + Number(m.points[0].first) + "\" cy=\"" + Number(m.points[0].second) + "\" r=\"" +
              Short(m.radius) + "\" fill=\"" + m.fill + "\"/>\n";

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "cli/chart.h"
 #include "cli/simulate_report.h"
 
 namespace kovex::cli {
@@ -16,5 +17,8 @@ namespace kovex::cli {
 // bands are polygons with the ids "band-10-90" and "band-25-75", the median
 // and the projection polylines "median" and "projection".
 std::string OddsChart(const OddsReport& r);
+
+// The same chart as its description, for a renderer other than SVG.
+chart::Chart OddsChartOf(const OddsReport& r);
 
 }  // namespace kovex::cli
