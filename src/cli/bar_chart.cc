@@ -22,7 +22,6 @@ chart::Chart BarChart(const std::string& title, const std::vector<Bar>& bars, co
   chart::Chart c;
   c.width = kWidth;
   c.height = kTop + kRow * static_cast<double>(bars.size()) + 50;
-  c.font_size = 14;
   c.title = title;
   c.Text(0, 20, title);
   c.marks.back().bold = true;
@@ -52,6 +51,9 @@ chart::Chart BarChart(const std::string& title, const std::vector<Bar>& bars, co
     c.marks.push_back(std::move(key));
     c.Text(x + 32, ly, k == 0 ? first_kind : second_kind);
   }
+  // The labels a size up from the other charts', as the chart is drawn small.
+  for (chart::Mark& m : c.marks)
+    if (m.kind == chart::Mark::Kind::kText && m.font_size == 0) m.font_size = 14;
   return c;
 }
 

@@ -117,7 +117,7 @@ void DrawPdf(HPDF_Page page, const Chart& c, const PdfBox& box, HPDF_Font text, 
         const std::string shown = win_ansi(m.text);
         if (shown.empty()) break;
         HPDF_Font font = m.bold ? bold : text;
-        const double size = p.S(m.font_size == 0 ? c.font_size : m.font_size);
+        const double size = p.S(m.font_size == 0 ? kFontSize : m.font_size);
         const HPDF_TextWidth w =
             HPDF_Font_TextWidth(font, reinterpret_cast<const HPDF_BYTE*>(shown.data()), static_cast<HPDF_UINT>(shown.size()));
         const double width = static_cast<double>(w.width) * size / 1000.0;
