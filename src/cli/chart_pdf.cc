@@ -97,15 +97,15 @@ void DrawPdf(HPDF_Page page, const Chart& c, const PdfBox& box, HPDF_Font text, 
         if (m.points.size() < 2) break;
         const double x = m.points[0].first, y = m.points[0].second, w = m.points[1].first, h = m.points[1].second;
         const std::vector<Point> corners{{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
+        // The colours are set before the path: the path's operators allow no other between them.
         p.Fill(m.fill);
+        if (!m.stroke.colour.empty()) p.StrokeWith(m.stroke);
         p.Path(corners);
         HPDF_Page_ClosePath(page);
-        if (m.stroke.colour.empty()) {
+        if (m.stroke.colour.empty())
           HPDF_Page_Fill(page);
-        } else {
-          p.StrokeWith(m.stroke);
+        else
           HPDF_Page_FillStroke(page);
-        }
         break;
       }
       case Mark::Kind::kDot:

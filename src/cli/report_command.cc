@@ -9,8 +9,10 @@
 #include "cli/report_pdf.h"
 #include "cli/report_sections.h"
 #include "cli/returns_file.h"
+#include "cli/simulate_chart.h"
 #include "cli/whatif_command.h"
 #include "common/clock.h"
+#include "deska/balance_sheet_files.h"
 #include "common/output_file.h"
 #include "common/shared_files.h"
 #include "common/text.h"
@@ -124,6 +126,12 @@ int RunReport(Context& ctx, const ReportOptions& o) {
     in.odds_source = returns.source;
   }
   in.results = EvaluatePlan(files, {.compare_stored = false, .returns = table});
+  if (in.results.household_odds) {
+    const OddsReport odds{*in.results.household_odds, in.results.odds_request,
+                          files.Has(kBalanceFileA.name) ? MixSource::kBalanceSheet : MixSource::kNoBalanceSheet,
+                          returns.table.years.front().year, returns.table.years.back().year, returns.source};
+    in.fan_chart = OddsChartOf(odds);
+  }
   SharedFiles shared;
   shared.gen1 = files.RecordOf(kGen1File);
   shared.gen2 = files.RecordOf(kGen2File);

@@ -389,6 +389,7 @@ Status MakeReportPdf(const Document& doc, const Paper& paper, const Fonts& fonts
   const std::string household = doc.household.empty() ? "Household plan" : "Household plan of " + doc.household;
   for (size_t n = 0; n < pages.size(); ++n) {
     HPDF_Page page = HPDF_AddPage(d);
+    if (!page || failure.code != HPDF_OK) return Status::Error(Describe(failure));
     HPDF_Page_SetWidth(page, static_cast<HPDF_REAL>(paper.width));
     HPDF_Page_SetHeight(page, static_cast<HPDF_REAL>(paper.height));
     std::vector<Item> frame;

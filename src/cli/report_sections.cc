@@ -150,6 +150,7 @@ Section Retirement(const ReportInputs& in) {
     t.rows.push_back({"Historical years", Shown(r, "odds_historical")});
     t.rows.push_back({"Monte Carlo", Shown(r, "odds_monte_carlo")});
     s.blocks.push_back(TableBlock(std::move(t)));
+    if (in.fan_chart) s.blocks.push_back(ChartBlock(*in.fan_chart));
     s.blocks.push_back(Text("Returns: " + in.odds_source + "."));
   } else {
     s.blocks.push_back(Text(in.odds_note.empty() ? "The odds were not worked out." : in.odds_note));

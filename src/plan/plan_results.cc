@@ -218,7 +218,8 @@ class Evaluation {
   void Odds(const RetirementFigures& inputs) {
     odds::OddsRequest request;
     request.mix = odds::BalanceSheetMix(sheet_).value_or(odds::kMixWithoutBalanceSheet);
-    const odds::HouseholdOdds h = odds::RunHouseholdOdds(inputs, *options_.returns, request);
+    const odds::HouseholdOdds& h = out_.household_odds.emplace(odds::RunHouseholdOdds(inputs, *options_.returns, request));
+    out_.odds_request = request;
     const odds::ScenarioOdds& planned = h.scenarios[0];
     auto share = [](const odds::MethodOdds& m) {
       return m.paths > 0 ? PlanFigure::Of(StoreReal(m.lasting_percent)) : PlanFigure::Not("no paths");

@@ -16,6 +16,7 @@
 #include "cli/projection.h"
 #include "deska/balance_sheet_totals.h"
 #include "deska/income_statement_figures.h"
+#include "odds/retirement_odds.h"
 #include "odds/returns_table.h"
 #include "plan/plan_files.h"
 
@@ -77,6 +78,10 @@ struct PlanResults {
   // The balance sheet's and the income statement's totals, when planned.
   std::optional<BalanceSheetTotals> balance_sheet;
   std::optional<IncomeTotals> income;
+  // The household run of the odds engine behind the odds, and what it was
+  // asked, when the odds were worked out.
+  std::optional<odds::HouseholdOdds> household_odds;
+  odds::OddsRequest odds_request;
 
   // The figure of the row named `key` (a key of ResultRows()).
   const PlanFigure& Get(std::string_view key) const;
