@@ -39,6 +39,7 @@ struct Prepared {
 // The year as a student's fund runs it: a part `fraction` of it, the costs
 // rising by its inflation and the step beside it.
 MixYear StudentYear(const MixYear& after_tax, double fraction, double cost_step) {
+  if (fraction == 1) return {after_tax.growth, StoreReal(((1 + D(after_tax.inflation) / 100) * cost_step - 1) * 100)};
   const double growth = Growth(after_tax.growth, static_cast<float>(fraction));
   const double costs = std::pow((1 + D(after_tax.inflation) / 100) * cost_step, fraction);
   return {StoreReal((growth - 1) * 100), StoreReal((costs - 1) * 100)};
@@ -53,7 +54,7 @@ void StudentPath(const StudentTerms& t, std::span<const MixYear> source, std::sp
     const double fraction = k == 0 && part > 0 ? D(part) : 1;
     out[k] = StudentYear(source[k], fraction, t.cost_step);
     prices[k] = level;
-    level *= std::pow(1 + D(source[k].inflation) / 100, fraction);
+    level *= fraction == 1 ? 1 + D(source[k].inflation) / 100 : std::pow(1 + D(source[k].inflation) / 100, fraction);
   }
 }
 
