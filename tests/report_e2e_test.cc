@@ -118,6 +118,20 @@ TEST_F(Report, AFolderWithoutFiguresGivesAReportThatSaysWhatToPlanInThePrivateDe
   EXPECT_FALSE(Contains(text, "SAMPLE"));
 }
 
+TEST_F(Report, TheNetWorthOverTimeComesFromTheHistorysSnapshots) {
+  const std::string kovex = ShellQuote((e2e::BinDir() / "kovex").string()) + " --data " + ShellQuote(data.path().string());
+  ASSERT_EQ(ShellWithErrors(kovex + " set 'B(1)=85000' && " + kovex + " set 'B(1)=95000'").status, 0);
+  ASSERT_EQ(Kovex("-o h.pdf").status, 0);
+  const std::string text = Tool("pdftotext -layout", work / "h.pdf", "-");
+  EXPECT_TRUE(Contains(text, "The plan over time")) << text;  // the chart's title
+  // A row per snapshot the history lists (a set snapshots the files it finds).
+  const ShellOutput listed = ShellWithErrors(kovex + " history --csv");
+  ASSERT_EQ(listed.status, 0);
+  EXPECT_EQ(Count(text, "(set)"), Count(listed.out, "\n") - 1) << text;
+  EXPECT_GE(Count(text, "(set)"), 1u);
+  EXPECT_FALSE(Contains(text, "No snapshot")) << text;
+}
+
 TEST_F(Report, FailuresSayWhyAndLeaveTheOlderReportWhole) {
   work.Put("old.pdf", {'O', 'L', 'D'});
   struct Case {

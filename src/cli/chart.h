@@ -37,7 +37,7 @@ struct Mark {
   Anchor anchor = Anchor::kStart;
   double font_size = 0;       // 0: kFontSize
   bool bold = false;
-  bool upright = false;       // turned a quarter left, to read upwards (an axis title)
+  double turn = 0;            // degrees turned left about its place (90: reads upwards, an axis title)
   std::string id;             // a polyline's or band's name in the SVG
 
   static Mark Of(Kind kind, std::vector<Point> points, Stroke stroke = {}) {

@@ -126,10 +126,8 @@ void DrawPdf(HPDF_Page page, const Chart& c, const PdfBox& box, HPDF_Font text, 
         const double x = p.X(m.points[0].first), y = p.Y(m.points[0].second);
         HPDF_Page_BeginText(page);
         HPDF_Page_SetFontAndSize(page, font, R(size));
-        if (m.upright)
-          HPDF_Page_SetTextMatrix(page, 0, 1, -1, 0, R(x), R(y - shift));
-        else
-          HPDF_Page_SetTextMatrix(page, 1, 0, 0, 1, R(x - shift), R(y));
+        const double turn = m.turn * std::acos(-1.0) / 180, cos = std::cos(turn), sin = std::sin(turn);
+        HPDF_Page_SetTextMatrix(page, R(cos), R(sin), R(-sin), R(cos), R(x - shift * cos), R(y - shift * sin));
         HPDF_Page_ShowText(page, shown.c_str());
         HPDF_Page_EndText(page);
         break;

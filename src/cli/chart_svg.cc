@@ -58,8 +58,9 @@ std::string MarkOf(const Mark& m) {
       if (m.font_size != 0 && m.font_size != kFontSize) extra += " font-size=\"" + Short(m.font_size) + "\"";
       if (m.bold) extra += " font-weight=\"bold\"";
       if (!m.fill.empty()) extra += " fill=\"" + m.fill + "\"";
-      if (m.upright)
-        extra += " transform=\"rotate(-90 " + Short(m.points[0].first) + " " + Number(m.points[0].second) + ")\"";
+      if (m.turn != 0)
+        extra += " transform=\"rotate(" + Short(-m.turn) + " " + Short(m.points[0].first) + " " +
+                 Number(m.points[0].second) + ")\"";
       return svg::Text(m.points[0].first, m.points[0].second, m.text, AnchorOf(m.anchor), extra.c_str());
     }
   }

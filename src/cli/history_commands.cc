@@ -140,7 +140,7 @@ std::string HistoryJson(const std::vector<Snapshot>& all) {
   return doc.dump(2) + "\n";
 }
 
-std::string HistoryChart(const std::vector<Snapshot>& all) {
+chart::Chart HistoryChartOf(const std::vector<Snapshot>& all) {
   constexpr double kHeight = 480, kLeft = 110, kRight = 770, kTop = 50, kBottom = 390;
   struct Series {
     const char* name;
@@ -160,50 +160,39 @@ std::string HistoryChart(const std::vector<Snapshot>& all) {
   const size_t n = all.size();
   auto x = [&](size_t i) { return n < 2 ? (kLeft + kRight) / 2 : kLeft + (kRight - kLeft) * static_cast<double>(i) / static_cast<double>(n - 1); };
   auto y = [&](double v) { return kBottom - (kBottom - kTop) * (v - lo) / (hi - lo); };
-  char buf[256];
-  std::string svg =
-      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"800\" height=\"480\" viewBox=\"0 0 800 480\" "
-      "font-family=\"sans-serif\" font-size=\"13\">\n"
-      "<rect width=\"800\" height=\"480\" fill=\"white\"/>\n"
-      "<text x=\"400\" y=\"28\" text-anchor=\"middle\" font-size=\"17\">The plan over time</text>\n";
-  std::snprintf(buf, sizeof buf,
-                "<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"black\"/>\n"
-                "<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"black\"/>\n",
-                kLeft, kTop, kLeft, kBottom, kLeft, y(std::max(lo, 0.0)), kRight, y(std::max(lo, 0.0)));
-  svg += buf;
-  for (double v : {lo, hi}) {
-    std::snprintf(buf, sizeof buf, "<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"end\">$%lld</text>\n", kLeft - 6,
-                  y(v) + 4, std::llround(v));
-    svg += buf;
-  }
+  chart::Chart c;
+  c.width = 800;
+  c.height = kHeight;
+  c.title = "The plan over time";
+  auto text = [&c](double tx, double ty, std::string t, chart::Anchor anchor = chart::Anchor::kStart) {
+    c.Text(tx, ty, std::move(t), anchor);
+    c.marks.back().font_size = 13;
+  };
+  text(400, 28, c.title, chart::Anchor::kMiddle);
+  c.marks.back().font_size = 17;
+  c.Line(kLeft, kTop, kLeft, kBottom, {"black", 0, ""});
+  c.Line(kLeft, y(std::max(lo, 0.0)), kRight, y(std::max(lo, 0.0)), {"black", 0, ""});
+  for (double v : {lo, hi}) text(kLeft - 6, y(v) + 4, "$" + std::to_string(std::llround(v)), chart::Anchor::kEnd);
   for (size_t i = 0; i < n; ++i) {
     if (i != 0 && i + 1 != n && n > 8 && i % (n / 6) != 0) continue;
-    std::snprintf(buf, sizeof buf,
-                  "<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"end\" transform=\"rotate(-40 %.1f %.1f)\">%s</text>\n",
-                  x(i), kBottom + 18, x(i), kBottom + 18, all[i].taken.substr(0, 10).c_str());
-    svg += buf;
+    text(x(i), kBottom + 18, all[i].taken.substr(0, 10), chart::Anchor::kEnd);
+    c.marks.back().turn = 40;
   }
   double legend_y = kHeight - 22;
   double legend_x = kLeft;
   for (const Series& se : series) {
-    std::string points;
+    chart::Mark line = chart::Mark::Of(chart::Mark::Kind::kPolyline, {}, {se.colour, 2, ""});
     for (size_t i = 0; i < n; ++i)
-      if (const auto& v = all[i].figures.*se.member) {
-        std::snprintf(buf, sizeof buf, "%s%.1f,%.1f", points.empty() ? "" : " ", x(i), y(*v));
-        points += buf;
-      }
-    if (!points.empty())
-      svg += std::string("<polyline fill=\"none\" stroke-width=\"2\" stroke=\"") + se.colour + "\" points=\"" +
-             points + "\"/>\n";
-    std::snprintf(buf, sizeof buf,
-                  "<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke-width=\"2\" stroke=\"%s\"/>"
-                  "<text x=\"%.1f\" y=\"%.1f\">%s</text>\n",
-                  legend_x, legend_y, legend_x + 24, legend_y, se.colour, legend_x + 30, legend_y + 4, se.name);
-    svg += buf;
+      if (const auto& v = all[i].figures.*se.member) line.points.emplace_back(x(i), y(*v));
+    if (!line.points.empty()) c.marks.push_back(std::move(line));
+    c.Line(legend_x, legend_y, legend_x + 24, legend_y, {se.colour, 2, ""});
+    text(legend_x + 30, legend_y + 4, se.name);
     legend_x += 220;
   }
-  return svg + "</svg>\n";
+  return c;
 }
+
+std::string HistoryChart(const std::vector<Snapshot>& all) { return chart::Svg(HistoryChartOf(all)); }
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/chart.h"
 #include "cli/cli.h"
 #include "common/session_lock.h"
 #include "history/history_db.h"
@@ -72,6 +73,8 @@ std::string HistoryCsv(const std::vector<history::Snapshot>& all);
 std::string HistoryJson(const std::vector<history::Snapshot>& all);
 // The chart of net worth and the retirement savings, snapshot by snapshot.
 std::string HistoryChart(const std::vector<history::Snapshot>& all);
+// The same chart as its description, for a renderer other than SVG.
+chart::Chart HistoryChartOf(const std::vector<history::Snapshot>& all);
 
 // One line per figure that differs between two states of the folder: file,
 // item code, name (as the export names them), old and new value.

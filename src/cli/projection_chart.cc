@@ -116,7 +116,7 @@ chart::Chart ProjectionChartOf(const Projection& p) {
   out.Line(kLeft, kTop, kLeft, kBottom, {"black", 0, ""});
   out.Text((kLeft + kRight) / 2, kBottom + 38, "Age (years)", Anchor::kMiddle);
   out.Text(18, (kTop + kBottom) / 2, "Savings (future dollars)", Anchor::kMiddle);
-  out.marks.back().upright = true;
+  out.marks.back().turn = 90;
 
   // The run-out ages, one label a row under the top of the plot, the latest
   // age first; each age's line starts under its own label, and each label

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "cli/history_commands.h"
 #include "cli/report_pdf.h"
 #include "cli/report_sections.h"
 #include "cli/returns_file.h"
@@ -148,6 +149,7 @@ int RunReport(Context& ctx, const ReportOptions& o) {
                                       : "The history cannot be read: " + error + ".";
     } else if (auto all = db->List(&error)) {
       in.history = std::move(*all);
+      if (!in.history->empty()) in.history_chart = HistoryChartOf(*in.history);
     } else {
       in.history_note = "The history cannot be read: " + error + ".";
     }

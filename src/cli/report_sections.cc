@@ -210,6 +210,7 @@ Section History(const ReportInputs& in) {
   for (const history::Snapshot& snap : *in.history)
     t.rows.push_back({snap.taken.substr(0, 10) + " (" + snap.reason + ")", cell(snap.figures.net_worth),
                       cell(snap.figures.retirement_savings)});
+  if (in.history_chart) s.blocks.push_back(ChartBlock(*in.history_chart));
   s.blocks.push_back(TableBlock(std::move(t)));
   return s;
 }

@@ -26,6 +26,7 @@ struct ReportInputs {
   std::string history_note;
   std::string odds_source;  // the returns table's source and vintage; empty: no odds
   std::string odds_note;    // why there are no odds, when there are none
+  std::optional<chart::Chart> history_chart;  // the history's chart, when there are snapshots
   std::optional<chart::Chart> fan_chart;  // the odds' fan chart, when the odds were worked out
   std::string household;
   std::string date;

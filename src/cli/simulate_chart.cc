@@ -114,7 +114,7 @@ chart::Chart OddsChartOf(const OddsReport& r) {
   out.Text((kLeft + kRight) / 2, kBottom + 36, "Age (years)", Anchor::kMiddle);
   const double mid = (kTop + kBottom) / 2;
   out.Text(20, mid, "Savings (today's dollars)", Anchor::kMiddle);
-  out.marks.back().upright = true;
+  out.marks.back().turn = 90;
 
   if (!m.savings.empty()) out.marks.push_back(Series(Points(s, h.ages, Column(m, 2)), {"black", 2.5, ""}, "median"));
   out.marks.push_back(Series(Points(s, h.ages, std::vector<double>(planned.projection.begin(), planned.projection.end())),
