@@ -2,7 +2,6 @@
 #include "cli/field_assignment.h"
 
 #include <cerrno>
-#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -50,28 +49,19 @@ std::vector<Match> FieldsOfCode(const FileDescription& d, std::string_view code)
 // is kExitUsage for a value that is no number at all, kExitDataError for one
 // the field cannot hold.
 Status ValueOf(const FieldDescription& f, std::string_view text, FieldContent& c) {
-  auto cannot = [](std::string why) { return Status::Error(kExitDataError, std::move(why)); };
   if (f.kind == FieldKind::kText) {
-    std::string t(text);
-    if (!IsPrintableUtf8(t)) return cannot("a text holding a control character");
-    if (t.size() > f.width)
-      return cannot("text too long: " + std::to_string(t.size()) + " bytes, the field holds " +
-                    std::to_string(f.width));
-    c = {FieldContent::Form::kText, 0, t};
+    if (Status fits = CheckText(f, text); !fits.ok()) return fits;
+    c = {FieldContent::Form::kText, 0, std::string(text)};
     return Status::Ok();
   }
-  if (f.kind == FieldKind::kReserved) return cannot("reserved bytes take no value");
+  if (f.kind == FieldKind::kReserved) return Status::Error(kExitDataError, "reserved bytes take no value");
   std::string t(text);
   char* end = nullptr;
   errno = 0;
   double v = t.empty() ? 0 : std::strtod(t.c_str(), &end);
   if (t.empty() || *end != '\0' || std::isnan(v) || t.find_first_of("xXpP") != std::string::npos)
     return Status::Error(kExitUsage, "not a number");
-  if (f.kind == FieldKind::kWhole) {
-    if (v != std::trunc(v) || v < -32768 || v > 32767) return cannot("not a whole number from -32768 to 32767");
-  } else if (!std::isfinite(v) || std::fabs(v) > FLT_MAX) {
-    return cannot("not a finite 32-bit real");
-  }
+  if (Status fits = f.kind == FieldKind::kWhole ? CheckWhole(v) : CheckReal(v); !fits.ok()) return fits;
   c = {FieldContent::Form::kNumber, v, {}};
   return Status::Ok();
 }

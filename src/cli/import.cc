@@ -1,8 +1,6 @@
 // Checking an import document and writing its files.
 #include "cli/import.h"
 
-#include <cfloat>
-#include <cmath>
 #include <cstring>
 #include <set>
 
@@ -110,28 +108,18 @@ class DocumentShape {
 // problem with the value.
 Status ValueContent(const FieldDescription& f, const Json& v, FieldContent& c) {
   switch (f.kind) {
-    case FieldKind::kReal: {
-      if (!v.is_number()) return Status::Error("not a number");
-      double d = v.get<double>();
-      if (!std::isfinite(d) || std::fabs(d) > FLT_MAX) return Status::Error("not a finite 32-bit real");
-      c = {FieldContent::Form::kNumber, d, {}};
-      return Status::Ok();
-    }
+    case FieldKind::kReal:
     case FieldKind::kWhole: {
       if (!v.is_number()) return Status::Error("not a number");
       double d = v.get<double>();
-      if (v.is_number_float() && d != std::trunc(d)) return Status::Error("not a whole number from -32768 to 32767");
-      if (!(d >= -32768 && d <= 32767)) return Status::Error("not a whole number from -32768 to 32767");
+      if (Status fits = f.kind == FieldKind::kWhole ? CheckWhole(d) : CheckReal(d); !fits.ok()) return fits;
       c = {FieldContent::Form::kNumber, d, {}};
       return Status::Ok();
     }
     case FieldKind::kText: {
       if (!v.is_string()) return Status::Error("not a text");
       std::string text = v.get<std::string>();
-      if (!IsPrintableUtf8(text)) return Status::Error("a text holding a control character");
-      if (text.size() > f.width)
-        return Status::Error("text too long: " + std::to_string(text.size()) + " bytes, the field holds " +
-                             std::to_string(f.width));
+      if (Status fits = CheckText(f, text); !fits.ok()) return fits;
       c = {FieldContent::Form::kText, 0, text};
       return Status::Ok();
     }

@@ -1,6 +1,7 @@
 // Reading and writing one described field of a record.
 #include "common/file_description.h"
 
+#include <cfloat>
 #include <cmath>
 
 namespace kovex {
@@ -24,6 +25,25 @@ FieldContent Bytes(const FieldDescription& f, const Record& rec) {
 }
 
 }  // namespace
+
+Status CheckReal(double v) {
+  if (!std::isfinite(v) || std::fabs(v) > FLT_MAX) return Status::Error(kExitDataError, "not a finite 32-bit real");
+  return Status::Ok();
+}
+
+Status CheckWhole(double v) {
+  if (!(v == std::trunc(v) && v >= -32768 && v <= 32767))
+    return Status::Error(kExitDataError, "not a whole number from -32768 to 32767");
+  return Status::Ok();
+}
+
+Status CheckText(const FieldDescription& f, std::string_view text) {
+  if (!IsPrintableUtf8(text)) return Status::Error(kExitDataError, "a text holding a control character");
+  if (text.size() > f.width)
+    return Status::Error(kExitDataError, "text too long: " + std::to_string(text.size()) +
+                                             " bytes, the field holds " + std::to_string(f.width));
+  return Status::Ok();
+}
 
 const FieldDescription* FileDescription::Find(std::string_view name) const {
   for (const FieldDescription& f : fields)

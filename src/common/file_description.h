@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/fields.h"
+#include "common/status.h"
 #include "common/text.h"  // IsPrintableUtf8, for the readers of text fields
 
 namespace kovex {
@@ -54,6 +55,14 @@ struct FieldContent {
   double number = 0;
   std::string text;  // kText: the text; kBytes: the bytes
 };
+
+// Whether a value typed or imported suits a field of its kind: a finite
+// 32-bit real; a whole number from -32768 to 32767; printable UTF-8 text
+// within the field's width. A failure's error text says why, its exit status
+// is kExitDataError.
+Status CheckReal(double v);
+Status CheckWhole(double v);
+Status CheckText(const FieldDescription& f, std::string_view text);
 
 // Reads the field out of a record (bytes past the record's end read as 0).
 FieldContent ReadField(const FieldDescription& f, const Record& rec);

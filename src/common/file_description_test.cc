@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
+#include <limits>
 
 namespace kovex {
 namespace {
@@ -73,6 +75,35 @@ TEST(FileDescription, FieldsPastTheRecordEndReadAsZeros) {
   EXPECT_EQ(got.form, Form::kBytes);
   EXPECT_EQ(got.text, std::string(6, '\0'));
   EXPECT_EQ(ByteRange(f), "4-9");
+}
+
+// The values a field can take, at and just past each bound; a failure is a
+// data error with the reason the set and import commands both give.
+TEST(FileDescription, ChecksValuesAgainstTheFieldKind) {
+  const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
+  struct Case {
+    double v;
+    bool real, whole;
+  };
+  for (const Case& c : {Case{0, true, true}, Case{32767, true, true}, Case{-32768, true, true},
+                        Case{32768, true, false}, Case{-32769, true, false}, Case{2.5, true, false},
+                        Case{FLT_MAX, true, false}, Case{1e39, false, false}, Case{-1e39, false, false},
+                        Case{inf, false, false}, Case{nan, false, false}}) {
+    Status real = CheckReal(c.v), whole = CheckWhole(c.v);
+    EXPECT_EQ(real.ok(), c.real) << c.v;
+    EXPECT_EQ(whole.ok(), c.whole) << c.v;
+    if (!real.ok()) {
+      EXPECT_EQ(real.error(), "not a finite 32-bit real");
+    }
+    if (!whole.ok()) {
+      EXPECT_EQ(whole.exit_status(), kExitDataError);
+      EXPECT_EQ(whole.error(), "not a whole number from -32768 to 32767");
+    }
+  }
+  const FieldDescription name{0, 4, FieldKind::kText, "", "name", "text"};
+  EXPECT_TRUE(CheckText(name, "Jo\xc3\xa9").ok());  // 4 bytes, 3 letters
+  EXPECT_EQ(CheckText(name, "Jones").error(), "text too long: 5 bytes, the field holds 4");
+  EXPECT_EQ(CheckText(name, "a\tb").error(), "a text holding a control character");
 }
 
 TEST(FileDescription, PrintableUtf8) {
