@@ -31,69 +31,80 @@ struct BodyLine {
 constexpr const char* kDollar = "$#,###,###";
 constexpr const char* kPlain = "#,###,###";
 
-#define ITEM(expr) [](const Figures& f) -> float { return expr; }
+// The figures of the page: an item of the sheet, one of its totals, or a
+// sum the page works out itself.
+template <float BalanceSheet::*item>
+float Item(const Figures& f) {
+  return f.s.*item;
+}
+template <float BalanceSheetTotals::*total>
+float Total(const Figures& f) {
+  return f.t.*total;
+}
+float MortgageInsuranceItems(const Figures& f) { return f.s.e1 + f.s.e2 + f.s.e3; }
+float ChargeCreditItems(const Figures& f) { return f.s.e7 + f.s.e8; }
+float OtherLiabilityItems(const Figures& f) { return f.s.e9 + f.s.e10; }
+float NetWorthOf(const Figures& f) { return NetWorth(f.t); }
 
 const std::vector<BodyLine>& Body() {
   static const std::vector<BodyLine> kBody = {
-      {{"Checking Account:......... ", ITEM(f.s.d1), kDollar}, {"     Residence Mortgage:.......", ITEM(f.s.e1), kDollar}},
-      {{"Savings Account:..........  ", ITEM(f.s.d2), kPlain}, {"     Other Property Mortgages:. ", ITEM(f.s.e2), kPlain}},
-      {{"Money Market Account:.....  ", ITEM(f.s.d3), kPlain}, {"     Insurance Policy Loans:...", ITEM(f.s.e3), kDollar}},
-      {{"Certificates of Deposit:..  ", ITEM(f.s.d4), kPlain}, {"                               ----------"}},
-      {{"Other Cash Items:.........  ", ITEM(f.s.d5), kPlain},
-       {"     Total Mortgage/Ins Items:.", ITEM(f.s.e1 + f.s.e2 + f.s.e3), kDollar}},
+      {{"Checking Account:......... ", Item<&BalanceSheet::d1>, kDollar}, {"     Residence Mortgage:.......", Item<&BalanceSheet::e1>, kDollar}},
+      {{"Savings Account:..........  ", Item<&BalanceSheet::d2>, kPlain}, {"     Other Property Mortgages:. ", Item<&BalanceSheet::e2>, kPlain}},
+      {{"Money Market Account:.....  ", Item<&BalanceSheet::d3>, kPlain}, {"     Insurance Policy Loans:...", Item<&BalanceSheet::e3>, kDollar}},
+      {{"Certificates of Deposit:..  ", Item<&BalanceSheet::d4>, kPlain}, {"                               ----------"}},
+      {{"Other Cash Items:.........  ", Item<&BalanceSheet::d5>, kPlain},
+       {"     Total Mortgage/Ins Items:.", MortgageInsuranceItems, kDollar}},
       {{"                           ----------"}, {"     ------------------------------------"}},
-      {{"Total Cash Assets:........ ", ITEM(f.t.total_cash_assets), kDollar}, {}},
+      {{"Total Cash Assets:........ ", Total<&BalanceSheetTotals::total_cash_assets>, kDollar}, {}},
       {{"-------------------------------------"}, {"     ------------------------------------"}},
       {{"Savings & Investments                "}, {"     Installment Loans"}},
       {{"---------------------                "}, {"     -----------------"}},
-      {{"Securities:............... ", ITEM(f.s.d6), kDollar}, {"     Motor Vehicle Loans:......", ITEM(f.s.e4), kDollar}},
-      {{"Bonds (Corp/Govt):........  ", ITEM(f.s.d7), kPlain}, {"     Bank Loans:............... ", ITEM(f.s.e5), kPlain}},
-      {{"Municipal Bonds:..........  ", ITEM(f.s.d8), kPlain}, {"     Other Loans:.............. ", ITEM(f.s.e6), kPlain}},
-      {{"Mutual Funds:.............  ", ITEM(f.s.d9), kPlain}, {"                               ----------"}},
-      {{"Other Investments:........  ", ITEM(f.s.d10), kPlain},
-       {"     Total Installment Loans:..", ITEM(f.t.installment_loans), kDollar}},
+      {{"Securities:............... ", Item<&BalanceSheet::d6>, kDollar}, {"     Motor Vehicle Loans:......", Item<&BalanceSheet::e4>, kDollar}},
+      {{"Bonds (Corp/Govt):........  ", Item<&BalanceSheet::d7>, kPlain}, {"     Bank Loans:............... ", Item<&BalanceSheet::e5>, kPlain}},
+      {{"Municipal Bonds:..........  ", Item<&BalanceSheet::d8>, kPlain}, {"     Other Loans:.............. ", Item<&BalanceSheet::e6>, kPlain}},
+      {{"Mutual Funds:.............  ", Item<&BalanceSheet::d9>, kPlain}, {"                               ----------"}},
+      {{"Other Investments:........  ", Item<&BalanceSheet::d10>, kPlain},
+       {"     Total Installment Loans:..", Total<&BalanceSheetTotals::installment_loans>, kDollar}},
       {{"                           ----------"}, {"     ------------------------------------"}},
-      {{"Total Savings & Invest:... ", ITEM(f.t.total_investment_assets), kDollar}, {}},
+      {{"Total Savings & Invest:... ", Total<&BalanceSheetTotals::total_investment_assets>, kDollar}, {}},
       {{"-------------------------------------"}, {"     ------------------------------------"}},
       {{"Insurance/Pension Assets             "}, {"     Charge/Credit Accounts"}},
       {{"------------------------             "}, {"     ----------------------"}},
-      {{"Cash Value of Insurance:.. ", ITEM(f.s.d11), kDollar},
-       {"     Charge Account Balances:..", ITEM(f.s.e7), kDollar}},
-      {{"Vested Pension/IRA/Keogh:.  ", ITEM(f.s.ira_keogh_pension_assets), kPlain},
-       {"     Credit Card Balances:..... ", ITEM(f.s.e8), kPlain}},
+      {{"Cash Value of Insurance:.. ", Item<&BalanceSheet::d11>, kDollar},
+       {"     Charge Account Balances:..", Item<&BalanceSheet::e7>, kDollar}},
+      {{"Vested Pension/IRA/Keogh:.  ", Item<&BalanceSheet::ira_keogh_pension_assets>, kPlain},
+       {"     Credit Card Balances:..... ", Item<&BalanceSheet::e8>, kPlain}},
       {{"                           ----------"}, {"                               ----------"}},
-      {{"Total Insc/Pension Assets: ", ITEM(f.t.insurance_and_pension_assets), kDollar},
-       {"     Total Charge/Credit Items:", ITEM(f.s.e7 + f.s.e8), kDollar}},
+      {{"Total Insc/Pension Assets: ", Total<&BalanceSheetTotals::insurance_and_pension_assets>, kDollar},
+       {"     Total Charge/Credit Items:", ChargeCreditItems, kDollar}},
       {{"-------------------------------------"}, {"     ------------------------------------"}},
       {{"Fixed Assets"}, {}},
       {{"------------                         "}, {"     ------------------------------------"}},
-      {{"Principal Residence:...... ", ITEM(f.s.d13), kDollar}, {"     Other Liability Items"}},
-      {{"Other Real Property:......  ", ITEM(f.s.d14), kPlain}, {"     ---------------------"}},
-      {{"Furnishings:..............  ", ITEM(f.s.d15), kPlain}, {"     Business Loans:...........", ITEM(f.s.e9), kDollar}},
-      {{"Motor Vehicles:...........  ", ITEM(f.s.d16), kPlain}, {"     Other Liabilities:........ ", ITEM(f.s.e10), kPlain}},
-      {{"Jewelry/Art/Antiques:.....  ", ITEM(f.s.d17), kPlain}, {"                               ----------"}},
-      {{"Personal Property:........  ", ITEM(f.s.d18), kPlain},
-       {"     Total Other Liabilities:..", ITEM(f.s.e9 + f.s.e10), kDollar}},
+      {{"Principal Residence:...... ", Item<&BalanceSheet::d13>, kDollar}, {"     Other Liability Items"}},
+      {{"Other Real Property:......  ", Item<&BalanceSheet::d14>, kPlain}, {"     ---------------------"}},
+      {{"Furnishings:..............  ", Item<&BalanceSheet::d15>, kPlain}, {"     Business Loans:...........", Item<&BalanceSheet::e9>, kDollar}},
+      {{"Motor Vehicles:...........  ", Item<&BalanceSheet::d16>, kPlain}, {"     Other Liabilities:........ ", Item<&BalanceSheet::e10>, kPlain}},
+      {{"Jewelry/Art/Antiques:.....  ", Item<&BalanceSheet::d17>, kPlain}, {"                               ----------"}},
+      {{"Personal Property:........  ", Item<&BalanceSheet::d18>, kPlain},
+       {"     Total Other Liabilities:..", OtherLiabilityItems, kDollar}},
       {{"                           ----------"}, {"     --------------------------=========="}},
-      {{"Total Fixed Assets:....... ", ITEM(f.t.total_fixed_assets), kDollar},
-       {"     TOTAL LIABILITIES:........", ITEM(f.t.total_liabilities), kDollar}},
+      {{"Total Fixed Assets:....... ", Total<&BalanceSheetTotals::total_fixed_assets>, kDollar},
+       {"     TOTAL LIABILITIES:........", Total<&BalanceSheetTotals::total_liabilities>, kDollar}},
       {{"-------------------------------------"}, {"     --------------------------=========="}},
       {{"Other Assets"}, {}},
       {{"------------"}, {}},
-      {{"Debts Receivable:......... ", ITEM(f.s.d19), kDollar}, {}},
-      {{"Business Interests:.......  ", ITEM(f.s.d20), kPlain}, {}},
-      {{"Other/Misc:...............  ", ITEM(f.s.d21), kPlain}, {}},
+      {{"Debts Receivable:......... ", Item<&BalanceSheet::d19>, kDollar}, {}},
+      {{"Business Interests:.......  ", Item<&BalanceSheet::d20>, kPlain}, {}},
+      {{"Other/Misc:...............  ", Item<&BalanceSheet::d21>, kPlain}, {}},
       {{"                           ----------"}, {}},
-      {{"Total Other Assets:....... ", ITEM(f.t.total_other_assets), kDollar}, {}},
+      {{"Total Other Assets:....... ", Total<&BalanceSheetTotals::total_other_assets>, kDollar}, {}},
       {{"---------------------------=========="}, {"     =========-----------------=========="}},
-      {{"TOTAL ASSETS:............. ", ITEM(f.t.total_personal_assets), kDollar},
-       {"     NET WORTH:................", ITEM(NetWorth(f.t)), kDollar}},
+      {{"TOTAL ASSETS:............. ", Total<&BalanceSheetTotals::total_personal_assets>, kDollar},
+       {"     NET WORTH:................", NetWorthOf, kDollar}},
       {{"-------------------------  =========="}, {"     =========-----------------=========="}},
   };
   return kBody;
 }
-
-#undef ITEM
 
 void PrintCell(Printer& p, const Cell& c, const Figures& f) {
   if (!c.label) return;
