@@ -98,13 +98,11 @@ int main(int argc, char** argv) {
   const double path_years = static_cast<double>(paths.paths) * length;
   std::vector<double> engine, floor, odds_run;
   long sink = 0;
-  std::vector<int> years(length);
   for (int i = 0; i < pairs + 2; ++i) {
     auto t0 = Clock::now();
     long lasting = 0;
     for (long p = 0; p < paths.paths; ++p) {
-      odds::DrawPath(paths, p, years);
-      lasting += run.Run(rates, years).lasts;
+      lasting += run.Run(rates, paths, p).lasts;
     }
     auto t1 = Clock::now();
     sink += lasting + floor_paths(&ft, paths.paths, length, paths.block, paths.seed, &fh);

@@ -115,10 +115,6 @@ float SavingsAtRetirement(const RetirementFigures& plan) {
 
 YearFactors FactorsOf(float rate) { return {Growth(rate, 1), AccumulationFactor(rate)}; }
 
-void SavingBalance::WholeYear(const YearFactors& year) {
-  growth_ = std::min(growth_ * year.growth, DBL_MAX);
-  if (yearly_ != 0) accumulated_ = AccumulateYear(accumulated_, year.accumulation, yearly_);
-}
 
 void SavingBalance::PartOfYear(float rate, float part) { growth_ = std::min(growth_ * Growth(rate, part), DBL_MAX); }
 

@@ -18,6 +18,7 @@
 // ones any path of changing yearly rates follows too.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -135,7 +136,10 @@ class SavingBalance {
   SavingBalance(float now, float yearly) : now_(now), yearly_(yearly), accumulated_(yearly) {}
   // One whole year at `rate` percent.
   void WholeYear(float rate) { WholeYear(FactorsOf(rate)); }
-  void WholeYear(const YearFactors& year);
+  void WholeYear(const YearFactors& year) {
+    growth_ = std::min(growth_ * year.growth, DBL_MAX);
+    if (yearly_ != 0) accumulated_ = AccumulateYear(accumulated_, year.accumulation, yearly_);
+  }
   // The part of a year before a fractional retirement age: only the balance
   // held now grows over it (yearly amounts count whole years).
   void PartOfYear(float rate, float part);

@@ -128,7 +128,6 @@ float AccumulationFactor(float q) {
   return factor <= 0 ? 0 : factor;
 }
 
-float AccumulateYear(float so_far, float factor, float a) { return StoreReal(D(so_far) * D(factor) + D(a)); }
 
 double WholeYears(float t) {
   // Rounded to four decimals first: ages of 20.28 and 40.28 are 20 years

@@ -89,7 +89,8 @@ float Accumulate(float a, float q, float t);
 // counts (t rounded to four decimals, as years to go are shown, then cut to
 // its whole part; 0 below 1).
 float AccumulationFactor(float q);
-float AccumulateYear(float so_far, float factor, float a);
+// Inline: the odds engine takes this step for every saving year of every path.
+inline float AccumulateYear(float so_far, float factor, float a) { return StoreReal(D(so_far) * D(factor) + D(a)); }
 double WholeYears(float t);
 
 // A balance grown at q percent for t years, with a yearly amount added as

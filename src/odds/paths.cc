@@ -25,34 +25,9 @@ std::int64_t PathCount(const PathPlan& plan) {
   return std::max<std::int64_t>(plan.table_size - plan.length + 1, 0);
 }
 
-std::uint64_t Generator::Next() {
-  std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ULL);
-  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-  return z ^ (z >> 31);
-}
-
-int Generator::Below(int n) {
-  return static_cast<int>((static_cast<unsigned __int128>(Next()) * static_cast<unsigned>(n)) >> 64);
-}
-
 void DrawPath(const PathPlan& plan, std::int64_t path, std::span<int> years) {
-  const int n = static_cast<int>(years.size());
-  if (plan.method == Method::kHistorical) {
-    for (int k = 0; k < n; ++k) years[k] = static_cast<int>(path) + k;
-    return;
-  }
-  // Each path's own stream: the run's seed and the path's number, mixed so
-  // that neighbouring paths' streams are unrelated.
-  Generator g(Generator(plan.seed ^ (static_cast<std::uint64_t>(path) * 0xd1b54a32d192ed03ULL)).Next());
-  const int block = std::max(plan.block, 1);
-  for (int k = 0; k < n;) {
-    int year = g.Below(plan.table_size);
-    for (int b = 0; b < block && k < n; ++b, ++k) {
-      years[k] = year;
-      if (++year == plan.table_size) year = 0;
-    }
-  }
+  PathYears drawn(plan, path);
+  for (size_t k = 0; k < years.size(); ++k) years[k] = drawn(k);
 }
 
 int CoreCount() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }

@@ -69,12 +69,55 @@ void DrawPath(const PathPlan& plan, std::int64_t path, std::span<int> years);
 class Generator {
  public:
   explicit Generator(std::uint64_t seed) : state_(seed) {}
-  std::uint64_t Next();
+  std::uint64_t Next() {
+    std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ULL);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+  }
   // A number from 0 to n - 1, each as likely (up to n / 2^64).
-  int Below(int n);
+  int Below(int n) {
+    return static_cast<int>((static_cast<unsigned __int128>(Next()) * static_cast<unsigned>(n)) >> 64);
+  }
 
  private:
   std::uint64_t state_;
+};
+
+// The years of path `path` of the plan drawn as they are asked for, each
+// year k (from 0, never less than the last one asked for) the year DrawPath
+// writes at k: a run that stops early draws no more than it reads.
+class PathYears {
+ public:
+  PathYears(const PathPlan& plan, std::int64_t path)
+      : g_(Generator(plan.seed ^ (static_cast<std::uint64_t>(path) * 0xd1b54a32d192ed03ULL)).Next()),
+        table_size_(plan.table_size),
+        block_(plan.block > 1 ? plan.block : 1),
+        first_(plan.method == Method::kHistorical ? static_cast<int>(path) : 0),
+        historical_(plan.method == Method::kHistorical) {}
+  int operator()(size_t k) {
+    const int at = static_cast<int>(k);
+    if (historical_) return first_ + at;
+    // Each path's own stream: the run's seed and the path's number, mixed
+    // so that neighbouring paths' streams are unrelated. A block of
+    // consecutive table years from a drawn one, wrapping round.
+    while (at >= next_) {
+      first_ = g_.Below(table_size_);
+      start_ = next_;
+      next_ += block_;
+    }
+    int year = first_ + (at - start_);
+    while (year >= table_size_ && table_size_ > 0) year -= table_size_;
+    return year;
+  }
+
+ private:
+  Generator g_;
+  int table_size_, block_;
+  int first_;      // the block's first table year (historical: the path's)
+  int start_ = 0;  // the path year it falls on
+  int next_ = 0;   // the path year of the next block
+  bool historical_;
 };
 
 // Runs `work(begin, end)` over the paths 0 .. count-1 cut into fixed slices,

@@ -33,12 +33,8 @@ struct Scratch {
 std::int64_t CountLasting(const RetirementRun& run, const Paths& paths) {
   std::atomic<std::int64_t> lasting{0};
   ForEachSlice(paths.count, paths.threads, [&](std::int64_t b, std::int64_t e) {
-    Scratch s(run.PathLength(), 0);
     std::int64_t n = 0;
-    for (std::int64_t p = b; p < e; ++p) {
-      DrawPath(paths.plan, p, s.years);
-      n += run.Run(*paths.rates, s.years).lasts;
-    }
+    for (std::int64_t p = b; p < e; ++p) n += run.Run(*paths.rates, paths.plan, p).lasts;
     lasting += n;
   });
   return lasting;
@@ -70,8 +66,7 @@ MethodOdds Odds(const RetirementRun& run, const Paths& paths) {
     ForEachSlice(paths.count, paths.threads, [&](std::int64_t b, std::int64_t e) {
       Scratch s(run.PathLength(), ages);
       for (std::int64_t p = b; p < e; ++p) {
-        DrawPath(paths.plan, p, s.years);
-        const RetirementOutcome o = run.Run(*paths.rates, s.years, s.savings, s.prices);
+        const RetirementOutcome o = run.Run(*paths.rates, paths.plan, p, s.savings, s.prices);
         if (a0 == 0) run_out[p] = o.lasts ? FLT_MAX : o.run_out_age;
         for (size_t a = a0; a < a1; ++a)
           kept[(a - a0) * paths.count + p] = StoreReal(D(s.savings[a]) / s.prices[a]);

@@ -59,6 +59,13 @@ RetirementOutcome RetirementRun::Run(std::span<const RetirementPathYear> table, 
                   savings, prices, nullptr);
 }
 
+RetirementOutcome RetirementRun::Run(std::span<const RetirementPathYear> table, const PathPlan& plan,
+                                     std::int64_t path, std::span<float> savings, std::span<double> prices) const {
+  PathYears drawn(plan, path);
+  return RunAlong([table, &drawn](size_t k) -> const RetirementPathYear& { return table[drawn(k)]; },
+                  static_cast<size_t>(PathLength()), savings, prices, nullptr);
+}
+
 template <class YearAt, class Record>
 float RetirementRun::SaveAlong(YearAt year, size_t length, Record record, ScenarioProjection* rows,
                                double& price) const {
@@ -122,8 +129,11 @@ RetirementOutcome RetirementRun::RunAlong(YearAt year, size_t length, std::span<
   double risen = 1;
   for (int j = 0; j < retired_years_; ++j) {
     const RetirementPathYear& r = year(saving_path_years_ + j);
-    const float age = StoreReal(D(terms_.start) + j);
-    const RetiredYear y = DrawYear(age, left, StoreReal(12 * D(need) * risen), benefits_[j], r.retired_growth);
+    // The age is worked out only where it is shown: in a row, or as the
+    // age the savings run out.
+    const auto age = [&] { return StoreReal(D(terms_.start) + j); };
+    const RetiredYear y =
+        DrawYear(rows ? age() : 0, left, StoreReal(12 * D(need) * risen), benefits_[j], r.retired_growth);
     if (rows) rows->retired.push_back(y);
     risen *= r.price_growth;
     price *= r.price_growth;
@@ -131,7 +141,7 @@ RetirementOutcome RetirementRun::RunAlong(YearAt year, size_t length, std::span<
     record(left, price);
     if (y.unpaid > 0) {
       out.lasts = false;
-      out.run_out_age = age;
+      out.run_out_age = age();
       break;
     }
   }

@@ -19,6 +19,7 @@
 
 #include "cli/projection.h"
 #include "common/real_math.h"
+#include "odds/paths.h"
 
 namespace kovex::odds {
 
@@ -75,6 +76,10 @@ class RetirementRun {
   // The same for the path whose years are `years` of `table` (indexes from
   // 0), without copying them.
   RetirementOutcome Run(std::span<const RetirementPathYear> table, std::span<const int> years,
+                        std::span<float> savings = {}, std::span<double> prices = {}) const;
+  // The same for path `path` of `plan` (PathLength() years of it), its
+  // years drawn only as far as the run goes.
+  RetirementOutcome Run(std::span<const RetirementPathYear> table, const PathPlan& plan, std::int64_t path,
                         std::span<float> savings = {}, std::span<double> prices = {}) const;
 
   // For a path of `table` years: the savings the run reaches at the
