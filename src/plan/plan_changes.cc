@@ -35,13 +35,13 @@ struct NamedChange {
 
 const NamedChange kNamedChanges[] = {
     {{"yield", "P", "sets the before-tax yield, percent, -50 to 100"},
-     Gen1FileDescription, {"before-tax yield rate"}, Kind::kSet, -50, 100, Bound::kNumber, Bound::kNumber,
+     Gen1FileDescription, {gen1::kBeforeTaxYieldRate.name}, Kind::kSet, -50, 100, Bound::kNumber, Bound::kNumber,
      "the yield rate"},
     {{"inflation", "P", "sets the inflation rate, percent, -50 to 100"},
-     Gen1FileDescription, {"inflation rate"}, Kind::kSet, -50, 100, Bound::kNumber, Bound::kNumber,
+     Gen1FileDescription, {gen1::kInflationRate.name}, Kind::kSet, -50, 100, Bound::kNumber, Bound::kNumber,
      "the inflation rate"},
     {{"tax", "P", "sets the marginal tax bracket, percent, -50 to 100"},
-     Gen1FileDescription, {"marginal tax bracket"}, Kind::kSet, -50, 100, Bound::kNumber, Bound::kNumber,
+     Gen1FileDescription, {gen1::kMarginalTaxBracket.name}, Kind::kSet, -50, 100, Bound::kNumber, Bound::kNumber,
      "the tax bracket"},
     {{"retire-at", "AGE", "sets the retirement age, the current age to 100"},
      RetirementFileDescription, {"retirement age", "retirement age as entered"}, Kind::kSet, 0, 100,
