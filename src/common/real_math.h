@@ -16,11 +16,11 @@ inline double D(float v) { return static_cast<double>(v); }
 // that no infinity or NaN is ever shown, printed or saved. Inline: every
 // step of every formula stores through it, the odds engine's millions of
 // path-years among them.
+// Written without branches (a NaN fails both comparisons, so it is held
+// as itself and then taken for 0).
 inline float StoreReal(double v) {
-  if (v != v) return 0;  // NaN
-  if (v > FLT_MAX) return FLT_MAX;
-  if (v < -FLT_MAX) return -FLT_MAX;
-  return static_cast<float>(v);
+  const double held = v > FLT_MAX ? FLT_MAX : (v < -FLT_MAX ? -FLT_MAX : v);
+  return v == v ? static_cast<float>(held) : 0.0f;
 }
 
 // The figures added one at a time from the left, each partial sum stored as

@@ -67,7 +67,7 @@ RetirementOutcome RetirementRun::Run(std::span<const RetirementPathYear> table, 
 }
 
 template <class YearAt, class Record>
-float RetirementRun::SaveAlong(YearAt year, size_t length, Record record, ScenarioProjection* rows,
+float RetirementRun::SaveAlong(YearAt year, size_t length, Record record, bool keep, ScenarioProjection* rows,
                                double& price) const {
   SavingBalance cash(plan_.reserved_cash, plan_.yearly_contribution);
   SavingBalance ira(plan_.ira_balance, plan_.ira_additions);
@@ -76,9 +76,11 @@ float RetirementRun::SaveAlong(YearAt year, size_t length, Record record, Scenar
   // a year up to the retirement age.
   const size_t saving_rows = ages_.size() - 1 - retired_years_;
   for (size_t k = 0; k < saving_rows; ++k) {
-    const SavingYear y = Row(ages_[k], cash.Value(), ira.Value(), pension.Value());
-    if (rows) rows->saving.push_back(y);
-    record(y.total, price);
+    if (keep) {
+      const SavingYear y = Row(ages_[k], cash.Value(), ira.Value(), pension.Value());
+      if (rows) rows->saving.push_back(y);
+      record(y.total, price);
+    }
     if (static_cast<int>(k) < whole_years_) {
       const RetirementPathYear& r = year(k);
       cash.WholeYear(r.cash_factors);
@@ -119,7 +121,9 @@ RetirementOutcome RetirementRun::RunAlong(YearAt year, size_t length, std::span<
     rows->retired.clear();
     rows->runs_out = false;
   }
-  float left = SaveAlong(year, length, record, rows, price);
+  // The rows of the saving years are worked out only when they are kept.
+  const bool keep = rows || !savings.empty() || !prices.empty();
+  float left = SaveAlong(year, length, record, keep, rows, price);
   if (!(left > 0)) left = 0;
   record(left, price);
 
@@ -161,7 +165,7 @@ RetirementRun::Threshold RetirementRun::AtRetirement(std::span<const RetirementP
   Threshold t;
   double price = 1;
   t.savings = SaveAlong([table, years](size_t k) -> const RetirementPathYear& { return table[years[k]]; },
-                        years.size(), [](float, double) {}, nullptr, price);
+                        years.size(), [](float, double) {}, false, nullptr, price);
   // Each year must find what it draws; what is left after it must grow to
   // what the years after it need. Worked back from the last year.
   const float need = StoreReal(D(monthly_income_) * price);
@@ -186,7 +190,7 @@ RetirementRun::Threshold RetirementRun::AtRetirement(std::span<const RetirementP
 double RetirementRun::LeastCut(std::span<const RetirementPathYear> table, std::span<const int> years) const {
   double price = 1;
   double savings = SaveAlong([table, years](size_t k) -> const RetirementPathYear& { return table[years[k]]; },
-                             years.size(), [](float, double) {}, nullptr, price);
+                             years.size(), [](float, double) {}, false, nullptr, price);
   if (!(savings > 0)) savings = 0;
   // Year j draws per_dollar[j] for each dollar of monthly income, less its
   // benefits.

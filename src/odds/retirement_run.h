@@ -100,7 +100,8 @@ class RetirementRun {
 
  private:
   template <class YearAt, class Record>
-  float SaveAlong(YearAt year, size_t length, Record record, ScenarioProjection* rows, double& price) const;
+  float SaveAlong(YearAt year, size_t length, Record record, bool keep, ScenarioProjection* rows,
+                  double& price) const;
   template <class YearAt>
   RetirementOutcome RunAlong(YearAt year, size_t length, std::span<float> savings, std::span<double> prices,
                              ScenarioProjection* rows) const;
