@@ -5,6 +5,7 @@
 #include "common/missing_assumptions.h"
 #include "common/shared_files.h"
 #include "deskd/deskd_program.h"
+#include "deskd/deskd_texts.h"
 
 namespace kovex {
 
@@ -13,7 +14,7 @@ const OptionBlockTexts& DeskdModule::options() const { return kPlanningProgramOp
 Next DeskdModule::Start() {
   DeskdProgram& p = program_;
   DeskdState& s = p.state;
-  if (!p.assumptions_checked && !p.Demonstration()) {
+  if (!p.assumptions_checked && !Demonstration(p.ctl)) {
     p.assumptions_checked = true;
     const EconomicRates now = AsEconomicRates(s.rates);
     if (AssumptionsMissing(now)) {
@@ -26,7 +27,7 @@ Next DeskdModule::Start() {
 
 Next DeskdModule::Summary() {
   DeskdProgram& p = program_;
-  if (p.Demonstration()) {
+  if (Demonstration(p.ctl)) {
     p.state.rates = SampleRates();
     PutSamples(p.state);
   }

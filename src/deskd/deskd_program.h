@@ -29,8 +29,6 @@ class DeskdProgram : public Program {
   // selected module or the subjects menu.
   Next Start();
 
-  bool Demonstration() const { return ctl.mode_flag() <= 0; }
-
   DeskdState state;
   ModuleLoop loop;
   CapitalNeedsModule capital_needs{*this};

@@ -29,6 +29,7 @@ void RatesLine(Console& con, const Rates& rates);
 // The same on two lines of a printed page.
 void PageRates(Printer& p, const Rates& rates);
 
+// Whether the control record asks for the demonstration (mode flag 0 or below).
 bool Demonstration(const ControlRecord& ctl);
 
 // Where a column of figures stands: the summary screens and the printed

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "deskd/deskd_program.h"
+#include "deskd/deskd_texts.h"
 #include "deskd/recap_summary.h"
 
 namespace kovex {
@@ -25,7 +26,7 @@ const OptionBlockTexts& RecapModule::options() const { return kRecapOptions; }
 Next RecapModule::Summary() {
   DeskdProgram& p = program_;
   Console& con = p.con;
-  ShowRecap(p, p.Demonstration() ? SampleRecap() : GatherRecap(p.store, p.state));
+  ShowRecap(p, Demonstration(p.ctl) ? SampleRecap() : GatherRecap(p.store, p.state));
   const std::string rule(static_cast<size_t>(kRecapOptions.rule_length), '-');
   con.PrintLine(rule);
   con.PrintLine(kRecapOptions.lines[0]);
@@ -46,7 +47,7 @@ Next RecapModule::Continue() {
 
 void RecapModule::PrintPage(Printer& printer) {
   const DeskdProgram& p = program_;
-  PrintRecap(printer, p.ctl, p.Demonstration() ? SampleRecap() : GatherRecap(p.store, p.state));
+  PrintRecap(printer, p.ctl, Demonstration(p.ctl) ? SampleRecap() : GatherRecap(p.store, p.state));
 }
 
 }  // namespace kovex
