@@ -2,7 +2,10 @@
 // planner and as KOVEXM erases the data files, `kovex history` and
 // `kovex diff` over them, and a history that cannot be kept.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <map>
 
@@ -153,36 +156,111 @@ TEST_F(History, DeleteAllDataAndGetItBackByteForByte) {
   EXPECT_TRUE(s.Exists("KVX7.DAT")) << "nothing written while the folder is in use";
 }
 
-TEST_F(History, ADamagedHistoryNeverStopsThePlannerTheErasureOrACommand) {
-  PutIncomes(60000, 20000);
-  const Record damaged(3000, 'x');
-  s.Put(history::kHistoryFile, damaged);
-  ShellOutput r = Kovex("");
+// A history that cannot be kept: damaged, held by another process, or
+// read-only for the user running the planner.
+enum class Fault { kDamaged, kLocked, kReadOnly };
+
+class HistoryFault : public History, public ::testing::WithParamInterface<Fault> {
+ protected:
+  // The kovex command as the user the programs run as.
+  ShellOutput KovexAsUser(const std::string& args) {
+    if (!unprivileged_) return Kovex(args);
+    for (const auto& e : std::filesystem::directory_iterator(s.data())) ::lchown(e.path().c_str(), 65534, 65534);
+    for (const auto& e : std::filesystem::directory_iterator(work.path())) ::lchown(e.path().c_str(), 65534, 65534);
+    return ShellWithErrors("cd " + ShellQuote(work.path().string()) + " && SOURCE_DATE_EPOCH=1767225600 " +
+                           "setpriv --reuid=65534 --regid=65534 --clear-groups " +
+                           ShellQuote((e2e::BinDir() / "kovex").string()) + " --data " +
+                           ShellQuote(s.data().string()) + " " + args + " </dev/null");
+  }
+  bool unprivileged_ = false;
+};
+
+TEST_P(HistoryFault, NeverStopsThePlannerTheErasureOrACommand) {
+  Record history;
+  int history_status = 74;   // `kovex history` cannot read it
+  sqlite3* holder = nullptr;  // another process's hold on the database
+  std::string reason;         // what standard error says of it
+  switch (GetParam()) {
+    case Fault::kDamaged:
+      PutIncomes(60000, 20000);
+      history = Record(3000, 'x');
+      s.Put(history::kHistoryFile, history);
+      reason = "file is not a database";
+      break;
+    case Fault::kLocked:
+      PutIncomes(50000, 20000);
+      StartPlanner();  // the one snapshot, of other figures than any below
+      PutIncomes(60000, 20000);
+      history = s.Bytes(history::kHistoryFile);
+      ASSERT_EQ(sqlite3_open((s.data() / history::kHistoryFile).c_str(), &holder), SQLITE_OK);
+      ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+      reason = "database is locked";
+      break;
+    case Fault::kReadOnly:
+      if (s.RunUnprivileged() == 0) GTEST_SKIP() << "root is not stopped by a file's mode";
+      unprivileged_ = ::geteuid() == 0;
+      ::chmod(work.path().c_str(), 0777);
+      if (unprivileged_ && KovexAsUser("--version").status != 0) GTEST_SKIP() << "the build cannot be run as nobody";
+      PutIncomes(50000, 20000);
+      StartPlanner();
+      PutIncomes(60000, 20000);
+      ASSERT_EQ(::chmod((s.data() / history::kHistoryFile).c_str(), 0444), 0);
+      history = s.Bytes(history::kHistoryFile);
+      history_status = 0;  // read, not written
+      reason = "readonly database";
+      break;
+  }
+  ShellOutput r = KovexAsUser("");
   EXPECT_EQ(r.status, 1) << "the planner ran to the end of its input";
   EXPECT_TRUE(Contains(r.err, "kovex: history: ")) << r.err;
+  EXPECT_TRUE(Contains(r.err, reason)) << r.err;
   EXPECT_TRUE(Contains(r.out, "MAIN MENU")) << r.out;
   s.UseReal("KOVEXM");
   s.PutControl(ControlOf({.run_mode = 2, .selected_module = 11, .disk_setup = 5, .mode_flag = 4}));
   e2e::Result erased = s.Run("KOVEXM", {"1"});
   EXPECT_TRUE(Contains(erased.errors, "KOVEXM: history: ")) << erased.errors;
+  EXPECT_TRUE(Contains(erased.errors, reason)) << erased.errors;
   EXPECT_FALSE(s.Exists(kIncomeFile.name));
-  EXPECT_EQ(s.Bytes(history::kHistoryFile), damaged);
-  EXPECT_EQ(Kovex("history").status, 74);
+  // (Reading the file here would let go of the hold: closing any descriptor
+  // of it drops the process's locks.)
+  if (!holder) {
+    EXPECT_EQ(s.Bytes(history::kHistoryFile), history);
+  }
+  EXPECT_EQ(KovexAsUser("history").status, history_status);
   // Nor an import, nor a set: a warning, and the files written.
   PutIncomes(60000, 20000);
-  ASSERT_EQ(Kovex("export -o plan.json").status, 0);
+  ASSERT_EQ(KovexAsUser("export -o plan.json").status, 0);
   PutIncomes(1, 1);
-  ShellOutput in = Kovex("import plan.json");
+  ShellOutput in = KovexAsUser("import plan.json");
   EXPECT_EQ(in.status, 0) << in.err;
   EXPECT_TRUE(Contains(in.err, "kovex import: history: ")) << in.err;
+  EXPECT_TRUE(Contains(in.err, reason)) << in.err;
   IncomeExpense items;
   DecodeIncomes(s.Bytes(kIncomeFile.name), items);
   EXPECT_EQ(items.B(1), 60000.0f);
-  ShellOutput set = Kovex("set 'B(1)=61000'");
+  ShellOutput set = KovexAsUser("set 'B(1)=61000'");
   EXPECT_EQ(set.status, 0) << set.err;
   EXPECT_TRUE(Contains(set.err, "kovex set: history: ")) << set.err;
-  EXPECT_EQ(s.Bytes(history::kHistoryFile), damaged);
+  EXPECT_TRUE(Contains(set.err, reason)) << set.err;
+  DecodeIncomes(s.Bytes(kIncomeFile.name), items);
+  EXPECT_EQ(items.B(1), 61000.0f);
+  if (holder) {
+    sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    EXPECT_EQ(Snapshots().size(), 1u) << "the history is whole once let go";
+  }
+  EXPECT_EQ(s.Bytes(history::kHistoryFile), history);
 }
+
+INSTANTIATE_TEST_SUITE_P(Faults, HistoryFault, ::testing::Values(Fault::kDamaged, Fault::kLocked, Fault::kReadOnly),
+                         [](const ::testing::TestParamInfo<Fault>& f) {
+                           switch (f.param) {
+                             case Fault::kDamaged: return "Damaged";
+                             case Fault::kLocked: return "Locked";
+                             case Fault::kReadOnly: return "ReadOnly";
+                           }
+                           return "";
+                         });
 
 }  // namespace
 }  // namespace kovex
