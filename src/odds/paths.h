@@ -15,6 +15,7 @@
 // among.
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -89,15 +90,16 @@ class Generator {
 // writes at k: a run that stops early draws no more than it reads.
 class PathYears {
  public:
+  // The historical path is one block from its start year that never wraps.
   PathYears(const PathPlan& plan, std::int64_t path)
       : g_(Generator(plan.seed ^ (static_cast<std::uint64_t>(path) * 0xd1b54a32d192ed03ULL)).Next()),
         table_size_(plan.table_size),
         block_(plan.block > 1 ? plan.block : 1),
         first_(plan.method == Method::kHistorical ? static_cast<int>(path) : 0),
-        historical_(plan.method == Method::kHistorical) {}
+        next_(plan.method == Method::kHistorical ? INT_MAX : 0),
+        wrap_(plan.method == Method::kHistorical || plan.table_size <= 0 ? INT_MAX : plan.table_size) {}
   int operator()(size_t k) {
     const int at = static_cast<int>(k);
-    if (historical_) return first_ + at;
     // Each path's own stream: the run's seed and the path's number, mixed
     // so that neighbouring paths' streams are unrelated. A block of
     // consecutive table years from a drawn one, wrapping round.
@@ -107,7 +109,7 @@ class PathYears {
       next_ += block_;
     }
     int year = first_ + (at - start_);
-    while (year >= table_size_ && table_size_ > 0) year -= table_size_;
+    while (year >= wrap_) year -= wrap_;
     return year;
   }
 
@@ -116,8 +118,8 @@ class PathYears {
   int table_size_, block_;
   int first_;      // the block's first table year (historical: the path's)
   int start_ = 0;  // the path year it falls on
-  int next_ = 0;   // the path year of the next block
-  bool historical_;
+  int next_;       // the path year of the next block
+  int wrap_;       // where the table years wrap round
 };
 
 // Runs `work(begin, end)` over the paths 0 .. count-1 cut into fixed slices,
