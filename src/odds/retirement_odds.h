@@ -34,7 +34,9 @@ struct OddsRequest {
   // group at a time, each group's paths run again (a path is drawn again
   // from its number alone), so that memory stays bounded however many
   // paths; the percentiles stay exact.
-  std::int64_t most_kept_savings = 5 << 20;
+  // 10 Mi floats (40 MiB) keep ten ages of a million paths: five runs of
+  // them in place of ten, still well under 64 MB in all.
+  std::int64_t most_kept_savings = 10 << 20;
 };
 
 // The percentiles every report shows.
