@@ -21,9 +21,8 @@ inline constexpr size_t kDeskdFieldWidth = 10;
 // Field n (from 1) of a module file.
 FieldDescription DeskdField(size_t n, std::string_view code, std::string_view name, std::string_view unit);
 
-// The reals of the record, each held finite: a field that holds no finite
-// real (a damaged file) reads as a finite one, NaN as 0, an infinity as the
-// largest real of its sign.
+// The reals of the record, each finite: a field that holds an infinity or a
+// NaN (a damaged file) reads as 0, as GetReal reads it.
 template <size_t N>
 void DecodeFinite(const FileDescription& d, const Record& rec, std::array<float, N>& out) {
   DecodeReals(d, rec, out);
