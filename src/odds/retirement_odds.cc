@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cfloat>
+#include <climits>
+#include <cstdint>
 #include <cmath>
 
 #include "common/real_math.h"
@@ -60,14 +62,26 @@ MethodOdds Odds(const RetirementRun& run, const Paths& paths) {
   std::vector<float> kept;
   m.savings.assign(ages, {});
   const size_t group = static_cast<size_t>(std::clamp<std::int64_t>(paths.most_kept / paths.count, 1, ages));
+  // When the ages take more than one group: the first of Ages() from which
+  // each path's savings are +0 (worth +0 at any price), found in the first
+  // group's run; a later group's column already holds those, so the path
+  // need not run again for it.
+  std::vector<std::uint16_t> zero_from;
+  if (group < ages) zero_from.assign(paths.count, static_cast<std::uint16_t>(std::min<size_t>(ages, UINT16_MAX)));
   for (size_t a0 = 0; a0 < ages; a0 += group) {
     const size_t a1 = std::min(ages, a0 + group);
     kept.assign((a1 - a0) * paths.count, 0);
     ForEachSlice(paths.count, paths.threads, [&](std::int64_t b, std::int64_t e) {
       Scratch s(run.PathLength(), ages);
       for (std::int64_t p = b; p < e; ++p) {
+        if (a0 > 0 && !zero_from.empty() && zero_from[p] <= a0) continue;
         const RetirementOutcome o = run.Run(*paths.rates, paths.plan, p, s.savings, s.prices);
         if (a0 == 0) run_out[p] = o.lasts ? FLT_MAX : o.run_out_age;
+        if (a0 == 0 && !zero_from.empty()) {
+          size_t z = ages;
+          while (z > 0 && s.savings[z - 1] == 0 && !std::signbit(s.savings[z - 1])) --z;
+          if (z < zero_from[p]) zero_from[p] = static_cast<std::uint16_t>(z);
+        }
         for (size_t a = a0; a < a1; ++a)
           kept[(a - a0) * paths.count + p] = StoreReal(D(s.savings[a]) / s.prices[a]);
       }
