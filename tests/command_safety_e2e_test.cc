@@ -164,6 +164,47 @@ TEST_F(CommandSafety, AnImportCutShortIsFinishedBeforeAnythingElse) {
   }
 }
 
+// A journal that cannot be carried out stops the planner and every command
+// that writes as an I/O error; the journal goes, and nothing it names is put
+// in place.
+TEST_F(CommandSafety, AnImportCutShortThatCannotBeFinishedStopsEveryWriter) {
+  const std::string journal = "kovex import journal 1\n../victim .GEN1.DAT.AbC123.tmp\nend\n";
+  struct Case {
+    std::string who;  // as standard error names it
+    std::string args;
+  } cases[] = {
+      {"KOVEX", ""},  // the planner itself
+      {"kovex import", "import doc.json"},
+      {"kovex restore", "restore 1"},
+      {"kovex set", "set 'B(1)=60000'"},
+      {"kovex edit", "edit"},
+  };
+  PutWork("doc.json", "{}");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.who);
+    s.Put("GEN2.DAT", Record(112, 'o'));
+    s.Put("IMPORT.JNL", Record(journal.begin(), journal.end()));
+    int status;
+    std::string err;
+    if (c.args.empty()) {
+      s.UseReal("KOVEX");
+      e2e::Result r = s.Run("KOVEX", {});
+      status = r.status;
+      err = r.errors;
+    } else {
+      ShellOutput r = Kovex(c.args);
+      status = r.status;
+      err = r.err;
+    }
+    EXPECT_EQ(status, 74) << err;
+    EXPECT_TRUE(Contains(err, c.who + ": Could not finish the import cut short (IMPORT.JNL): ")) << err;
+    EXPECT_TRUE(Contains(err, "; it is removed, and nothing it names was put in place")) << err;
+    EXPECT_EQ(s.Bytes("GEN2.DAT"), Record(112, 'o'));
+    EXPECT_FALSE(s.Exists("GEN1.DAT"));
+    EXPECT_FALSE(s.Exists("IMPORT.JNL"));
+  }
+}
+
 // The kovex command finishes an import cut short before it takes the
 // session's snapshot, so the history holds the files the session works on.
 TEST_F(CommandSafety, TheSessionSnapshotHoldsTheFinishedImport) {

@@ -369,9 +369,9 @@ int RunRestore(Context& ctx, const RestoreOptions& o) {
     ctx.err << "kovex restore: a snapshot is named by its number in kovex history, not " << o.snapshot << "\n";
     return kExitUsage;
   }
-  std::optional<SessionLock> lock = LockForWriting(ctx, "restore");
-  if (!lock) return kExitTempFail;
   int status = 0;
+  std::optional<SessionLock> lock = LockForWriting(ctx, "restore", &status);
+  if (!lock) return status;
   std::unique_ptr<HistoryDb> db = OpenForReading(ctx, "restore", &status);
   if (!db) return status;
   std::string error;
@@ -388,15 +388,19 @@ int RunRestore(Context& ctx, const RestoreOptions& o) {
   return ReplaceDataFiles(ctx, "restore", *lock, *now, *wanted);
 }
 
-std::optional<SessionLock> LockForWriting(Context& ctx, const char* command) {
+std::optional<SessionLock> LockForWriting(Context& ctx, const char* command, int* status) {
   SessionLock lock = SessionLock::Acquire(ctx.data.string(), SessionLock::PassOn::kNo);
   if (lock.status() == SessionLock::Status::kInUse) {
     ctx.err << "kovex " << command << ": " << InUseMessage(ctx.data.string()) << "; nothing was written\n";
+    *status = kExitTempFail;
     return std::nullopt;
   }
   // A change cut short is finished before the files are read.
   DataStore store(ctx.data);
-  if (FinishUnfinishedImport(ctx, store, command) != kExitOk) return std::nullopt;
+  if (int finished = FinishUnfinishedImport(ctx, store, command); finished != kExitOk) {
+    *status = finished;
+    return std::nullopt;
+  }
   return std::optional<SessionLock>(std::move(lock));
 }
 

@@ -42,9 +42,11 @@ struct RestoreOptions {
 // snapshot of the present state. Writes what changed, as kovex diff would.
 int RunRestore(Context& ctx, const RestoreOptions& o);
 
-// The session lock for a command that writes; nullopt, after saying so,
-// when another session holds the folder.
-std::optional<SessionLock> LockForWriting(Context& ctx, const char* command);
+// The session lock for a command that writes, with an import cut short
+// finished first; nullopt, after saying why, with the command's exit status
+// in *status: 75 when another session holds the folder, 74 when the import
+// cannot be finished.
+std::optional<SessionLock> LockForWriting(Context& ctx, const char* command, int* status);
 
 // The data files as they stand; nullopt after saying why not.
 std::optional<FolderFiles> DataFilesNow(Context& ctx, const char* command);

@@ -39,8 +39,9 @@ int RunSet(Context& ctx, const SetOptions& o) {
     ctx.err << "kovex set: nothing was written\n";
     return usage ? kExitUsage : kExitDataError;
   }
-  std::optional<SessionLock> lock = LockForWriting(ctx, "set");
-  if (!lock) return kExitTempFail;
+  int locked = kExitOk;
+  std::optional<SessionLock> lock = LockForWriting(ctx, "set", &locked);
+  if (!lock) return locked;
   std::optional<FolderFiles> now = DataFilesNow(ctx, "set");
   if (!now) return kExitIoError;
   FolderFiles after = *now;
@@ -109,8 +110,9 @@ Status WriteTemporary(const std::string& path, const std::string& text) {
 }  // namespace
 
 int RunEdit(Context& ctx) {
-  std::optional<SessionLock> lock = LockForWriting(ctx, "edit");
-  if (!lock) return kExitTempFail;
+  int locked = kExitOk;
+  std::optional<SessionLock> lock = LockForWriting(ctx, "edit", &locked);
+  if (!lock) return locked;
   std::optional<FolderFiles> now = DataFilesNow(ctx, "edit");
   if (!now) return kExitIoError;
   DataStore store(ctx.data);
