@@ -17,7 +17,6 @@
 //   EXPECT_EQ(s.LastStart()->ctl.selected_module(), 6);
 #pragma once
 
-#include <array>
 #include <filesystem>
 #include <initializer_list>
 #include <map>
@@ -104,15 +103,6 @@ class Session {
   std::string Text(const std::string& name) const;
   void Put(const std::string& name, const Record& bytes) const;
   void PutControl(const ControlRecord& c) const;  // see ControlOf (testing/testing.h)
-  // The ten values in the record's order, as a test not yet written with
-  // ControlOf gives them.
-  template <size_t N>
-  void PutControl(const std::array<float, N>& values) const {
-    static_assert(N == 10, "a control record holds ten values");
-    ControlRecord c;
-    c.value = values;
-    PutControl(c);
-  }
   ControlRecord Control() const;  // OPNS.CTR as it stands now
   // File names in the data folder, sorted.
   std::vector<std::string> Files() const;

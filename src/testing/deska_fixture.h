@@ -1,4 +1,0 @@
-// Moved beside its program: deska/deska_fixture.h.
-#pragma once
-
-#include "deska/deska_fixture.h"
