@@ -42,15 +42,30 @@ std::int64_t CountLasting(const RetirementRun& run, const Paths& paths) {
   return lasting;
 }
 
+// Selects the values of ranks[i, j) (from 1, rising) that lie in
+// values[lo, hi): the middle rank first, then the ranks below it among the
+// values below it and those above among the values above, so that each
+// selection looks only at its own part.
+void SelectRanks(float* values, std::int64_t lo, std::int64_t hi, const std::int64_t* ranks, size_t i, size_t j,
+                 float* out) {
+  if (i >= j) return;
+  const size_t m = (i + j) / 2;
+  const std::int64_t at = ranks[m] - 1;
+  std::nth_element(values + lo, values + at, values + hi);
+  size_t a = m, b = m + 1;
+  out[m] = values[at];
+  while (a > i && ranks[a - 1] == ranks[m]) out[--a] = values[at];
+  while (b < j && ranks[b] == ranks[m]) out[b++] = values[at];
+  SelectRanks(values, lo, at, ranks, i, a, out);
+  SelectRanks(values, at + 1, hi, ranks, b, j, out);
+}
+
 // The values of rank ceil(p/100 x n) for each p of kSavingsPercentiles.
 void SelectPercentiles(float* values, std::int64_t n, std::array<float, 5>& out) {
-  std::int64_t from = 0;
-  for (size_t i = 0; i < kSavingsPercentiles.size(); ++i) {
-    const std::int64_t rank = std::clamp<std::int64_t>((kSavingsPercentiles[i] * n + 99) / 100, 1, n);
-    std::nth_element(values + from, values + rank - 1, values + n);
-    out[i] = values[rank - 1];
-    from = rank - 1;
-  }
+  std::array<std::int64_t, kSavingsPercentiles.size()> ranks;
+  for (size_t i = 0; i < kSavingsPercentiles.size(); ++i)
+    ranks[i] = std::clamp<std::int64_t>((kSavingsPercentiles[i] * n + 99) / 100, 1, n);
+  SelectRanks(values, 0, n, ranks.data(), 0, ranks.size(), out.data());
 }
 
 MethodOdds Odds(const RetirementRun& run, const Paths& paths) {
