@@ -77,8 +77,11 @@ TEST_F(ProjectionCommand, CsvHasARowPerYearAndScenario) {
   ShellOutput r = Kovex("projection --csv");
   ASSERT_EQ(r.status, 0) << r.err;
   auto rows = CsvRecords(r.out);
-  ASSERT_FALSE(rows.empty());
+  ASSERT_GT(rows.size(), 2u);
   EXPECT_EQ(rows[0][0], "scenario");
+  // Last, the additions that last to 95, as the table gives them.
+  EXPECT_EQ(rows.back(), (std::vector<std::string>{"horizon", "95", "21275.00", ""}));
+  rows.pop_back();
   // 45 to 65 saving in each scenario, then retired to the run-out year.
   std::map<std::string, std::pair<int, int>> years;
   for (size_t i = 1; i < rows.size(); ++i) {

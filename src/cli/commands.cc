@@ -28,7 +28,7 @@ Command ProjectionCommand() {
                    .help = "Project the sample case of demonstration mode (reads no file)",
                    .flag = &o->demo},
                   {.name = "--csv",
-                   .help = "Write CSV (a row per year and scenario) in place of the table",
+                   .help = "Write CSV (a row per year and scenario, then the horizon additions) in place of the table",
                    .flag = &o->csv},
                   {.name = "--svg",
                    .help = "Also write the chart of the savings by age to FILE, as SVG",

@@ -54,11 +54,16 @@ std::string ScenarioTitle(const ScenarioProjection& s) {
 
 std::string HorizonLine(const HorizonAdditions& h) {
   const std::string lead = "To last to age " + AgeText(h.to_age) + ", yearly additions";
-  if (h.remedy == Remedy::kCannotBeFunded) return lead + ": cannot be funded at this after-tax rate";
-  if (h.remedy == Remedy::kNoSavingYears) return lead + ": no saving years left";
-  if (!h.reachable) return lead + ": none up to " + Dollars(static_cast<float>(kMostHorizonAdditions)) + " a year";
-  if (h.additions == 0) return lead + ": none needed";
-  return lead + " of " + Dollars(h.additions);
+  const std::string why = HorizonNote(h);
+  return why.empty() ? lead + " of " + Dollars(h.additions) : lead + ": " + why;
+}
+
+std::string HorizonNote(const HorizonAdditions& h) {
+  if (h.remedy == Remedy::kCannotBeFunded) return "cannot be funded at this after-tax rate";
+  if (h.remedy == Remedy::kNoSavingYears) return "no saving years left";
+  if (!h.reachable) return "none up to " + Dollars(static_cast<float>(kMostHorizonAdditions)) + " a year";
+  if (h.additions == 0) return "none needed";
+  return "";
 }
 
 std::string Dollars(float v) {
@@ -148,6 +153,11 @@ std::string ProjectionCsv(const Projection& p) {
       row({name, "retired", AgeText(y.age), "", "", "", "", Cents(y.need), Cents(y.benefits), Cents(y.drawn),
            Cents(y.unpaid), Cents(y.savings)});
   }
+  // The yearly additions that last to the horizon age: empty where there are
+  // none to give, with the reason beside them.
+  const HorizonAdditions& h = p.to_horizon;
+  const bool given = h.remedy == Remedy::kOffered && h.reachable;
+  row({"horizon", AgeText(h.to_age), given ? Cents(h.additions) : "", HorizonNote(h)});
   return out;
 }
 

@@ -19,6 +19,10 @@ std::string ScenarioTitle(const ScenarioProjection& s);
 // "To last to age 95, yearly additions of $88,513", or why there are none.
 std::string HorizonLine(const HorizonAdditions& h);
 
+// Why the horizon has no yearly additions to give ("none needed", "no saving
+// years left", ...); empty when it has them.
+std::string HorizonNote(const HorizonAdditions& h);
+
 // The planned scenario year by year (saving, then retirement up to the
 // run-out year), a summary line for each of the three scenarios and the
 // yearly additions that last to the horizon age. Lines end in "\n" and none
@@ -26,8 +30,10 @@ std::string HorizonLine(const HorizonAdditions& h);
 std::string ProjectionTable(const Projection& p);
 
 // RFC 4180: a header line, then one line per year of each scenario, in the
-// order of the scenarios (none for a remedy not offered); every line ends in
-// CR LF.
+// order of the scenarios (none for a remedy not offered), then the record
+// "horizon,AGE,YEARLY_ADDITIONS,WHY NONE" (the additions that last to the
+// horizon age, empty where none can be given; the reason empty where they
+// are); every line ends in CR LF.
 std::string ProjectionCsv(const Projection& p);
 
 // One CSV field, quoted when it holds a comma, a quote or a line end.

@@ -320,31 +320,32 @@ struct HorizonCase {
   void (*setup)(RetirementFigures&);
   float to_age;
   const char* line;  // the table's line
+  const char* csv;   // the CSV's last record
 };
 
 const HorizonCase kHorizonCases[] = {
     {"WorkedExampleTo95", WorkedExample, [](RetirementFigures&) {}, 95,
-     "To last to age 95, yearly additions of $21,275"},
+     "To last to age 95, yearly additions of $21,275", "horizon,95,21275.00,"},
     {"WorkedExampleTo85", WorkedExample, [](RetirementFigures&) {}, 85,
-     "To last to age 85, yearly additions of $11,793"},
+     "To last to age 85, yearly additions of $11,793", "horizon,85,11793.00,"},
     {"SampleCaseTo95", DemonstrationFigures, [](RetirementFigures&) {}, 95,
-     "To last to age 95, yearly additions of $88,513"},
+     "To last to age 95, yearly additions of $88,513", "horizon,95,88513.00,"},
     {"SampleCaseTo80", DemonstrationFigures, [](RetirementFigures&) {}, 80,
-     "To last to age 80, yearly additions of $12,782"},
+     "To last to age 80, yearly additions of $12,782", "horizon,80,12782.00,"},
     {"HorizonBeforeRetirement", WorkedExample, [](RetirementFigures&) {}, 60,
-     "To last to age 60, yearly additions: none needed"},
+     "To last to age 60, yearly additions: none needed", "horizon,60,0.00,none needed"},
     {"BenefitsCoverEveryYear", WorkedExample,
      [](RetirementFigures& f) {
        f.social_security = 4000;
        f.social_security_rate = 6;
      },
-     95, "To last to age 95, yearly additions: none needed"},
+     95, "To last to age 95, yearly additions: none needed", "horizon,95,0.00,none needed"},
     {"AfterTaxRateOfZero", WorkedExample, [](RetirementFigures& f) { f.tax_bracket = 100; }, 95,
-     "To last to age 95, yearly additions: cannot be funded at this after-tax rate"},
+     "To last to age 95, yearly additions: cannot be funded at this after-tax rate", "horizon,95,,cannot be funded at this after-tax rate"},
     {"AlreadyRetired", WorkedExample, [](RetirementFigures& f) { f.current_age = 70; }, 95,
-     "To last to age 95, yearly additions: no saving years left"},
+     "To last to age 95, yearly additions: no saving years left", "horizon,95,,no saving years left"},
     {"RetiringToday", WorkedExample, [](RetirementFigures& f) { f.current_age = 65; }, 95,
-     "To last to age 95, yearly additions: no saving years left"},
+     "To last to age 95, yearly additions: no saving years left", "horizon,95,,no saving years left"},
     // No shortfall at retirement, so retirement planning offers no remedy,
     // but whatever is left after a year is lost and the need outgrows the
     // level benefit the year after: no additions last.
@@ -356,7 +357,7 @@ const HorizonCase kHorizonCases[] = {
        f.social_security_rate = 0;
        f.other_benefit = 0;
      },
-     95, "To last to age 95, yearly additions: none up to $1,000,000,000 a year"},
+     95, "To last to age 95, yearly additions: none up to $1,000,000,000 a year", "horizon,95,,\"none up to $1,000,000,000 a year\""},
 };
 
 class HorizonAdditionsTest : public ::testing::TestWithParam<HorizonCase> {};
@@ -369,6 +370,8 @@ TEST_P(HorizonAdditionsTest, LeastWholeDollarsThatLast) {
   std::vector<std::string> lines = SplitLines(ProjectionTable(p), "\n");
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.back(), c.line);
+  const std::string csv = ProjectionCsv(p);
+  EXPECT_EQ(csv.substr(csv.rfind("\r\n", csv.size() - 3) + 2), std::string(c.csv) + "\r\n");
   if (p.to_horizon.remedy != Remedy::kOffered || !p.to_horizon.reachable || p.to_horizon.additions == 0) return;
   // With them the planned rows last to the horizon, a dollar less not.
   auto lasts = [&](float more) {
@@ -539,8 +542,10 @@ std::vector<std::vector<std::string>> ParseCsv(const std::string& text) {
 TEST(ProjectionReport, CsvRowPerYearAndScenario) {
   Projection p = Project(WorkedExample());
   auto rows = ParseCsv(ProjectionCsv(p));
-  ASSERT_FALSE(rows.empty());
+  ASSERT_GT(rows.size(), 2u);
   EXPECT_EQ(rows[0][0], "scenario");
+  EXPECT_EQ(rows.back(), (std::vector<std::string>{"horizon", "95", "21275.00", ""}));
+  rows.pop_back();
   for (const auto& r : rows) EXPECT_EQ(r.size(), rows[0].size());
   size_t at = 1;
   for (const ScenarioProjection& s : p.scenarios) {
