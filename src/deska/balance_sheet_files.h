@@ -7,6 +7,7 @@
 
 #include "common/fields.h"
 #include "common/file_description.h"
+#include "common/module_files.h"
 
 namespace kovex {
 
@@ -27,10 +28,6 @@ struct BalanceSheet {
   // KVXB3.DAT beside the items.
   float ira_keogh_pension_assets = 0;
 };
-
-inline constexpr RecordFile kBalanceFileA{"KVXA3.DAT", 120};
-inline constexpr RecordFile kBalanceFileB{"KVXB3.DAT", 120};
-inline constexpr RecordFile kBalanceFileC{"KVXC3.DAT", 110};
 
 inline constexpr const char* kSampleBalanceSheetDate = "10/15/90";
 

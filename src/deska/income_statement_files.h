@@ -6,15 +6,13 @@
 
 #include "common/fields.h"
 #include "common/file_description.h"
+#include "common/module_files.h"
 #include "deska/income_statement_figures.h"
 
 namespace kovex {
 
 class Console;
 class DataStore;
-
-inline constexpr RecordFile kIncomeFile{"KVXA2.DAT", 40};
-inline constexpr RecordFile kExpenseFile{"KVXB2.DAT", 108};
 
 // The two records field by field: B(1) to B(4) and C(1) to C(18), yearly
 // amounts in dollars.

@@ -10,14 +10,13 @@
 
 #include "common/fields.h"
 #include "common/file_description.h"
+#include "common/module_files.h"
 #include "deskb/education_calc.h"
 
 namespace kovex {
 
 class DataStore;
 
-inline constexpr const char* kEducationFile = "KVX5.DAT";
-inline constexpr size_t kEducationLength = 258;
 inline constexpr size_t kNameBytes = 12;
 
 // The record field by field, for the export and import of a data folder.

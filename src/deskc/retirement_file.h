@@ -8,13 +8,12 @@
 
 #include "common/fields.h"
 #include "common/file_description.h"
+#include "common/module_files.h"
 #include "deskc/retirement_calc.h"
 
 namespace kovex {
 
 class DataStore;
-
-inline constexpr RecordFile kRetirementFile{"KVX6.DAT", 108};
 
 // The two fields of the record that no computation uses.
 struct RetirementFileExtras {

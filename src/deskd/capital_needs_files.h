@@ -4,11 +4,10 @@
 
 #include "common/fields.h"
 #include "common/file_description.h"
+#include "common/module_files.h"
 #include "deskd/capital_needs_figures.h"
 
 namespace kovex {
-
-inline constexpr RecordFile kCapitalNeedsFile{"KVX7.DAT", 100};
 
 // What every field of the file holds; the codec below walks it.
 const FileDescription& CapitalNeedsFileDescription();

@@ -4,11 +4,10 @@
 
 #include "common/fields.h"
 #include "common/file_description.h"
+#include "common/module_files.h"
 #include "deskd/income_protection_figures.h"
 
 namespace kovex {
-
-inline constexpr RecordFile kIncomeProtectionFile{"KVX8.DAT", 70};
 
 // What every field of the file holds; the codec below walks it.
 const FileDescription& IncomeProtectionFileDescription();

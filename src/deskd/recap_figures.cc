@@ -2,6 +2,7 @@
 #include "deskd/recap_figures.h"
 
 #include "common/data_store.h"
+#include "common/module_files.h"
 #include "common/module_registry.h"
 #include "common/real_math.h"
 #include "deskd/capital_needs_files.h"
@@ -20,8 +21,8 @@ struct ModuleFile {
   const char* name;
 };
 const ModuleFile kModuleFiles[] = {
-    {kIncomeStatementModule, "KVXA2.DAT"}, {kBalanceSheetModule, "KVXA3.DAT"},
-    {kEducationModule, "KVX5.DAT"},        {kRetirementModule, "KVX6.DAT"},
+    {kIncomeStatementModule, kIncomeFile.name},  {kBalanceSheetModule, kBalanceFileA.name},
+    {kEducationModule, kEducationFile},          {kRetirementModule, kRetirementFile.name},
     {kCapitalNeedsModule, kCapitalNeedsFile.name},
     {kIncomeProtectionModule, kIncomeProtectionFile.name},
     {kTaxInflationModule, kTaxInflationFile.name},

@@ -4,11 +4,10 @@
 
 #include "common/fields.h"
 #include "common/file_description.h"
+#include "common/module_files.h"
 #include "deskd/tax_inflation_figures.h"
 
 namespace kovex {
-
-inline constexpr RecordFile kTaxInflationFile{"KVX9.DAT", 20};
 
 // What every field of the file holds; the codec below walks it.
 const FileDescription& TaxInflationFileDescription();
