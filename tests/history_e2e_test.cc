@@ -25,7 +25,7 @@ class History : public ::testing::Test {
   // The kovex command on the session's data folder, at a fixed clock.
   ShellOutput Kovex(const std::string& args, const std::string& epoch = "1767225600") {
     return ShellWithErrors("cd " + ShellQuote(work.path().string()) + " && SOURCE_DATE_EPOCH=" + epoch + " " +
-                           ShellQuote((e2e::BinDir() / "kovex").string()) + " --data " +
+                           runner_ + ShellQuote((e2e::BinDir() / "kovex").string()) + " --data " +
                            ShellQuote(s.data().string()) + " " + args + " </dev/null");
   }
   // Starts the planner through the kovex command; it ends at the end of its
@@ -52,6 +52,7 @@ class History : public ::testing::Test {
 
   e2e::Session s;
   TempDir work;
+  std::string runner_;  // what the command runs under ("" for the test's own user)
 };
 
 TEST_F(History, ASnapshotBeforeEachSessionThatFindsTheFilesChanged) {
@@ -164,13 +165,11 @@ class HistoryFault : public History, public ::testing::WithParamInterface<Fault>
  protected:
   // The kovex command as the user the programs run as.
   ShellOutput KovexAsUser(const std::string& args) {
-    if (!unprivileged_) return Kovex(args);
-    for (const auto& e : std::filesystem::directory_iterator(s.data())) ::lchown(e.path().c_str(), 65534, 65534);
-    for (const auto& e : std::filesystem::directory_iterator(work.path())) ::lchown(e.path().c_str(), 65534, 65534);
-    return ShellWithErrors("cd " + ShellQuote(work.path().string()) + " && SOURCE_DATE_EPOCH=1767225600 " +
-                           "setpriv --reuid=65534 --regid=65534 --clear-groups " +
-                           ShellQuote((e2e::BinDir() / "kovex").string()) + " --data " +
-                           ShellQuote(s.data().string()) + " " + args + " </dev/null");
+    if (unprivileged_) {
+      for (const auto& e : std::filesystem::directory_iterator(s.data())) ::lchown(e.path().c_str(), 65534, 65534);
+      for (const auto& e : std::filesystem::directory_iterator(work.path())) ::lchown(e.path().c_str(), 65534, 65534);
+    }
+    return Kovex(args);
   }
   bool unprivileged_ = false;
 };
@@ -197,14 +196,15 @@ TEST_P(HistoryFault, NeverStopsThePlannerTheErasureOrACommand) {
       reason = "database is locked";
       break;
     case Fault::kReadOnly:
-      if (s.RunUnprivileged() == 0) GTEST_SKIP() << "root is not stopped by a file's mode";
-      unprivileged_ = ::geteuid() == 0;
+      s.RunUnprivileged();
       ::chmod(work.path().c_str(), 0777);
-      if (unprivileged_ && KovexAsUser("--version").status != 0) GTEST_SKIP() << "the build cannot be run as nobody";
       PutIncomes(50000, 20000);
       StartPlanner();
       PutIncomes(60000, 20000);
       ASSERT_EQ(::chmod((s.data() / history::kHistoryFile).c_str(), 0444), 0);
+      unprivileged_ = ::geteuid() == 0;
+      if (unprivileged_) runner_ = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+      if (KovexAsUser("--version").status != 0) GTEST_SKIP() << "the build cannot be run as nobody";
       history = s.Bytes(history::kHistoryFile);
       history_status = 0;  // read, not written
       reason = "readonly database";
