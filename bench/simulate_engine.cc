@@ -100,10 +100,8 @@ int main(int argc, char** argv) {
   long sink = 0;
   for (int i = 0; i < pairs + 2; ++i) {
     auto t0 = Clock::now();
-    long lasting = 0;
-    for (long p = 0; p < paths.paths; ++p) {
-      lasting += run.Run(rates, paths, p).lasts;
-    }
+    // The paths run as the odds run them: eight side by side.
+    const long lasting = run.CountLasting(rates, paths, 0, paths.paths);
     auto t1 = Clock::now();
     sink += lasting + floor_paths(&ft, paths.paths, length, paths.block, paths.seed, &fh);
     auto t2 = Clock::now();

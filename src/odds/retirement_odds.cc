@@ -35,9 +35,7 @@ struct Scratch {
 std::int64_t CountLasting(const RetirementRun& run, const Paths& paths) {
   std::atomic<std::int64_t> lasting{0};
   ForEachSlice(paths.count, paths.threads, [&](std::int64_t b, std::int64_t e) {
-    std::int64_t n = 0;
-    for (std::int64_t p = b; p < e; ++p) n += run.Run(*paths.rates, paths.plan, p).lasts;
-    lasting += n;
+    lasting += run.CountLasting(*paths.rates, paths.plan, b, e);
   });
   return lasting;
 }
@@ -87,18 +85,34 @@ MethodOdds Odds(const RetirementRun& run, const Paths& paths) {
     const size_t a1 = std::min(ages, a0 + group);
     kept.assign((a1 - a0) * paths.count, 0);
     ForEachSlice(paths.count, paths.threads, [&](std::int64_t b, std::int64_t e) {
-      Scratch s(run.PathLength(), ages);
-      for (std::int64_t p = b; p < e; ++p) {
-        if (a0 > 0 && !zero_from.empty() && zero_from[p] <= a0) continue;
-        const RetirementOutcome o = run.Run(*paths.rates, paths.plan, p, s.savings, s.prices);
-        if (a0 == 0) run_out[p] = o.lasts ? FLT_MAX : o.run_out_age;
-        if (a0 == 0 && !zero_from.empty()) {
-          size_t z = ages;
-          while (z > 0 && s.savings[z - 1] == 0 && !std::signbit(s.savings[z - 1])) --z;
-          if (z < zero_from[p]) zero_from[p] = static_cast<std::uint16_t>(z);
+      // The slice's paths run a lane's worth at a time; a later group runs
+      // only those whose savings it does not already hold.
+      constexpr size_t kLanes = RetirementRun::kLanes;
+      std::vector<float> savings(kLanes * ages);
+      std::vector<double> prices(kLanes * ages);
+      std::array<std::int64_t, kLanes> lane;
+      std::array<RetirementOutcome, kLanes> out;
+      for (std::int64_t p = b; p < e;) {
+        size_t n = 0;
+        for (; p < e && n < kLanes; ++p) {
+          if (a0 > 0 && !zero_from.empty() && zero_from[p] <= a0) continue;
+          lane[n++] = p;
         }
-        for (size_t a = a0; a < a1; ++a)
-          kept[(a - a0) * paths.count + p] = StoreReal(D(s.savings[a]) / s.prices[a]);
+        if (n == 0) continue;
+        run.RunLanes(*paths.rates, paths.plan, std::span(lane).first(n), std::span(out).first(n),
+                     std::span(savings).first(n * ages), std::span(prices).first(n * ages));
+        for (size_t l = 0; l < n; ++l) {
+          const std::int64_t q = lane[l];
+          const float* sv = savings.data() + l * ages;
+          const double* pv = prices.data() + l * ages;
+          if (a0 == 0) run_out[q] = out[l].lasts ? FLT_MAX : out[l].run_out_age;
+          if (a0 == 0 && !zero_from.empty()) {
+            size_t z = ages;
+            while (z > 0 && sv[z - 1] == 0 && !std::signbit(sv[z - 1])) --z;
+            if (z < zero_from[q]) zero_from[q] = static_cast<std::uint16_t>(z);
+          }
+          for (size_t a = a0; a < a1; ++a) kept[(a - a0) * paths.count + q] = StoreReal(D(sv[a]) / pv[a]);
+        }
       }
     });
     // Each age's percentiles from its own column, the ages shared among the

@@ -14,6 +14,7 @@
 // the projection's rows.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -81,6 +82,27 @@ class RetirementRun {
   // years drawn only as far as the run goes.
   RetirementOutcome Run(std::span<const RetirementPathYear> table, const PathPlan& plan, std::int64_t path,
                         std::span<float> savings = {}, std::span<double> prices = {}) const;
+
+  // Paths run side by side: up to kLanes paths of a plan in one pass, in
+  // step year by year, each with its own draws. Each path's outcome and
+  // savings are those Run gives it, bit for bit; the pass only overlaps the
+  // paths' arithmetic, which one path's chain of roundings leaves idle.
+  static constexpr int kLanes = 8;
+  // Runs paths `paths` (up to kLanes path numbers) of `plan`: out[i] is
+  // path paths[i]'s outcome, and `savings` and `prices`, when not empty,
+  // hold at [i x Ages().size(), (i + 1) x Ages().size()) what Run gives for
+  // that path (a span too short for every path's is left as it is).
+  // `code`: the vector code that runs them, the machine's best or the one
+  // any machine runs (they give the same figures; the tests run both).
+  enum class LaneCode { kBest, kAnyMachine };
+  void RunLanes(std::span<const RetirementPathYear> table, const PathPlan& plan, std::span<const std::int64_t> paths,
+                std::span<RetirementOutcome> out, std::span<float> savings = {}, std::span<double> prices = {},
+                LaneCode code = LaneCode::kBest) const;
+  // What RunLanes hands its kernel.
+  struct LaneRun;
+  // How many of paths [begin, end) of `plan` last to the horizon.
+  std::int64_t CountLasting(std::span<const RetirementPathYear> table, const PathPlan& plan, std::int64_t begin,
+                            std::int64_t end) const;
 
   // For a path of `table` years: the savings the run reaches at the
   // retirement age (the sale of assets included) and, worked in double

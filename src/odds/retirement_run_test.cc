@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
 #include "common/real_math.h"
 #include "deskc/deskc_fixture.h"
 
@@ -113,6 +117,99 @@ TEST(RetirementRun, SavingsByAgeAndThePathsPrices) {
   // Nothing earned: the cash holds 50,000 + 21 contributions of 2,000, the
   // IRA 20,000 + 21 of 2,000, the pension 30,000.
   EXPECT_FLOAT_EQ(savings[20], 50000 + 21 * 2000 + 20000 + 21 * 2000 + 30000);
+}
+
+// Rates that wander, as a returns table's do: losses, gains, deflation,
+// a year that loses everything.
+std::vector<RetirementPathYear> WanderingRates(int years, float scale = 1) {
+  std::vector<RetirementPathYear> t;
+  std::uint64_t x = 7;
+  auto next = [&] { return (x = x * 6364136223846793005ULL + 1442695040888963407ULL) >> 40; };
+  for (int k = 0; k < years; ++k) {
+    const float r = scale * (static_cast<float>(next() % 9000) / 100 - 40);
+    const float i = static_cast<float>(next() % 2500) / 100 - 10;
+    t.emplace_back(0.72f * r, r, 0.8f * r, 0.72f * r, i);
+  }
+  t[years / 2] = RetirementPathYear(-100, -100, -100, -100, 3);
+  return t;
+}
+
+TEST(RetirementRun, PathsSideBySideGiveEachPathsOwnRun) {
+  struct Case {
+    const char* name;
+    RetirementFigures (*figures)();
+    void (*change)(RetirementFigures&);
+    float scale;  // of the returns
+  };
+  const Case cases[] = {
+      {"sample case", DemonstrationFigures, [](RetirementFigures&) {}, 1},
+      {"worked example", testing::WorkedExample, [](RetirementFigures&) {}, 1},
+      {"half a year to go", testing::WorkedExample, [](RetirementFigures& f) { f.current_age = 64.5f; }, 1},
+      {"past the retirement age", Retired, [](RetirementFigures&) {}, 1},
+      {"sale of assets, no yearly amounts", testing::WorkedExample,
+       [](RetirementFigures& f) { f.sale_of_assets = 100000, f.yearly_contribution = 0, f.ira_additions = 0; }, 1},
+      {"benefits above the need", testing::WorkedExample, [](RetirementFigures& f) { f.social_security = 9000; }, 1},
+      // Returns whose balances pass the float range: those paths run alone.
+      {"past the float range", testing::WorkedExample, [](RetirementFigures&) {}, 1e6f},
+  };
+  const std::vector<RetirementPathYear> table = WanderingRates(60);
+  std::int64_t all_lasting = 0, all_ran_out = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RetirementFigures in = c.figures();
+    c.change(in);
+    const std::vector<RetirementPathYear> rates = c.scale == 1 ? table : WanderingRates(60, c.scale);
+    const Projection p = Project(in, 95);
+    const RetirementRun run(ScenarioPlan(in, Scenario::kAsPlanned, 0), p.terms, in.desired_income, 95);
+    const size_t ages = run.Ages().size();
+    const PathPlan plans[] = {
+        {.method = Method::kBootstrap, .length = run.PathLength(), .table_size = 60, .paths = 45, .block = 5, .seed = 3},
+        {.method = Method::kBootstrap, .length = run.PathLength(), .table_size = 60, .paths = 45, .block = 90, .seed = 4},
+        {.method = Method::kHistorical, .length = run.PathLength(), .table_size = 60},
+    };
+    for (const PathPlan& plan : plans) {
+      SCOPED_TRACE(plan.block);
+      const std::int64_t count = PathCount(plan);
+      ASSERT_GT(count, 9);
+      std::int64_t lasting = 0, ran_out = 0;
+      for (auto code : {RetirementRun::LaneCode::kBest, RetirementRun::LaneCode::kAnyMachine}) {
+        // Full lanes, then a few paths out of order.
+        std::vector<std::vector<std::int64_t>> groups;
+        for (std::int64_t p0 = 0; p0 < count; p0 += RetirementRun::kLanes) {
+          groups.emplace_back();
+          for (std::int64_t q = p0; q < std::min<std::int64_t>(count, p0 + RetirementRun::kLanes); ++q) groups.back().push_back(q);
+        }
+        groups.push_back({count - 1, 3, 0});
+        for (const std::vector<std::int64_t>& group : groups) {
+          std::vector<RetirementOutcome> out(group.size());
+          std::vector<float> savings(group.size() * ages, -1);
+          std::vector<double> prices(group.size() * ages, -1);
+          run.RunLanes(rates, plan, group, out, savings, prices, code);
+          std::vector<RetirementOutcome> bare(group.size());
+          run.RunLanes(rates, plan, group, bare, {}, {}, code);
+          for (size_t l = 0; l < group.size(); ++l) {
+            std::vector<float> want_savings(ages);
+            std::vector<double> want_prices(ages);
+            const RetirementOutcome want = run.Run(rates, plan, group[l], want_savings, want_prices);
+            EXPECT_EQ(out[l].lasts, want.lasts) << group[l];
+            EXPECT_EQ(out[l].run_out_age, want.run_out_age) << group[l];
+            EXPECT_EQ(bare[l].lasts, want.lasts) << group[l];
+            EXPECT_EQ(bare[l].run_out_age, want.run_out_age) << group[l];
+            // Bit for bit: a zero's sign too.
+            EXPECT_EQ(0, std::memcmp(&savings[l * ages], want_savings.data(), ages * sizeof(float))) << group[l];
+            EXPECT_EQ(0, std::memcmp(&prices[l * ages], want_prices.data(), ages * sizeof(double))) << group[l];
+            if (code == RetirementRun::LaneCode::kBest && &group != &groups.back()) (want.lasts ? lasting : ran_out)++;
+          }
+        }
+      }
+      EXPECT_EQ(run.CountLasting(rates, plan, 0, count), lasting);
+      all_lasting += lasting;
+      all_ran_out += ran_out;
+    }
+  }
+  // Both outcomes are among the cases.
+  EXPECT_GT(all_lasting, 0);
+  EXPECT_GT(all_ran_out, 0);
 }
 
 }  // namespace

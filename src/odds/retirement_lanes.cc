@@ -1,0 +1,138 @@
+// The household's retirement run along several paths side by side.
+//
+// One path's run is a chain of roundings: each year's savings are stored as
+// a float before the next year draws on them, so one path at a time leaves
+// the machine waiting on each step. Eight paths run in step, four to a
+// vector, keep it busy; each lane does, figure by figure, the double
+// arithmetic Run does for its path, so that its outcome and savings are
+// Run's, bit for bit.
+#include <algorithm>
+#include <array>
+#include <cfloat>
+#include <climits>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+
+#include <immintrin.h>
+
+#include "common/real_math.h"
+#include "odds/retirement_run.h"
+
+// The lanes' vectors never cross a call: every helper below is inlined into
+// the kernel, so the note on how a vector argument would be passed is moot.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+namespace kovex::odds {
+
+namespace {
+
+constexpr int kWidth = 4;  // lanes to a vector
+constexpr int kVectors = RetirementRun::kLanes / kWidth;
+static_assert(kVectors * kWidth == RetirementRun::kLanes);
+
+typedef double Lanes __attribute__((vector_size(kWidth * sizeof(double))));
+typedef float LaneFloats __attribute__((vector_size(kWidth * sizeof(float))));
+typedef std::int64_t LaneMask __attribute__((vector_size(kWidth * sizeof(std::int64_t))));
+
+#define KOVEX_LANES inline __attribute__((always_inline))
+
+}  // namespace
+
+// What the lanes' kernel reads and writes: the run's figures, the lanes'
+// paths and their outcomes.
+struct RetirementRun::LaneRun {
+  std::span<const RetirementPathYear> table;
+  const PathPlan& plan;
+  const std::array<std::int64_t, kLanes>& paths;
+  size_t n;  // lanes read
+  std::span<float> savings;
+  std::span<double> prices;
+  std::array<RetirementOutcome, kLanes>& out;
+  std::array<bool, kLanes>& alone;  // lanes whose path must run on its own
+  const RetirementFigures& figures;
+  float monthly_income, start, part_year;
+  int whole_years, saving_path_years, retired_years, length;
+  const std::vector<float>& benefits;
+  size_t ages;
+};
+
+namespace plain {
+#include "odds/retirement_lanes_kernel.h"
+}  // namespace plain
+
+#pragma GCC push_options
+#pragma GCC target("avx2")
+#define KOVEX_LANES_AVX2
+namespace avx2 {
+#include "odds/retirement_lanes_kernel.h"
+}  // namespace avx2
+#undef KOVEX_LANES_AVX2
+#pragma GCC pop_options
+
+namespace {
+
+bool HasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+
+}  // namespace
+
+void RetirementRun::RunLanes(std::span<const RetirementPathYear> table, const PathPlan& plan,
+                             std::span<const std::int64_t> paths, std::span<RetirementOutcome> out,
+                             std::span<float> savings, std::span<double> prices, LaneCode code) const {
+  const size_t n = std::min({paths.size(), out.size(), static_cast<size_t>(kLanes)});
+  if (n == 0) return;
+  // Lanes past the paths asked for run the first path again, unread.
+  std::array<std::int64_t, kLanes> lane_paths;
+  for (size_t l = 0; l < kLanes; ++l) lane_paths[l] = paths[l < n ? l : 0];
+  std::array<RetirementOutcome, kLanes> lane_out;
+  std::array<bool, kLanes> alone{};
+  const size_t ages = ages_.size();
+  // Savings or prices too short to hold every lane's are not written.
+  if (savings.size() < n * ages) savings = {};
+  if (prices.size() < n * ages) prices = {};
+  const LaneRun q{.table = table,
+                  .plan = plan,
+                  .paths = lane_paths,
+                  .n = n,
+                  .savings = savings,
+                  .prices = prices,
+                  .out = lane_out,
+                  .alone = alone,
+                  .figures = plan_,
+                  .monthly_income = monthly_income_,
+                  .start = terms_.start,
+                  .part_year = part_year_,
+                  .whole_years = whole_years_,
+                  .saving_path_years = saving_path_years_,
+                  .retired_years = retired_years_,
+                  .length = PathLength(),
+                  .benefits = benefits_,
+                  .ages = ages};
+  if (code == LaneCode::kBest && HasAvx2()) avx2::RunLanesWith(q);
+  else plain::RunLanesWith(q);
+  for (size_t l = 0; l < n; ++l) {
+    // A figure past the float range: the lane's path on its own.
+    out[l] = !alone[l] ? lane_out[l]
+                       : Run(table, plan, paths[l], savings.empty() ? savings : savings.subspan(l * ages, ages),
+                             prices.empty() ? prices : prices.subspan(l * ages, ages));
+  }
+}
+
+std::int64_t RetirementRun::CountLasting(std::span<const RetirementPathYear> table, const PathPlan& plan,
+                                         std::int64_t begin, std::int64_t end) const {
+  std::int64_t lasting = 0;
+  std::array<std::int64_t, kLanes> paths;
+  std::array<RetirementOutcome, kLanes> out;
+  for (std::int64_t p = begin; p < end; p += kLanes) {
+    const size_t n = static_cast<size_t>(std::min<std::int64_t>(kLanes, end - p));
+    for (size_t l = 0; l < n; ++l) paths[l] = p + static_cast<std::int64_t>(l);
+    RunLanes(table, plan, std::span(paths).first(n), std::span(out).first(n));
+    for (size_t l = 0; l < n; ++l) lasting += out[l].lasts;
+  }
+  return lasting;
+}
+
+}  // namespace kovex::odds

@@ -1,0 +1,256 @@
+// The kernel of RetirementRun::RunLanes (retirement_lanes.cc), included
+// there once for any machine and once for machines with AVX2, each time in
+// a namespace of its own: the same arithmetic, compiled for each.
+//
+// No include guard: it is meant to be included more than once.
+
+KOVEX_LANES Lanes Each(double v) { return Lanes{} + v; }
+
+// Each lane rounded to a float and held as the double the float converts
+// to: one instruction each way where the machine has them, else as the
+// compiler's vector conversions do it. Where that float is finite it is
+// StoreReal's; every rounded figure is added into its lanes' `check`,
+// which stays finite just when all of them are (they are floats, too few
+// to overflow a double), and a lane whose check is not finite (a figure
+// past the float range) has its path run on its own by Run, which holds
+// such figures.
+KOVEX_LANES Lanes Rounded(Lanes v) {
+#ifdef KOVEX_LANES_AVX2
+  return reinterpret_cast<Lanes>(_mm256_cvtps_pd(_mm256_cvtpd_ps(reinterpret_cast<__m256d>(v))));
+#else
+  return __builtin_convertvector(__builtin_convertvector(v, LaneFloats), Lanes);
+#endif
+}
+
+KOVEX_LANES bool Any(LaneMask m) {
+#ifdef KOVEX_LANES_AVX2
+  return _mm256_movemask_pd(reinterpret_cast<__m256d>(m)) != 0;
+#else
+  return (m[0] | m[1] | m[2] | m[3]) != 0;
+#endif
+}
+
+// The table year of each lane, asked for in rising path years. Every path
+// of a plan starts its blocks on the same path years, so the lanes draw
+// together at a block's start and step a year at a time within it.
+class LaneYears {
+ public:
+  LaneYears(const PathPlan& plan, const std::array<std::int64_t, RetirementRun::kLanes>& paths,
+            std::span<const RetirementPathYear> table)
+      : drawn_(Drawn(plan, paths, std::make_index_sequence<RetirementRun::kLanes>())), table_(table.data()) {}
+
+  // Sets at(l) to lane l's year at path year k.
+  KOVEX_LANES void Step(int k) {
+    if (k == last_) return;
+    if (k == last_ + 1 && k < next_) {
+      for (const RetirementPathYear*& a : at_)
+        if (++a == end_) a = table_;
+    } else {
+      for (int l = 0; l < RetirementRun::kLanes; ++l) at_[l] = table_ + drawn_[l](static_cast<size_t>(k));
+      next_ = drawn_[0].NextBlock();
+      const int wrap = drawn_[0].Wrap();
+      end_ = wrap == INT_MAX ? nullptr : table_ + wrap;
+    }
+    last_ = k;
+  }
+  KOVEX_LANES const RetirementPathYear& at(int l) const { return *at_[l]; }
+
+ private:
+  template <size_t... I>
+  static std::array<PathYears, RetirementRun::kLanes> Drawn(
+      const PathPlan& plan, const std::array<std::int64_t, RetirementRun::kLanes>& paths, std::index_sequence<I...>) {
+    return {PathYears(plan, paths[I])...};
+  }
+
+  std::array<PathYears, RetirementRun::kLanes> drawn_;
+  const RetirementPathYear* table_;
+  // Each lane's year; past the table's last year (at end_) the years wrap
+  // round to its first.
+  std::array<const RetirementPathYear*, RetirementRun::kLanes> at_{};
+  const RetirementPathYear* end_ = nullptr;
+  int last_ = -1, next_ = 0;
+};
+
+// std::min(v, DBL_MAX), as SavingBalance holds its growth.
+KOVEX_LANES Lanes HeldBelowMost(Lanes v) {
+  const Lanes most = Each(DBL_MAX);
+  return most < v ? most : v;
+}
+
+// A field of the year of each lane of vector v.
+template <class Get>
+KOVEX_LANES Lanes Gather(const LaneYears& years, int v, Get get) {
+  Lanes out;
+  for (int i = 0; i < kWidth; ++i) out[i] = get(years.at(v * kWidth + i));
+  return out;
+}
+
+// The growth in retirement and the price growth of the year of each lane
+// of vector v, which lie side by side in a table year.
+static_assert(offsetof(RetirementPathYear, price_growth) == offsetof(RetirementPathYear, retired_growth) + 8);
+KOVEX_LANES void GatherRetiredYear(const LaneYears& years, int v, Lanes& growth, Lanes& prices) {
+#ifdef KOVEX_LANES_AVX2
+  const auto pair = [&](int i) { return _mm_loadu_pd(&years.at(v * kWidth + i).retired_growth); };
+  const __m256d even = _mm256_insertf128_pd(_mm256_castpd128_pd256(pair(0)), pair(2), 1);
+  const __m256d odd = _mm256_insertf128_pd(_mm256_castpd128_pd256(pair(1)), pair(3), 1);
+  growth = reinterpret_cast<Lanes>(_mm256_unpacklo_pd(even, odd));
+  prices = reinterpret_cast<Lanes>(_mm256_unpackhi_pd(even, odd));
+#else
+  growth = Gather(years, v, [](const RetirementPathYear& r) { return r.retired_growth; });
+  prices = Gather(years, v, [](const RetirementPathYear& r) { return r.price_growth; });
+#endif
+}
+
+// A savings balance on its way to retirement, as SavingBalance grows it.
+struct LaneBalance {
+  LaneBalance(float now_balance, float yearly_amount)
+      : now(now_balance), yearly(yearly_amount), accumulated(Each(yearly_amount)) {}
+  KOVEX_LANES void WholeYear(Lanes year_growth, Lanes accumulation, Lanes& check) {
+    growth = HeldBelowMost(growth * year_growth);
+    if (yearly != 0) check += accumulated = Rounded(accumulated * accumulation + D(yearly));
+  }
+
+  float now, yearly;
+  Lanes growth = Each(1);
+  Lanes accumulated;
+};
+
+// One vector of lanes: their balances, price levels and what became of them.
+struct LaneState {
+  explicit LaneState(const RetirementFigures& plan)
+      : cash(plan.reserved_cash, plan.yearly_contribution),
+        ira(plan.ira_balance, plan.ira_additions),
+        pension(plan.pension_balance, plan.pension_additions) {}
+  KOVEX_LANES Lanes Stored(Lanes v) {
+    const Lanes f = Rounded(v);
+    check += f;
+    return f;
+  }
+  KOVEX_LANES Lanes Value(const LaneBalance& b) { return Stored(b.growth * D(b.now) + b.accumulated); }
+  KOVEX_LANES Lanes Total() { return Stored(Value(cash) + Value(ira) + Value(pension)); }
+
+  LaneBalance cash, ira, pension;
+  Lanes price = Each(1);
+  Lanes left{}, need12{}, risen = Each(1);
+  LaneMask alive = LaneMask{} - 1;
+  LaneMask years_paid{};  // years of retirement paid in full: a lane runs out in the next
+  Lanes check{};
+};
+
+// The years of retirement. Kept: each lane's savings and price level at the
+// end of each year, 0 and its last price level once it has run out, as Run
+// leaves them; else only when each lane runs out.
+template <bool kKeep, class Record>
+KOVEX_LANES void Retire(const RetirementRun::LaneRun& q, LaneYears& years, std::array<LaneState, kVectors>& v,
+                        Record record) {
+  for (int j = 0; j < q.retired_years; ++j) {
+    years.Step(q.saving_path_years + j);
+    const double benefits = q.benefits[j];
+    LaneMask alive{};
+    for (int i = 0; i < kVectors; ++i) {
+      LaneState& s = v[i];
+      Lanes growth, price_growth;
+      GatherRetiredYear(years, i, growth, price_growth);
+      // As DrawYear: what the benefits leave of the year's need is drawn
+      // and the rest grows; a draw the savings cannot pay runs them out.
+      const Lanes need = Rounded(s.need12 * s.risen);
+      Lanes want = Rounded(need - benefits);
+      want = want > 0 ? want : Lanes{};
+      const LaneMask was_alive = s.alive;
+      s.alive &= want <= s.left;
+      const Lanes drawn = Rounded((s.left - want) * growth);
+      s.check += (need + want) + drawn;
+      s.left = s.alive != 0 ? drawn : Lanes{};
+      s.years_paid -= s.alive;
+      if constexpr (kKeep) {
+        s.risen = was_alive != 0 ? s.risen * price_growth : s.risen;
+        s.price = was_alive != 0 ? s.price * price_growth : s.price;
+      } else {
+        // A lane that has run out draws no more; what it works out is
+        // never read.
+        s.risen = s.risen * price_growth;
+      }
+      alive |= s.alive;
+    }
+    if constexpr (kKeep) record();
+    if (!Any(alive)) break;
+  }
+}
+
+// The kernel: RunLanes' lanes, run.
+void RunLanesWith(const RetirementRun::LaneRun& q) {
+  constexpr int kL = RetirementRun::kLanes;
+  const RetirementFigures& plan = q.figures;
+  const size_t ages = q.ages;
+  LaneYears years(q.plan, q.paths, q.table);
+  const bool keep = !q.savings.empty() || !q.prices.empty();
+  std::array<LaneState, kVectors> v{LaneState(plan), LaneState(plan)};
+
+  size_t point = 0;  // the next of Ages() to fill
+  auto record = [&] {
+    if (point < ages) {
+      for (size_t l = 0; l < q.n; ++l) {
+        const LaneState& s = v[l / kWidth];
+        if (!q.savings.empty()) q.savings[l * ages + point] = static_cast<float>(s.left[l % kWidth]);
+        if (!q.prices.empty()) q.prices[l * ages + point] = s.price[l % kWidth];
+      }
+    }
+    ++point;
+  };
+  using Year = const RetirementPathYear&;
+
+  // Saving: a point at each whole year from the current age while they are
+  // kept, then the part of a year up to the retirement age.
+  const size_t saving_rows = ages - 1 - q.retired_years;
+  for (size_t k = 0; k < saving_rows; ++k) {
+    if (keep) {
+      for (LaneState& s : v) s.left = s.Total();
+      record();
+    }
+    if (static_cast<int>(k) >= q.whole_years) continue;
+    years.Step(static_cast<int>(k));
+    for (int i = 0; i < kVectors; ++i) {
+      LaneState& s = v[i];
+      s.cash.WholeYear(Gather(years, i, [](Year r) { return r.cash_factors.growth; }),
+                       Gather(years, i, [](Year r) { return D(r.cash_factors.accumulation); }), s.check);
+      s.ira.WholeYear(Gather(years, i, [](Year r) { return r.ira_factors.growth; }),
+                      Gather(years, i, [](Year r) { return D(r.ira_factors.accumulation); }), s.check);
+      s.pension.WholeYear(Gather(years, i, [](Year r) { return r.pension_factors.growth; }),
+                          Gather(years, i, [](Year r) { return D(r.pension_factors.accumulation); }), s.check);
+      s.price = s.price * Gather(years, i, [](Year r) { return r.price_growth; });
+    }
+  }
+  if (q.part_year != 0 && q.length > 0) {
+    years.Step(std::min(q.whole_years, q.length - 1));
+    for (int l = 0; l < kL; ++l) {
+      LaneState& s = v[l / kWidth];
+      const int i = l % kWidth;
+      Year r = years.at(l);
+      s.cash.growth[i] = std::min(s.cash.growth[i] * Growth(r.cash, q.part_year), DBL_MAX);
+      s.ira.growth[i] = std::min(s.ira.growth[i] * Growth(r.ira, q.part_year), DBL_MAX);
+      s.pension.growth[i] = std::min(s.pension.growth[i] * Growth(r.pension, q.part_year), DBL_MAX);
+      s.price[i] *= Growth(r.inflation, q.part_year);
+    }
+  }
+  for (LaneState& s : v) {
+    const Lanes left = s.Stored(s.Total() + D(plan.sale_of_assets));
+    s.left = left > 0 ? left : Lanes{};
+    s.need12 = 12 * s.Stored(D(q.monthly_income) * s.price);
+  }
+  record();
+
+  if (keep) {
+    Retire<true>(q, years, v, record);
+    while (point < ages) record();
+  } else {
+    Retire<false>(q, years, v, record);
+  }
+
+  for (size_t l = 0; l < q.n; ++l) {
+    const LaneState& s = v[l / kWidth];
+    const int i = l % kWidth;
+    q.alone[l] = !(s.check[i] - s.check[i] == 0);
+    q.out[l].lasts = s.alive[i] != 0;
+    q.out[l].run_out_age = q.out[l].lasts ? 0 : StoreReal(D(q.start) + s.years_paid[i]);
+  }
+}
