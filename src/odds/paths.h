@@ -103,14 +103,18 @@ class PathYears {
     // Each path's own stream: the run's seed and the path's number, mixed
     // so that neighbouring paths' streams are unrelated. A block of
     // consecutive table years from a drawn one, wrapping round.
-    while (at >= next_) {
-      first_ = g_.Below(table_size_);
-      start_ = next_;
-      next_ += block_;
-    }
+    while (at >= next_) DrawBlock();
     int year = first_ + (at - start_);
     while (year >= wrap_) year -= wrap_;
     return year;
+  }
+  // The next block of a bootstrap path, asked for at its first path year
+  // (NextBlock()) after the last block's years: its first table year.
+  int DrawBlock() {
+    first_ = g_.Below(table_size_);
+    start_ = next_;
+    next_ += block_;
+    return first_;
   }
   // The block the last year asked for falls in: its first table year, the
   // path year it starts on and the path year of the next one; and where the

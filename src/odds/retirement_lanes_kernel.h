@@ -22,6 +22,20 @@ KOVEX_LANES Lanes Rounded(Lanes v) {
 #endif
 }
 
+// The lanes of v that are above 0, and +0 in the others: `v > 0 ? v : 0`.
+KOVEX_LANES Lanes AboveZero(Lanes v) {
+#ifdef KOVEX_LANES_AVX2
+  return reinterpret_cast<Lanes>(_mm256_max_pd(reinterpret_cast<__m256d>(v), _mm256_setzero_pd()));
+#else
+  return v > 0 ? v : Lanes{};
+#endif
+}
+
+// The lanes of v where `mask` is set, and +0 in the others.
+KOVEX_LANES Lanes Where(LaneMask mask, Lanes v) {
+  return reinterpret_cast<Lanes>(reinterpret_cast<LaneMask>(v) & mask);
+}
+
 KOVEX_LANES bool Any(LaneMask m) {
 #ifdef KOVEX_LANES_AVX2
   return _mm256_movemask_pd(reinterpret_cast<__m256d>(m)) != 0;
@@ -45,6 +59,10 @@ class LaneYears {
     if (k == last_ + 1 && k < next_) {
       for (const RetirementPathYear*& a : at_)
         if (++a == end_) a = table_;
+    } else if (k == last_ + 1 && k == next_ && end_) {
+      // A bootstrap path's next block, for every lane at once.
+      for (int l = 0; l < RetirementRun::kLanes; ++l) at_[l] = table_ + drawn_[l].DrawBlock();
+      next_ = drawn_[0].NextBlock();
     } else {
       for (int l = 0; l < RetirementRun::kLanes; ++l) at_[l] = table_ + drawn_[l](static_cast<size_t>(k));
       next_ = drawn_[0].NextBlock();
@@ -154,13 +172,14 @@ KOVEX_LANES void Retire(const RetirementRun::LaneRun& q, LaneYears& years, std::
       // As DrawYear: what the benefits leave of the year's need is drawn
       // and the rest grows; a draw the savings cannot pay runs them out.
       const Lanes need = Rounded(s.need12 * s.risen);
-      Lanes want = Rounded(need - benefits);
-      want = want > 0 ? want : Lanes{};
+      const Lanes want = AboveZero(Rounded(need - benefits));
       const LaneMask was_alive = s.alive;
       s.alive &= want <= s.left;
       const Lanes drawn = Rounded((s.left - want) * growth);
-      s.check += (need + want) + drawn;
-      s.left = s.alive != 0 ? drawn : Lanes{};
+      // A draw past the float range (the need and benefits finite) is more
+      // than any savings: it runs them out, and what is left is not finite.
+      s.check += need + drawn;
+      s.left = Where(s.alive, drawn);
       s.years_paid -= s.alive;
       if constexpr (kKeep) {
         s.risen = was_alive != 0 ? s.risen * price_growth : s.risen;
@@ -184,7 +203,9 @@ void RunLanesWith(const RetirementRun::LaneRun& q) {
   const size_t ages = q.ages;
   LaneYears years(q.plan, q.paths, q.table);
   const bool keep = !q.savings.empty() || !q.prices.empty();
-  std::array<LaneState, kVectors> v{LaneState(plan), LaneState(plan)};
+  std::array<LaneState, kVectors> v = [&]<size_t... I>(std::index_sequence<I...>) {
+    return std::array<LaneState, kVectors>{(static_cast<void>(I), LaneState(plan))...};
+  }(std::make_index_sequence<kVectors>());
 
   size_t point = 0;  // the next of Ages() to fill
   auto record = [&] {
