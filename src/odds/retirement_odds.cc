@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cfloat>
 #include <climits>
 #include <cstdint>
@@ -38,32 +39,6 @@ std::int64_t CountLasting(const RetirementRun& run, const Paths& paths) {
     lasting += run.CountLasting(*paths.rates, paths.plan, b, e);
   });
   return lasting;
-}
-
-// Selects the values of ranks[i, j) (from 1, rising) that lie in
-// values[lo, hi): the middle rank first, then the ranks below it among the
-// values below it and those above among the values above, so that each
-// selection looks only at its own part.
-void SelectRanks(float* values, std::int64_t lo, std::int64_t hi, const std::int64_t* ranks, size_t i, size_t j,
-                 float* out) {
-  if (i >= j) return;
-  const size_t m = (i + j) / 2;
-  const std::int64_t at = ranks[m] - 1;
-  std::nth_element(values + lo, values + at, values + hi);
-  size_t a = m, b = m + 1;
-  out[m] = values[at];
-  while (a > i && ranks[a - 1] == ranks[m]) out[--a] = values[at];
-  while (b < j && ranks[b] == ranks[m]) out[b++] = values[at];
-  SelectRanks(values, lo, at, ranks, i, a, out);
-  SelectRanks(values, at + 1, hi, ranks, b, j, out);
-}
-
-// The values of rank ceil(p/100 x n) for each p of kSavingsPercentiles.
-void SelectPercentiles(float* values, std::int64_t n, std::array<float, 5>& out) {
-  std::array<std::int64_t, kSavingsPercentiles.size()> ranks;
-  for (size_t i = 0; i < kSavingsPercentiles.size(); ++i)
-    ranks[i] = std::clamp<std::int64_t>((kSavingsPercentiles[i] * n + 99) / 100, 1, n);
-  SelectRanks(values, 0, n, ranks.data(), 0, ranks.size(), out.data());
 }
 
 MethodOdds Odds(const RetirementRun& run, const Paths& paths) {
@@ -119,8 +94,7 @@ MethodOdds Odds(const RetirementRun& run, const Paths& paths) {
     // threads; the ranks rise, so each selection looks only above the last.
     ForEachSlice(static_cast<std::int64_t>(a1 - a0), paths.threads, [&](std::int64_t b, std::int64_t e) {
       for (std::int64_t a = b; a < e; ++a) {
-        float* column = kept.data() + a * paths.count;
-        SelectPercentiles(column, paths.count, m.savings[a0 + a]);
+        NearestRanks(std::span(kept).subspan(a * paths.count, paths.count), kSavingsPercentiles, m.savings[a0 + a]);
       }
     });
   }
@@ -339,6 +313,118 @@ Requirement LeastAmount(float limit, const std::function<bool(float)>& reaches, 
 
 std::int64_t PathsNeeded(float target, std::int64_t count) {
   return static_cast<std::int64_t>(std::ceil(D(target) / 100 * count - 1e-9));
+}
+
+namespace {
+
+// A float's bits as an unsigned number that orders as the floats do, both
+// zeros as +0.
+std::uint32_t OrderKey(float v) {
+  const std::uint32_t bits = std::bit_cast<std::uint32_t>(v);
+  const std::uint32_t key = bits ^ (static_cast<std::uint32_t>(static_cast<std::int32_t>(bits) >> 31) | 0x80000000u);
+  return key + (key == 0x7fffffffu);  // -0 is +0
+}
+
+float FromOrderKey(std::uint32_t key) {
+  return std::bit_cast<float>(key & 0x80000000u ? key & 0x7fffffffu : ~key);
+}
+
+}  // namespace
+
+void NearestRanks(std::span<const float> values, std::span<const int> percents, std::span<float> out) {
+  const std::int64_t n = static_cast<std::int64_t>(values.size());
+  const size_t m = std::min(percents.size(), out.size());
+  if (n == 0) {
+    std::fill(out.begin(), out.begin() + m, 0.0f);
+    return;
+  }
+  if (n > INT32_MAX) {
+    for (size_t k = 0; k < m; ++k) {
+      std::vector<float> copy(values.begin(), values.end());
+      out[k] = NearestRank(copy, percents[k]);
+      if (out[k] == 0) out[k] = 0;
+    }
+    return;
+  }
+  // The top 13 bits of each key: a count of each (four counts, taken in
+  // turn, so that a run of like values does not wait on one count), and
+  // the zeros apart (the savings of every path that has run out).
+  constexpr int kShift = 19;
+  constexpr size_t kBuckets = size_t{1} << (32 - kShift);
+  constexpr std::uint32_t kZero = 0x80000000u;  // the key of 0, the least of its bucket
+  std::vector<std::int32_t> counts(4 * kBuckets, 0);
+  std::int64_t zeros = 0;
+  std::int64_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    for (int c = 0; c < 4; ++c) {
+      const std::uint32_t key = OrderKey(values[i + c]);
+      ++counts[c * kBuckets + (key >> kShift)];
+      zeros += key == kZero;
+    }
+  }
+  for (; i < n; ++i) {
+    const std::uint32_t key = OrderKey(values[i]);
+    ++counts[key >> kShift];
+    zeros += key == kZero;
+  }
+  std::vector<std::int64_t> count(kBuckets + 1, 0);
+  for (size_t b = 0; b < kBuckets; ++b)
+    count[b] = counts[b] + counts[kBuckets + b] + counts[2 * kBuckets + b] + counts[3 * kBuckets + b];
+  // The bucket each rank falls in and the values below it; in the zeros'
+  // bucket, past the zeros.
+  std::vector<std::int64_t> rank(m), bucket(m), below(m);
+  std::vector<size_t> order(m);
+  for (size_t k = 0; k < m; ++k) {
+    rank[k] = std::clamp<std::int64_t>((std::int64_t{percents[k]} * n + 99) / 100, 1, n);
+    order[k] = k;
+  }
+  std::sort(order.begin(), order.end(), [&](size_t x, size_t y) { return rank[x] < rank[y]; });
+  std::vector<std::int32_t> target(kBuckets, -1);
+  std::vector<std::int64_t> bucket_of;
+  {
+    std::int64_t seen = 0;
+    size_t b = 0;
+    for (size_t k : order) {
+      while (seen + count[b] < rank[k]) seen += count[b++];
+      bucket[k] = static_cast<std::int64_t>(b);
+      below[k] = seen;
+      if (b == (kZero >> kShift)) {
+        if (rank[k] - seen <= zeros) {
+          out[k] = 0;
+          bucket[k] = -1;
+          continue;
+        }
+        below[k] += zeros;
+      }
+      if (target[b] < 0) {
+        target[b] = static_cast<std::int32_t>(bucket_of.size());
+        bucket_of.push_back(static_cast<std::int64_t>(b));
+      }
+    }
+  }
+  if (bucket_of.empty()) return;
+  // The keys of those buckets, each bucket's together (its zeros left out),
+  // to select among.
+  std::vector<std::int64_t> start(bucket_of.size() + 1, 0);
+  for (size_t t = 0; t < bucket_of.size(); ++t) {
+    const std::int64_t b = bucket_of[t];
+    start[t + 1] = start[t] + count[b] - (b == (kZero >> kShift) ? zeros : 0);
+  }
+  std::vector<std::uint32_t> keys(start.back());
+  std::vector<std::int64_t> next(start.begin(), start.end() - 1);
+  for (float v : values) {
+    const std::uint32_t key = OrderKey(v);
+    const std::int32_t t = target[key >> kShift];
+    if (t >= 0 && key != kZero) keys[next[t]++] = key;
+  }
+  for (size_t k = 0; k < m; ++k) {
+    if (bucket[k] < 0) continue;
+    const std::int32_t t = target[bucket[k]];
+    std::uint32_t* first = keys.data() + start[t];
+    std::uint32_t* nth = first + (rank[k] - below[k] - 1);
+    std::nth_element(first, nth, keys.data() + start[t + 1]);
+    out[k] = FromOrderKey(*nth);
+  }
 }
 
 float NearestRank(std::vector<float>& values, int p) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "cli/projection.h"
@@ -143,5 +144,11 @@ HouseholdOdds RunHouseholdOdds(const RetirementFigures& in, const ReturnsTable& 
 // The value of rank ceil(p/100 x n) (from 1) of `values`, which it
 // reorders: the least value at or below which at least p% of them lie.
 float NearestRank(std::vector<float>& values, int p);
+
+// The same for each p of `percents` at once, into `out` (one for each), the
+// values left in their order: by their bits, a count of their leading bits
+// and then a selection among the few that share the wanted ones, in place
+// of a selection among them all. Exact; a zero comes out as +0.
+void NearestRanks(std::span<const float> values, std::span<const int> percents, std::span<float> out);
 
 }  // namespace kovex::odds

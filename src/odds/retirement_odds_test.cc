@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
 #include "common/real_math.h"
 
 namespace kovex::odds {
@@ -31,6 +37,45 @@ TEST(NearestRank, TheLeastValueAtOrBelowWhichThePercentLie) {
   EXPECT_EQ(NearestRank(ten, 25), 3);
   EXPECT_EQ(NearestRank(ten, 10), 1);
   EXPECT_EQ(NearestRank(ten, 100), 10);
+}
+
+TEST(NearestRank, ManyAtOnceAreEachOnesOwnRank) {
+  // Against a sorted copy: columns as the savings give them (many zeros,
+  // one value for all, a spread), and the edges of the float range.
+  std::uint64_t x = 11;
+  auto next = [&] { return (x = x * 6364136223846793005ULL + 1442695040888963407ULL) >> 33; };
+  std::vector<std::vector<float>> columns = {
+      {7},
+      {3, -0.0f, 0, 2},
+      std::vector<float>(1000, 250000),
+      {FLT_MAX, -FLT_MAX, 1e-45f, -1e-45f, 0, 1, -1, 1e-38f, 3e38f},
+  };
+  for (int n : {10, 999, 10000}) {
+    std::vector<float> zeros(n, 0), spread(n), near(n);
+    for (int i = 0; i < n; ++i) {
+      if (next() % 3) zeros[i] = static_cast<float>(next() % 1000000) * 3.7f;
+      spread[i] = static_cast<float>(static_cast<double>(next()) - 4e9) * 0.013f;
+      near[i] = 1000000 + static_cast<float>(next() % 64);  // one bucket, a few values
+    }
+    columns.insert(columns.end(), {zeros, spread, near});
+  }
+  const std::vector<int> percents = {10, 25, 50, 75, 90, 1, 100, 50};
+  for (const std::vector<float>& c : columns) {
+    SCOPED_TRACE(c.size());
+    std::vector<float> sorted = c;
+    std::sort(sorted.begin(), sorted.end());
+    std::vector<float> got(percents.size(), -1);
+    NearestRanks(c, percents, got);
+    for (size_t i = 0; i < percents.size(); ++i) {
+      const size_t rank = std::clamp<size_t>((percents[i] * c.size() + 99) / 100, 1, c.size());
+      EXPECT_EQ(got[i], sorted[rank - 1]) << percents[i];
+      if (got[i] == 0) {
+        EXPECT_FALSE(std::signbit(got[i])) << percents[i];
+      }
+      std::vector<float> one = c;
+      EXPECT_EQ(got[i], NearestRank(one, percents[i])) << percents[i];
+    }
+  }
 }
 
 TEST(HouseholdOdds, AtTheProjectionsRatesEveryYearEveryPathIsTheProjection) {
