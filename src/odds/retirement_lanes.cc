@@ -42,7 +42,7 @@ typedef std::int64_t LaneMask __attribute__((vector_size(kWidth * sizeof(std::in
 // What the lanes' kernel reads and writes: the run's figures, the lanes'
 // paths and their outcomes.
 struct RetirementRun::LaneRun {
-  std::span<const RetirementPathYear> table;
+  const LaneTable& table;
   const PathPlan& plan;
   const std::array<std::int64_t, kLanes>& paths;
   size_t n;  // lanes read
@@ -79,9 +79,39 @@ bool HasAvx2() {
 
 }  // namespace
 
+LaneTable::LaneTable(std::span<const RetirementPathYear> table, const PathPlan& plan) : table_(table) {
+  const size_t n = table.size();
+  const size_t more = plan.method == Method::kBootstrap && n > 0 ? static_cast<size_t>(std::max(plan.block, 1)) : 0;
+  years_.reserve(n + more);
+  for (size_t k = 0; k < n + more; ++k) {
+    const RetirementPathYear& r = table[k % n];
+    years_.push_back({r.retired_growth, r.price_growth, r.cash_factors.growth, r.ira_factors.growth,
+                      r.pension_factors.growth, D(r.cash_factors.accumulation), D(r.ira_factors.accumulation),
+                      D(r.pension_factors.accumulation)});
+  }
+}
+
+bool LaneTable::Fits(std::span<const RetirementPathYear> table, const PathPlan& plan) const {
+  const size_t n = table.size();
+  const size_t more = plan.method == Method::kBootstrap && n > 0 ? static_cast<size_t>(std::max(plan.block, 1)) : 0;
+  return table.data() == table_.data() && n == table_.size() && years_.size() >= n + more &&
+         plan.table_size == static_cast<int>(n);
+}
+
 void RetirementRun::RunLanes(std::span<const RetirementPathYear> table, const PathPlan& plan,
                              std::span<const std::int64_t> paths, std::span<RetirementOutcome> out,
                              std::span<float> savings, std::span<double> prices, LaneCode code) const {
+  RunLanes(LaneTable(table, plan), plan, paths, out, savings, prices, code);
+}
+
+void RetirementRun::RunLanes(const LaneTable& lane_table, const PathPlan& plan,
+                             std::span<const std::int64_t> paths, std::span<RetirementOutcome> out,
+                             std::span<float> savings, std::span<double> prices, LaneCode code) const {
+  const std::span<const RetirementPathYear> table = lane_table.table();
+  if (!lane_table.Fits(table, plan)) {
+    RunLanes(table, plan, paths, out, savings, prices, code);
+    return;
+  }
   const size_t n = std::min({paths.size(), out.size(), static_cast<size_t>(kLanes)});
   if (n == 0) return;
   // Lanes past the paths asked for run the first path again, unread.
@@ -93,7 +123,7 @@ void RetirementRun::RunLanes(std::span<const RetirementPathYear> table, const Pa
   // Savings or prices too short to hold every lane's are not written.
   if (savings.size() < n * ages) savings = {};
   if (prices.size() < n * ages) prices = {};
-  const LaneRun q{.table = table,
+  const LaneRun q{.table = lane_table,
                   .plan = plan,
                   .paths = lane_paths,
                   .n = n,
@@ -123,13 +153,14 @@ void RetirementRun::RunLanes(std::span<const RetirementPathYear> table, const Pa
 
 std::int64_t RetirementRun::CountLasting(std::span<const RetirementPathYear> table, const PathPlan& plan,
                                          std::int64_t begin, std::int64_t end) const {
+  const LaneTable lane_table(table, plan);
   std::int64_t lasting = 0;
   std::array<std::int64_t, kLanes> paths;
   std::array<RetirementOutcome, kLanes> out;
   for (std::int64_t p = begin; p < end; p += kLanes) {
     const size_t n = static_cast<size_t>(std::min<std::int64_t>(kLanes, end - p));
     for (size_t l = 0; l < n; ++l) paths[l] = p + static_cast<std::int64_t>(l);
-    RunLanes(table, plan, std::span(paths).first(n), std::span(out).first(n));
+    RunLanes(lane_table, plan, std::span(paths).first(n), std::span(out).first(n));
     for (size_t l = 0; l < n; ++l) lasting += out[l].lasts;
   }
   return lasting;

@@ -46,32 +46,38 @@ KOVEX_LANES bool Any(LaneMask m) {
 
 // The table year of each lane, asked for in rising path years. Every path
 // of a plan starts its blocks on the same path years, so the lanes draw
-// together at a block's start and step a year at a time within it.
+// together at a block's start and step a year at a time within it, all by
+// one count of years from each lane's first year of the block.
 class LaneYears {
  public:
-  LaneYears(const PathPlan& plan, const std::array<std::int64_t, RetirementRun::kLanes>& paths,
-            std::span<const RetirementPathYear> table)
-      : drawn_(Drawn(plan, paths, std::make_index_sequence<RetirementRun::kLanes>())), table_(table.data()) {}
+  LaneYears(const PathPlan& plan, const std::array<std::int64_t, RetirementRun::kLanes>& paths, const LaneTable& table)
+      : drawn_(Drawn(plan, paths, std::make_index_sequence<RetirementRun::kLanes>())),
+        years_(table.years()),
+        table_(table.table()),
+        bootstrap_(plan.method == Method::kBootstrap) {}
 
   // Sets at(l) to lane l's year at path year k.
   KOVEX_LANES void Step(int k) {
     if (k == last_) return;
     if (k == last_ + 1 && k < next_) {
-      for (const RetirementPathYear*& a : at_)
-        if (++a == end_) a = table_;
-    } else if (k == last_ + 1 && k == next_ && end_) {
+      ++off_;
+    } else if (k == last_ + 1 && k == next_ && bootstrap_) {
       // A bootstrap path's next block, for every lane at once.
-      for (int l = 0; l < RetirementRun::kLanes; ++l) at_[l] = table_ + drawn_[l].DrawBlock();
+      for (int l = 0; l < RetirementRun::kLanes; ++l) first_[l] = years_ + drawn_[l].DrawBlock();
+      off_ = 0;
       next_ = drawn_[0].NextBlock();
     } else {
-      for (int l = 0; l < RetirementRun::kLanes; ++l) at_[l] = table_ + drawn_[l](static_cast<size_t>(k));
+      for (int l = 0; l < RetirementRun::kLanes; ++l) first_[l] = years_ + drawn_[l](static_cast<size_t>(k));
+      off_ = 0;
       next_ = drawn_[0].NextBlock();
-      const int wrap = drawn_[0].Wrap();
-      end_ = wrap == INT_MAX ? nullptr : table_ + wrap;
     }
     last_ = k;
   }
-  KOVEX_LANES const RetirementPathYear& at(int l) const { return *at_[l]; }
+  KOVEX_LANES const LaneTable::Year& at(int l) const { return first_[l][off_]; }
+  // The same year as the returns table holds it.
+  const RetirementPathYear& TableYear(int l) const {
+    return table_[static_cast<size_t>(&at(l) - years_) % table_.size()];
+  }
 
  private:
   template <size_t... I>
@@ -81,11 +87,11 @@ class LaneYears {
   }
 
   std::array<PathYears, RetirementRun::kLanes> drawn_;
-  const RetirementPathYear* table_;
-  // Each lane's year; past the table's last year (at end_) the years wrap
-  // round to its first.
-  std::array<const RetirementPathYear*, RetirementRun::kLanes> at_{};
-  const RetirementPathYear* end_ = nullptr;
+  const LaneTable::Year* years_;
+  std::span<const RetirementPathYear> table_;
+  bool bootstrap_;
+  std::array<const LaneTable::Year*, RetirementRun::kLanes> first_{};  // each lane's year at the last draw
+  int off_ = 0;  // years since then
   int last_ = -1, next_ = 0;
 };
 
@@ -105,7 +111,7 @@ KOVEX_LANES Lanes Gather(const LaneYears& years, int v, Get get) {
 
 // The growth in retirement and the price growth of the year of each lane
 // of vector v, which lie side by side in a table year.
-static_assert(offsetof(RetirementPathYear, price_growth) == offsetof(RetirementPathYear, retired_growth) + 8);
+static_assert(offsetof(LaneTable::Year, price_growth) == offsetof(LaneTable::Year, retired_growth) + 8);
 KOVEX_LANES void GatherRetiredYear(const LaneYears& years, int v, Lanes& growth, Lanes& prices) {
 #ifdef KOVEX_LANES_AVX2
   const auto pair = [&](int i) { return _mm_loadu_pd(&years.at(v * kWidth + i).retired_growth); };
@@ -114,8 +120,8 @@ KOVEX_LANES void GatherRetiredYear(const LaneYears& years, int v, Lanes& growth,
   growth = reinterpret_cast<Lanes>(_mm256_unpacklo_pd(even, odd));
   prices = reinterpret_cast<Lanes>(_mm256_unpackhi_pd(even, odd));
 #else
-  growth = Gather(years, v, [](const RetirementPathYear& r) { return r.retired_growth; });
-  prices = Gather(years, v, [](const RetirementPathYear& r) { return r.price_growth; });
+  growth = Gather(years, v, [](const LaneTable::Year& r) { return r.retired_growth; });
+  prices = Gather(years, v, [](const LaneTable::Year& r) { return r.price_growth; });
 #endif
 }
 
@@ -218,7 +224,7 @@ void RunLanesWith(const RetirementRun::LaneRun& q) {
     }
     ++point;
   };
-  using Year = const RetirementPathYear&;
+  using Year = const LaneTable::Year&;
 
   // Saving: a point at each whole year from the current age while they are
   // kept, then the part of a year up to the retirement age.
@@ -232,12 +238,12 @@ void RunLanesWith(const RetirementRun::LaneRun& q) {
     years.Step(static_cast<int>(k));
     for (int i = 0; i < kVectors; ++i) {
       LaneState& s = v[i];
-      s.cash.WholeYear(Gather(years, i, [](Year r) { return r.cash_factors.growth; }),
-                       Gather(years, i, [](Year r) { return D(r.cash_factors.accumulation); }), s.check);
-      s.ira.WholeYear(Gather(years, i, [](Year r) { return r.ira_factors.growth; }),
-                      Gather(years, i, [](Year r) { return D(r.ira_factors.accumulation); }), s.check);
-      s.pension.WholeYear(Gather(years, i, [](Year r) { return r.pension_factors.growth; }),
-                          Gather(years, i, [](Year r) { return D(r.pension_factors.accumulation); }), s.check);
+      s.cash.WholeYear(Gather(years, i, [](Year r) { return r.cash_growth; }),
+                       Gather(years, i, [](Year r) { return r.cash_accumulation; }), s.check);
+      s.ira.WholeYear(Gather(years, i, [](Year r) { return r.ira_growth; }),
+                      Gather(years, i, [](Year r) { return r.ira_accumulation; }), s.check);
+      s.pension.WholeYear(Gather(years, i, [](Year r) { return r.pension_growth; }),
+                          Gather(years, i, [](Year r) { return r.pension_accumulation; }), s.check);
       s.price = s.price * Gather(years, i, [](Year r) { return r.price_growth; });
     }
   }
@@ -246,7 +252,7 @@ void RunLanesWith(const RetirementRun::LaneRun& q) {
     for (int l = 0; l < kL; ++l) {
       LaneState& s = v[l / kWidth];
       const int i = l % kWidth;
-      Year r = years.at(l);
+      const RetirementPathYear& r = years.TableYear(l);
       s.cash.growth[i] = std::min(s.cash.growth[i] * Growth(r.cash, q.part_year), DBL_MAX);
       s.ira.growth[i] = std::min(s.ira.growth[i] * Growth(r.ira, q.part_year), DBL_MAX);
       s.pension.growth[i] = std::min(s.pension.growth[i] * Growth(r.pension, q.part_year), DBL_MAX);

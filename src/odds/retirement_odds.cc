@@ -56,6 +56,7 @@ MethodOdds Odds(const RetirementRun& run, const Paths& paths) {
   // need not run again for it.
   std::vector<std::uint16_t> zero_from;
   if (group < ages) zero_from.assign(paths.count, static_cast<std::uint16_t>(std::min<size_t>(ages, UINT16_MAX)));
+  const LaneTable lane_table(*paths.rates, paths.plan);
   for (size_t a0 = 0; a0 < ages; a0 += group) {
     const size_t a1 = std::min(ages, a0 + group);
     kept.assign((a1 - a0) * paths.count, 0);
@@ -74,7 +75,7 @@ MethodOdds Odds(const RetirementRun& run, const Paths& paths) {
           lane[n++] = p;
         }
         if (n == 0) continue;
-        run.RunLanes(*paths.rates, paths.plan, std::span(lane).first(n), std::span(out).first(n),
+        run.RunLanes(lane_table, paths.plan, std::span(lane).first(n), std::span(out).first(n),
                      std::span(savings).first(n * ages), std::span(prices).first(n * ages));
         for (size_t l = 0; l < n; ++l) {
           const std::int64_t q = lane[l];

@@ -50,6 +50,28 @@ struct RetirementOutcome {
   float run_out_age = 0;  // the age of the year the savings run out; 0 when they last
 };
 
+// A returns table's years as paths run side by side read them: each year's
+// factors on one line, and the table followed by as many of its first years
+// again as a block is long, so that a block's years follow one another
+// without wrapping round. Made once for the many paths run on one table.
+class LaneTable {
+ public:
+  struct Year {
+    double retired_growth, price_growth;  // side by side: read as a pair
+    double cash_growth, ira_growth, pension_growth;
+    double cash_accumulation, ira_accumulation, pension_accumulation;
+  };
+  LaneTable(std::span<const RetirementPathYear> table, const PathPlan& plan);
+  std::span<const RetirementPathYear> table() const { return table_; }
+  const Year* years() const { return years_.data(); }
+  // Whether it was made for the paths of `plan` on `table`.
+  bool Fits(std::span<const RetirementPathYear> table, const PathPlan& plan) const;
+
+ private:
+  std::span<const RetirementPathYear> table_;
+  std::vector<Year> years_;
+};
+
 class RetirementRun {
  public:
   // `plan`: a scenario's figures after the funding computation (ScenarioPlan);
@@ -96,6 +118,10 @@ class RetirementRun {
   // any machine runs (they give the same figures; the tests run both).
   enum class LaneCode { kBest, kAnyMachine };
   void RunLanes(std::span<const RetirementPathYear> table, const PathPlan& plan, std::span<const std::int64_t> paths,
+                std::span<RetirementOutcome> out, std::span<float> savings = {}, std::span<double> prices = {},
+                LaneCode code = LaneCode::kBest) const;
+  // The same on a LaneTable made for `plan` (one for many calls).
+  void RunLanes(const LaneTable& table, const PathPlan& plan, std::span<const std::int64_t> paths,
                 std::span<RetirementOutcome> out, std::span<float> savings = {}, std::span<double> prices = {},
                 LaneCode code = LaneCode::kBest) const;
   // What RunLanes hands its kernel.
