@@ -79,9 +79,20 @@ bool HasAvx2() {
 
 }  // namespace
 
+namespace {
+
+// The years a lane table holds past the returns table's last: a bootstrap
+// block's years from its last year on (no more than a path holds).
+size_t YearsPast(size_t n, const PathPlan& plan) {
+  if (plan.method != Method::kBootstrap || n == 0) return 0;
+  return static_cast<size_t>(std::clamp(std::min(plan.block, plan.length), 1, INT_MAX));
+}
+
+}  // namespace
+
 LaneTable::LaneTable(std::span<const RetirementPathYear> table, const PathPlan& plan) : table_(table) {
   const size_t n = table.size();
-  const size_t more = plan.method == Method::kBootstrap && n > 0 ? static_cast<size_t>(std::max(plan.block, 1)) : 0;
+  const size_t more = YearsPast(n, plan);
   years_.reserve(n + more);
   for (size_t k = 0; k < n + more; ++k) {
     const RetirementPathYear& r = table[k % n];
@@ -93,7 +104,7 @@ LaneTable::LaneTable(std::span<const RetirementPathYear> table, const PathPlan& 
 
 bool LaneTable::Fits(std::span<const RetirementPathYear> table, const PathPlan& plan) const {
   const size_t n = table.size();
-  const size_t more = plan.method == Method::kBootstrap && n > 0 ? static_cast<size_t>(std::max(plan.block, 1)) : 0;
+  const size_t more = YearsPast(n, plan);
   return table.data() == table_.data() && n == table_.size() && years_.size() >= n + more &&
          plan.table_size == static_cast<int>(n);
 }
