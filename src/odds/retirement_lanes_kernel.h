@@ -9,11 +9,11 @@ KOVEX_LANES Lanes Each(double v) { return Lanes{} + v; }
 // Each lane rounded to a float and held as the double the float converts
 // to: one instruction each way where the machine has them, else as the
 // compiler's vector conversions do it. Where that float is finite it is
-// StoreReal's; every rounded figure is added into its lanes' `check`,
-// which stays finite just when all of them are (they are floats, too few
-// to overflow a double), and a lane whose check is not finite (a figure
-// past the float range) has its path run on its own by Run, which holds
-// such figures.
+// StoreReal's; the rounded figures a lane's outcome rests on are added into
+// its `check`, which stays finite just when all of them are (they are
+// floats, too few to overflow a double), and a lane whose check is not
+// finite (a figure past the float range) has its path run on its own by
+// Run, which holds such figures.
 KOVEX_LANES Lanes Rounded(Lanes v) {
 #ifdef KOVEX_LANES_AVX2
   return reinterpret_cast<Lanes>(_mm256_cvtps_pd(_mm256_cvtpd_ps(reinterpret_cast<__m256d>(v))));
