@@ -25,19 +25,7 @@
 
 namespace kovex::odds {
 
-namespace {
-
-constexpr int kWidth = 4;  // lanes to a vector
-constexpr int kVectors = RetirementRun::kLanes / kWidth;
-static_assert(kVectors * kWidth == RetirementRun::kLanes);
-
-typedef double Lanes __attribute__((vector_size(kWidth * sizeof(double))));
-typedef float LaneFloats __attribute__((vector_size(kWidth * sizeof(float))));
-typedef std::int64_t LaneMask __attribute__((vector_size(kWidth * sizeof(std::int64_t))));
-
 #define KOVEX_LANES inline __attribute__((always_inline))
-
-}  // namespace
 
 // What the lanes' kernel reads and writes: the run's figures, the lanes'
 // paths and their outcomes.
@@ -57,7 +45,9 @@ struct RetirementRun::LaneRun {
   size_t ages;
 };
 
+// Any machine: two lanes to a vector, as every x86-64 machine holds them.
 namespace plain {
+constexpr int kWidth = 2;
 #include "odds/retirement_lanes_kernel.h"
 }  // namespace plain
 
@@ -65,6 +55,7 @@ namespace plain {
 #pragma GCC target("avx2")
 #define KOVEX_LANES_AVX2
 namespace avx2 {
+constexpr int kWidth = 4;
 #include "odds/retirement_lanes_kernel.h"
 }  // namespace avx2
 #undef KOVEX_LANES_AVX2

@@ -2,7 +2,15 @@
 // there once for any machine and once for machines with AVX2, each time in
 // a namespace of its own: the same arithmetic, compiled for each.
 //
-// No include guard: it is meant to be included more than once.
+// No include guard: it is meant to be included more than once, each time
+// after kWidth, the lanes to a vector, is set.
+
+constexpr int kVectors = RetirementRun::kLanes / kWidth;
+static_assert(kVectors * kWidth == RetirementRun::kLanes);
+
+typedef double Lanes __attribute__((vector_size(kWidth * sizeof(double))));
+typedef float LaneFloats __attribute__((vector_size(kWidth * sizeof(float))));
+typedef std::int64_t LaneMask __attribute__((vector_size(kWidth * sizeof(std::int64_t))));
 
 KOVEX_LANES Lanes Each(double v) { return Lanes{} + v; }
 
@@ -40,7 +48,9 @@ KOVEX_LANES bool Any(LaneMask m) {
 #ifdef KOVEX_LANES_AVX2
   return _mm256_movemask_pd(reinterpret_cast<__m256d>(m)) != 0;
 #else
-  return (m[0] | m[1] | m[2] | m[3]) != 0;
+  std::int64_t any = 0;
+  for (int i = 0; i < kWidth; ++i) any |= m[i];
+  return any != 0;
 #endif
 }
 
