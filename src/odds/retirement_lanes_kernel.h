@@ -135,6 +135,43 @@ KOVEX_LANES void GatherRetiredYear(const LaneYears& years, int v, Lanes& growth,
 #endif
 }
 
+// The factors of a saving year of each lane of vector v.
+struct SavingFactors {
+  Lanes price_growth, cash_growth, ira_growth, pension_growth, cash_accumulation, ira_accumulation,
+      pension_accumulation;
+};
+KOVEX_LANES SavingFactors GatherSavingYear(const LaneYears& years, int v) {
+  SavingFactors f;
+#ifdef KOVEX_LANES_AVX2
+  // Each lane's year as two rows of four, turned into four lanes of each.
+  static_assert(sizeof(LaneTable::Year) == 64 && offsetof(LaneTable::Year, pension_growth) == 32);
+  const auto columns = [](const double* r0, const double* r1, const double* r2, const double* r3, Lanes* out) {
+    const __m256d a = _mm256_loadu_pd(r0), b = _mm256_loadu_pd(r1), c = _mm256_loadu_pd(r2), d = _mm256_loadu_pd(r3);
+    const __m256d ab0 = _mm256_unpacklo_pd(a, b), ab1 = _mm256_unpackhi_pd(a, b);
+    const __m256d cd0 = _mm256_unpacklo_pd(c, d), cd1 = _mm256_unpackhi_pd(c, d);
+    out[0] = reinterpret_cast<Lanes>(_mm256_permute2f128_pd(ab0, cd0, 0x20));
+    out[1] = reinterpret_cast<Lanes>(_mm256_permute2f128_pd(ab1, cd1, 0x20));
+    out[2] = reinterpret_cast<Lanes>(_mm256_permute2f128_pd(ab0, cd0, 0x31));
+    out[3] = reinterpret_cast<Lanes>(_mm256_permute2f128_pd(ab1, cd1, 0x31));
+  };
+  const auto row = [&](int i, int half) { return &years.at(v * kWidth + i).retired_growth + 4 * half; };
+  Lanes first[4], second[4];
+  columns(row(0, 0), row(1, 0), row(2, 0), row(3, 0), first);
+  columns(row(0, 1), row(1, 1), row(2, 1), row(3, 1), second);
+  f = {first[1], first[2], first[3], second[0], second[1], second[2], second[3]};
+#else
+  using Year = const LaneTable::Year&;
+  f.price_growth = Gather(years, v, [](Year r) { return r.price_growth; });
+  f.cash_growth = Gather(years, v, [](Year r) { return r.cash_growth; });
+  f.ira_growth = Gather(years, v, [](Year r) { return r.ira_growth; });
+  f.pension_growth = Gather(years, v, [](Year r) { return r.pension_growth; });
+  f.cash_accumulation = Gather(years, v, [](Year r) { return r.cash_accumulation; });
+  f.ira_accumulation = Gather(years, v, [](Year r) { return r.ira_accumulation; });
+  f.pension_accumulation = Gather(years, v, [](Year r) { return r.pension_accumulation; });
+#endif
+  return f;
+}
+
 // A savings balance on its way to retirement, as SavingBalance grows it.
 struct LaneBalance {
   LaneBalance(float now_balance, float yearly_amount)
@@ -234,7 +271,6 @@ void RunLanesWith(const RetirementRun::LaneRun& q) {
     }
     ++point;
   };
-  using Year = const LaneTable::Year&;
 
   // Saving: a point at each whole year from the current age while they are
   // kept, then the part of a year up to the retirement age.
@@ -248,13 +284,11 @@ void RunLanesWith(const RetirementRun::LaneRun& q) {
     years.Step(static_cast<int>(k));
     for (int i = 0; i < kVectors; ++i) {
       LaneState& s = v[i];
-      s.cash.WholeYear(Gather(years, i, [](Year r) { return r.cash_growth; }),
-                       Gather(years, i, [](Year r) { return r.cash_accumulation; }), s.check);
-      s.ira.WholeYear(Gather(years, i, [](Year r) { return r.ira_growth; }),
-                      Gather(years, i, [](Year r) { return r.ira_accumulation; }), s.check);
-      s.pension.WholeYear(Gather(years, i, [](Year r) { return r.pension_growth; }),
-                          Gather(years, i, [](Year r) { return r.pension_accumulation; }), s.check);
-      s.price = s.price * Gather(years, i, [](Year r) { return r.price_growth; });
+      const SavingFactors f = GatherSavingYear(years, i);
+      s.cash.WholeYear(f.cash_growth, f.cash_accumulation, s.check);
+      s.ira.WholeYear(f.ira_growth, f.ira_accumulation, s.check);
+      s.pension.WholeYear(f.pension_growth, f.pension_accumulation, s.check);
+      s.price = s.price * f.price_growth;
     }
   }
   if (q.part_year != 0 && q.length > 0) {

@@ -56,10 +56,11 @@ struct RetirementOutcome {
 // without wrapping round. Made once for the many paths run on one table.
 class LaneTable {
  public:
-  struct Year {
-    double retired_growth, price_growth;  // side by side: read as a pair
-    double cash_growth, ira_growth, pension_growth;
-    double cash_accumulation, ira_accumulation, pension_accumulation;
+  // One line of the machine's cache: read as a pair (the first two) or as
+  // two fours.
+  struct alignas(64) Year {
+    double retired_growth, price_growth, cash_growth, ira_growth;
+    double pension_growth, cash_accumulation, ira_accumulation, pension_accumulation;
   };
   LaneTable(std::span<const RetirementPathYear> table, const PathPlan& plan);
   std::span<const RetirementPathYear> table() const { return table_; }
