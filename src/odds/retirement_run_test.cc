@@ -212,5 +212,32 @@ TEST(RetirementRun, PathsSideBySideGiveEachPathsOwnRun) {
   EXPECT_GT(all_ran_out, 0);
 }
 
+TEST(RetirementRun, CountLastingIsTheCountOfThePathsThatLast) {
+  // Over hundreds of paths: they run out in many different years, so the
+  // paths still paying move between the lanes many times.
+  const std::vector<RetirementPathYear> rates = WanderingRates(60);
+  for (auto [name, figures] : {std::pair{"sample case", DemonstrationFigures()},
+                               std::pair{"worked example", testing::WorkedExample()}}) {
+    SCOPED_TRACE(name);
+    const Projection p = Project(figures, 100);
+    const RetirementRun run(ScenarioPlan(figures, Scenario::kAsPlanned, 0), p.terms, figures.desired_income, 100);
+    for (int block : {1, 5, 90}) {
+      const PathPlan plan{.method = Method::kBootstrap, .length = run.PathLength(), .table_size = 60,
+                          .paths = 700, .block = block, .seed = 5};
+      for (auto [begin, end] : {std::pair<std::int64_t, std::int64_t>{0, 700}, {13, 300}, {699, 700}, {5, 5}}) {
+        std::int64_t want = 0;
+        for (std::int64_t q = begin; q < end; ++q) want += run.Run(rates, plan, q).lasts;
+        EXPECT_EQ(run.CountLasting(rates, plan, begin, end), want) << block << " " << begin << " " << end;
+        if (begin == 0 && end == 700 && block < 60) {
+          // Neither all nor none: the count tells paths apart. (A block
+          // longer than the table holds its year that loses everything.)
+          EXPECT_GT(want, 0) << block;
+          EXPECT_LT(want, 700) << block;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kovex::odds
