@@ -116,15 +116,10 @@ class PathYears {
     next_ += block_;
     return first_;
   }
-  // The block the last year asked for falls in: its first table year, the
-  // path year it starts on and the path year of the next one; and where the
-  // table years wrap round (INT_MAX for none). Every path of a plan starts
-  // its blocks on the same path years, so paths run side by side draw
-  // together and step their years alike in between.
-  int BlockFirst() const { return first_; }
-  int BlockStart() const { return start_; }
+  // The path year of the next block (INT_MAX for a historical path). Every
+  // path of a plan starts its blocks on the same path years, so paths run
+  // side by side draw together and step their years alike in between.
   int NextBlock() const { return next_; }
-  int Wrap() const { return wrap_; }
 
  private:
   Generator g_;

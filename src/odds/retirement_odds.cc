@@ -92,7 +92,7 @@ MethodOdds Odds(const RetirementRun& run, const Paths& paths) {
       }
     });
     // Each age's percentiles from its own column, the ages shared among the
-    // threads; the ranks rise, so each selection looks only above the last.
+    // threads.
     ForEachSlice(static_cast<std::int64_t>(a1 - a0), paths.threads, [&](std::int64_t b, std::int64_t e) {
       for (std::int64_t a = b; a < e; ++a) {
         NearestRanks(std::span(kept).subspan(a * paths.count, paths.count), kSavingsPercentiles, m.savings[a0 + a]);

@@ -51,9 +51,10 @@ struct RetirementOutcome {
 };
 
 // A returns table's years as paths run side by side read them: each year's
-// factors on one line, and the table followed by as many of its first years
-// again as a block is long, so that a block's years follow one another
-// without wrapping round. Made once for the many paths run on one table.
+// factors on one line, and the table followed by its first years again, as
+// many as a block's years can run past its last (no more than a path
+// holds), so that a block's years follow one another without wrapping
+// round. Made once for the many paths run on one table.
 class LaneTable {
  public:
   // One line of the machine's cache: read as a pair (the first two) or as
