@@ -3,7 +3,7 @@
 // One path's run is a chain of roundings: each year's savings are stored as
 // a float before the next year draws on them, so one path at a time leaves
 // the machine waiting on each step. Eight paths run in step, four to a
-// vector, keep it busy; each lane does, figure by figure, the double
+// vector (two where the machine has no AVX2), keep it busy; each lane does, figure by figure, the double
 // arithmetic Run does for its path, so that its outcome and savings are
 // Run's, bit for bit.
 #include <algorithm>
@@ -93,11 +93,8 @@ LaneTable::LaneTable(std::span<const RetirementPathYear> table, const PathPlan& 
   }
 }
 
-bool LaneTable::Fits(std::span<const RetirementPathYear> table, const PathPlan& plan) const {
-  const size_t n = table.size();
-  const size_t more = YearsPast(n, plan);
-  return table.data() == table_.data() && n == table_.size() && years_.size() >= n + more &&
-         plan.table_size == static_cast<int>(n);
+bool LaneTable::Fits(const PathPlan& plan) const {
+  return years_.size() >= table_.size() + YearsPast(table_.size(), plan);
 }
 
 void RetirementRun::RunLanes(std::span<const RetirementPathYear> table, const PathPlan& plan,
@@ -110,8 +107,9 @@ void RetirementRun::RunLanes(const LaneTable& lane_table, const PathPlan& plan,
                              std::span<const std::int64_t> paths, std::span<RetirementOutcome> out,
                              std::span<float> savings, std::span<double> prices, LaneCode code) const {
   const std::span<const RetirementPathYear> table = lane_table.table();
-  if (!lane_table.Fits(table, plan)) {
-    RunLanes(table, plan, paths, out, savings, prices, code);
+  if (!lane_table.Fits(plan)) {
+    // Made for blocks shorter than these: one that holds them (it fits).
+    RunLanes(LaneTable(table, plan), plan, paths, out, savings, prices, code);
     return;
   }
   const size_t n = std::min({paths.size(), out.size(), static_cast<size_t>(kLanes)});

@@ -66,8 +66,8 @@ class LaneTable {
   LaneTable(std::span<const RetirementPathYear> table, const PathPlan& plan);
   std::span<const RetirementPathYear> table() const { return table_; }
   const Year* years() const { return years_.data(); }
-  // Whether it was made for the paths of `plan` on `table`.
-  bool Fits(std::span<const RetirementPathYear> table, const PathPlan& plan) const;
+  // Whether it holds the years past the last that the paths of `plan` read.
+  bool Fits(const PathPlan& plan) const;
 
  private:
   std::span<const RetirementPathYear> table_;
